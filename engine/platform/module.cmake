@@ -1,0 +1,4 @@
+target_sources(engine PRIVATE
+  platform/DataFolder.cpp
+  platform/MainThreadQueue.cpp
+)

@@ -1,0 +1,2 @@
+// placeholder: filled by the core issue
+namespace Veldmark::Core {}
