@@ -5,9 +5,12 @@
 // - Left-handed coordinates: x right, y up, z forward (Vec3::Right, Up,
 //   Forward). The camera's view space is the same, looking down +z.
 // - Angles are in degrees at every public interface; radians only inside.
-// - A positive rotation about an axis is clockwise when looking along the
-//   axis: AngleAxis(90, Up) * Forward == Right and
-//   AngleAxis(90, Right) * Forward == Down.
+// - A positive rotation about an axis turns clockwise as seen from the
+//   axis's positive end looking back at the origin (a positive yaw turns
+//   clockwise seen from above): AngleAxis(90, Up) * Forward == Right,
+//   AngleAxis(90, Right) * Forward == Down, AngleAxis(90, Forward) * Right == Up.
+//   In components this is the usual quaternion formula; Cross is the usual
+//   formula too, so Cross(Right, Up) == Forward.
 // - Euler angles are (x = pitch, y = yaw, z = roll), applied roll first,
 //   then pitch, then yaw:
 //   Quat::Euler(x, y, z) == AngleAxis(y, Up) * AngleAxis(x, Right) * AngleAxis(z, Forward).

@@ -23,8 +23,8 @@ struct Quat {
   static Quat Euler(Vec3 degrees);
 
   // Rotation by `degrees` about `axis` (normalised here; a zero axis gives
-  // identity). Positive is clockwise looking along the axis:
-  // AngleAxis(90, Up) * Forward == Right.
+  // identity). Positive turns clockwise seen from the axis's
+  // positive end (see Math.h): AngleAxis(90, Up) * Forward == Right.
   static Quat AngleAxis(float degrees, Vec3 axis);
 
   // Rotation that turns Forward to `forward` and keeps Up as close to `up`

@@ -132,7 +132,7 @@ inline float Angle(Vec3 a, Vec3 b) {
 }
 
 // Angle from `from` to `to` in degrees, in [-180, 180], positive when the
-// turn is a positive (clockwise looking along axis) rotation about axis:
+// turn is a positive rotation about axis (as in Quat::AngleAxis):
 // SignedAngle(Forward, Right, Up) == 90.
 inline float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
   return Angle(from, to) * Sign(Dot(axis, Cross(from, to)));
