@@ -94,22 +94,25 @@ Quat Inverse(Quat q) {
 
 Vec3 EulerAngles(Quat q) {
   q = Normalized(q);
-  // Rotation matrix terms needed to undo Ry(yaw) * Rx(pitch) * Rz(roll):
-  // m12 = -sin(pitch), m02 / m22 give yaw, m10 / m11 give roll.
-  const float m12 = 2.0f * (q.y * q.z - q.w * q.x);
-  const float sinPitch = Clamp(-m12, -1.0f, 1.0f);
-  float pitch, yaw, roll;
-  if (std::fabs(sinPitch) < 0.99999f) {
-    pitch = std::asin(sinPitch);
-    yaw = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y));
-    roll = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z));
-  } else {
-    // Looking straight up or down: yaw and roll turn about the same axis, so
-    // fold everything into yaw.
-    pitch = sinPitch > 0.0f ? kPi * 0.5f : -kPi * 0.5f;
-    yaw = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z));
-    roll = 0.0f;
-  }
+  // Writing q = Yaw(b) * Pitch(a) * Roll(c) out in half angles gives
+  //   (w + x) + i(y - z) = S * e^{i(b - c)/2},  S = cos(a/2) + sin(a/2)
+  //   (w - x) + i(y + z) = D * e^{i(b + c)/2},  D = cos(a/2) - sin(a/2)
+  // so two atan2 calls give the half sum and difference of yaw and roll, and
+  // the magnitudes give the pitch. Unlike reading a rotation matrix through
+  // asin, this stays accurate right up to pitch +-90.
+  const float sx = q.w + q.x, sy = q.y - q.z;
+  const float dx = q.w - q.x, dy = q.y + q.z;
+  const float s = std::sqrt(sx * sx + sy * sy);
+  const float d = std::sqrt(dx * dx + dy * dy);
+  float halfDiff = std::atan2(sy, sx);
+  float halfSum = std::atan2(dy, dx);
+  // Looking straight up (D = 0) or down (S = 0) only b - c (or b + c) is
+  // defined: report roll as 0 and put the whole turn into yaw.
+  if (d < 1e-6f) halfSum = halfDiff;
+  if (s < 1e-6f) halfDiff = halfSum;
+  const float pitch = 2.0f * std::atan2(s, d) - kPi * 0.5f;
+  const float yaw = halfSum + halfDiff;
+  const float roll = halfSum - halfDiff;
   return {WrapDegrees(pitch * kRad2Deg), WrapDegrees(yaw * kRad2Deg), WrapDegrees(roll * kRad2Deg)};
 }
 
@@ -127,9 +130,11 @@ void ToAngleAxis(Quat q, float& degrees, Vec3& axis) {
 }
 
 float Angle(Quat a, Quat b) {
-  const float d = std::fabs(Dot(Normalized(a), Normalized(b)));
-  if (d >= 1.0f) return 0.0f;
-  return 2.0f * std::acos(d) * kRad2Deg;
+  // The angle of the relative rotation, from atan2 of its vector and scalar
+  // parts: acos of the dot product cannot resolve angles below ~0.05 degrees.
+  const Quat r = Inverse(Normalized(a)) * Normalized(b);
+  const float s = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+  return 2.0f * std::atan2(s, std::fabs(r.w)) * kRad2Deg;
 }
 
 Quat SlerpUnclamped(Quat a, Quat b, float t) {

@@ -76,6 +76,9 @@ TEST(Quat, EulerAppliesRollThenPitchThenYaw) {
 TEST(Quat, EulerAnglesRoundTrip) {
   struct Case {
     Vec3 in, expected;
+    // Near pitch +-90 yaw and roll are ill-conditioned one by one (only
+    // their sum or difference is well defined), so they are checked loosely.
+    float tolerance = 2e-3f;
   };
   const Case cases[] = {
       {{0, 0, 0}, {0, 0, 0}},
@@ -89,13 +92,18 @@ TEST(Quat, EulerAnglesRoundTrip) {
       // Looking straight up or down, roll folds into yaw.
       {{90, 30, 20}, {90, 10, 0}},
       {{270, 30, 20}, {270, 50, 0}},
+      // A hair away from straight up or down the angles still come back.
+      {{89.99f, 30, 20}, {89.99f, 30, 20}, 1e-2f},
+      {{-89.98f, 300, 40}, {270.02f, 300, 40}, 1e-2f},
   };
   for (const Case& c : cases) {
     const Quat q = Quat::Euler(c.in);
     const Vec3 out = EulerAngles(q);
-    EXPECT_TRUE(Approximately(out, c.expected, 2e-3f))
+    EXPECT_TRUE(Approximately(out, c.expected, c.tolerance))
         << fmt::format("{} -> {}, expected {}", c.in, out, c.expected);
-    EXPECT_TRUE(Approximately(Quat::Euler(out), q)) << fmt::format("{}", c.in);
+    EXPECT_NEAR(out.x, c.expected.x, 2e-3f) << fmt::format("{}", c.in);
+    // The rotation itself must come back tightly, even where angles are loose.
+    EXPECT_TRUE(Approximately(Quat::Euler(out), q, 2e-6f)) << fmt::format("{}", c.in);
     for (float a : {out.x, out.y, out.z}) {
       EXPECT_GE(a, 0.0f);
       EXPECT_LT(a, 360.0f);
@@ -203,6 +211,8 @@ TEST(Quat, InverseAngleAndAngleAxis) {
   EXPECT_NEAR(Angle(Quat::Identity(), Quat::AngleAxis(270, Vec3::Up())), 90, 1e-3f);
   EXPECT_NEAR(Angle(q, Quat{-q.x, -q.y, -q.z, -q.w}), 0, 1e-3f);
   EXPECT_NEAR(Angle(Quat::AngleAxis(10, Vec3::Up()), Quat::AngleAxis(60, Vec3::Up())), 50, 1e-3f);
+  // Small angles resolve too (a scope's fine aim works in hundredths of a degree).
+  EXPECT_NEAR(Angle(q, q * Quat::AngleAxis(0.01f, Vec3::Right())), 0.01f, 1e-4f);
 
   float degrees = 0;
   Vec3 axis;
