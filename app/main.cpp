@@ -1,1 +1,27 @@
-int main() { return 0; }
+// The game's entry point: reads the command line, opens the data folder and
+// the log, and runs the game.
+
+#include "CommandLine.h"
+#include "HeadlessRunner.h"
+#include "engine/log/Log.h"
+#include "engine/platform/DataFolder.h"
+
+#include <fmt/core.h>
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (std::optional<int> status = app::ParseCommandLine(argc, argv, options)) return *status;
+
+  engine::Log::SetTraceEnabled(options.trace);
+  auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default()
+                                                                 : std::filesystem::path(options.dataDir));
+  if (!folder) {
+    fmt::print(stderr, "sniper: cannot use the data folder\n");
+    return 1;
+  }
+  engine::Log::OpenFile(folder->File("sniper.log").string());
+  // Until the window exists, the game runs its loop without one.
+  int status = app::RunHeadless(options);
+  engine::Log::CloseFile();
+  return status;
+}

@@ -1,3 +1,4 @@
 target_sources(game PRIVATE
+  core/EngineExtensions.cpp
   core/Utilities.cpp
 )

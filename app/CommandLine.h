@@ -1,0 +1,23 @@
+#pragma once
+// The game's command line: what `sniper --help` lists.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<std::uint64_t> frames;  // stop after this many frames
+  std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
+  std::string dataDir;                  // empty: the default data folder
+  bool trace = false;
+};
+
+// Parses argv. Returns an exit status when the program should stop now
+// (0 after --help or --version, 2 after a bad option, with its message
+// printed), or nullopt to go on with `options` filled.
+std::optional<int> ParseCommandLine(int argc, char** argv, Options& options);
+
+}  // namespace app

@@ -1,0 +1,9 @@
+target_sources(engine PRIVATE
+  core/Component.cpp
+  core/Handle.cpp
+  core/Layers.cpp
+  core/SceneObject.cpp
+  core/Transform.cpp
+  core/TypeName.cpp
+  core/World.cpp
+)
