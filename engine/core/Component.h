@@ -18,6 +18,8 @@
 //                    if OnCreated ran)
 //   OnAppPaused(bool), OnFocus(bool), OnAppQuitting: application lifecycle,
 //                    sent to every component of an active object.
+//   OnTriggerEntered, OnTriggerLeft, OnCollisionEntered: from the physics
+//                    world, after its step, to the components of both objects.
 // Components added while the game runs start before their first frame like
 // the others. A disabled component, or one on an inactive object, gets no
 // per-step calls.
@@ -31,9 +33,11 @@
 
 namespace engine {
 
+class Collider;
 class SceneObject;
 class Transform;
 class World;
+struct Collision;
 
 class Component : public EngineObject {
  public:
@@ -76,10 +80,14 @@ class Component : public EngineObject {
   virtual void OnAppPaused(bool paused) { (void)paused; }
   virtual void OnFocus(bool focused) { (void)focused; }
   virtual void OnAppQuitting() {}
+  virtual void OnTriggerEntered(Collider& other) { (void)other; }
+  virtual void OnTriggerLeft(Collider& other) { (void)other; }
+  virtual void OnCollisionEntered(const Collision& collision) { (void)collision; }
 
  private:
   friend class SceneObject;
   friend class World;
+  friend class PhysicsWorld;  // delivers the trigger and collision hooks
 
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
