@@ -71,8 +71,14 @@ SpawnResult UrlOpener::SpawnProgram(const std::vector<std::string>& args) {
   argv.reserve(args.size() + 1);
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
+  // The child gets standard input, output and error only: the game's log
+  // file, database and sockets stay out of the browser it may start.
+  posix_spawn_file_actions_t actions;
+  if (posix_spawn_file_actions_init(&actions) != 0) return {ENOMEM, -1};
+  int error = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   pid_t pid = -1;
-  const int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+  if (error == 0) error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
   return {error, error == 0 ? pid : -1};
 }
 

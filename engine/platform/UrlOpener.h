@@ -42,7 +42,8 @@ class UrlOpener final : public IUrlOpener {
   // IsOpenable, logging the refusal as `component` when false.
   static bool CheckOpenable(std::string_view url, std::string_view component);
 
-  // The real spawn function: posix_spawnp with the process's environment.
+  // The real spawn function: posix_spawnp with the process's environment,
+  // the child keeping only standard input, output and error.
   static SpawnResult SpawnProgram(const std::vector<std::string>& args);
 
  private:

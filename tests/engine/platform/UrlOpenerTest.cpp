@@ -2,11 +2,16 @@
 // recording stand-in. No browser is started: the opener runs on a recording
 // spawn function, and the real spawn is tried on harmless programs.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -96,6 +101,33 @@ TEST(UrlOpener, RealSpawnPassesArgumentsWithoutAShell) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 
   EXPECT_EQ(UrlOpener::SpawnProgram({"no-such-program-for-the-test"}).error, ENOENT);
+}
+
+// Descriptors the game holds open (log file, database, sockets) are not
+// handed to the opener: the child sees only 0, 1 and 2.
+TEST(UrlOpener, RealSpawnKeepsTheGamesFilesToItself) {
+  TempFolder folder;
+  // A high number, clear of the descriptors the child opens itself; no O_CLOEXEC.
+  const int opened = open(folder.File("held").c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(opened, 0);
+  const int held = dup2(opened, 57);
+  close(opened);
+  ASSERT_EQ(held, 57);
+  const std::filesystem::path listing = folder.File("fds");
+  // `ls` lists its own open descriptors into `listing` (opened by the shell
+  // of this test's command, not by the spawn).
+  const SpawnResult result =
+      UrlOpener::SpawnProgram({"sh", "-c", "ls /proc/self/fd > \"$1\"", "sh", listing.string()});
+  ASSERT_EQ(result.error, 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(result.pid, &status, 0), result.pid);
+  close(held);
+  std::ifstream in(listing);
+  std::vector<std::string> fds{std::istream_iterator<std::string>(in), {}};
+  // ls's own directory descriptor shows too; the held one must not.
+  EXPECT_EQ(std::count(fds.begin(), fds.end(), std::to_string(held)), 0)
+      << "descriptor " << held << " leaked into the child";
+  EXPECT_EQ(std::count(fds.begin(), fds.end(), "0"), 1);
 }
 
 TEST(RecordingUrlOpener, KeepsAcceptedAddressesAndRefusesTheRest) {
