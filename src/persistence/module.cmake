@@ -1,0 +1,4 @@
+target_sources(game PRIVATE
+  persistence/DateTimeCode.cpp
+  persistence/PlayerData.cpp
+)
