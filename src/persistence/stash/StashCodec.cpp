@@ -5,10 +5,15 @@
 
 #include "engine/log/Log.h"
 #include "persistence/stash/Base64.h"
+#include "persistence/stash/NrbfFormat.h"
 #include "persistence/stash/NrbfReader.h"
 #include "persistence/stash/NrbfWriter.h"
 
 namespace Persistence {
+
+static_assert(StashCodec::kMaxPlainBytes == Nrbf::kMaxStreamBytes);
+static_assert(std::has_single_bit(StashCodec::kMaxPlainBytes), "the zero fill must not exceed it");
+
 namespace {
 
 void LogReadFailure(std::string_view reason, std::optional<std::size_t> offset) {
@@ -87,6 +92,10 @@ Result<std::vector<std::uint8_t>, StashError> StashCodec::ToEncryptedBytes(
 
 Result<StashTable, StashError> StashCodec::FromDecryptedBytes(
     std::span<const std::uint8_t> bytes) const {
+  if (bytes.size() > kMaxStoredBytes) {
+    LogReadFailure("stored table too large", std::nullopt);
+    return StashError::CorruptedFile;
+  }
   auto plain = Guarded<std::vector<std::uint8_t>>(
       true, [&]() -> Result<std::vector<std::uint8_t>, StashError> {
         auto decrypted = encryptor_.Decrypt(bytes);
@@ -108,6 +117,10 @@ Result<std::string, StashError> StashCodec::ToPreferenceText(const StashTable& t
 }
 
 Result<StashTable, StashError> StashCodec::FromPreferenceText(std::string_view text) const {
+  if (text.size() / 4 * 3 > kMaxStoredBytes + 2) {
+    LogReadFailure("stored table too large", std::nullopt);
+    return StashError::CorruptedFile;
+  }
   auto blob = Guarded<std::vector<std::uint8_t>>(
       true, [&]() -> Result<std::vector<std::uint8_t>, StashError> {
         auto decoded = Base64::Decode(text);

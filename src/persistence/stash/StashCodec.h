@@ -45,6 +45,13 @@ class StashCodec {
  public:
   // The serializer's first buffer; it doubles from there.
   static constexpr std::size_t kFirstBufferBytes = 256;
+  // The largest serialization either side handles (Nrbf::kMaxStreamBytes).
+  static constexpr std::size_t kMaxPlainBytes = std::size_t{64} << 20;
+  // The largest store file: salt, iv, the largest zero-filled serialization
+  // (itself a power of two) and one block of padding. Longer input is refused
+  // before anything is decrypted.
+  static constexpr std::size_t kMaxStoredBytes =
+      Encryptor::kSaltBytes + Encryptor::kIvBytes + kMaxPlainBytes + Rijndael256::kBlockBytes;
 
   explicit StashCodec(Encryptor encryptor) : encryptor_(std::move(encryptor)) {}
 
@@ -52,7 +59,7 @@ class StashCodec {
   // salt and iv (so two calls never give the same bytes).
   Result<std::vector<std::uint8_t>, StashError> ToEncryptedBytes(const StashTable& table) const;
 
-  // The table of a store file's bytes.
+  // The table of a store file's bytes (at most kMaxStoredBytes).
   Result<StashTable, StashError> FromDecryptedBytes(std::span<const std::uint8_t> bytes) const;
 
   // The preference-store form: ToEncryptedBytes as standard Base64 text.

@@ -24,7 +24,7 @@ Rijndael256::Block BlockFromHex(std::string_view hex) {
 }
 
 // Brian Gladman's vector for a 256-bit block and a 256-bit key (the same key
-// and plain text as the AES specification's example, extended to 32 bytes).
+// and plain text as the AES standard's worked example, extended to 32 bytes).
 TEST(Rijndael256, MatchesPublishedBlockVector) {
   const Rijndael256 cipher(
       KeyFromHex("2b7e151628aed2a6abf7158809cf4f3c762e7160f38b4da56a784d9045190cfe"));

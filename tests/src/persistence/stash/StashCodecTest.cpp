@@ -75,6 +75,13 @@ TEST(StashCodec, RefusesEveryChangedByteOfAStoredFile) {
   EXPECT_EQ(capture.Count(LogLevel::Warning), stored.Value().size()) << "one warning per failure";
 }
 
+TEST(StashCodec, RefusesOversizedInputBeforeDecrypting) {
+  LogCapture capture;
+  const std::vector<std::uint8_t> huge(StashCodec::kMaxStoredBytes + 32, 0);
+  EXPECT_FALSE(DefaultCodec().FromDecryptedBytes(huge).Ok());
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "too large"));
+}
+
 TEST(StashCodec, OtherPassPhraseDoesNotOpenTheFile) {
   const StashCodec mine(Encryptor("my own phrase"));
   const auto stored = mine.ToEncryptedBytes({{"launchCount", 3}});
