@@ -36,6 +36,12 @@ class SceneRenderer {
   TextureId AddTexture(int width, int height, const std::uint8_t* rgba, bool repeat = true,
                        bool smooth = true);
   void UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba);
+  // The GL texture name of a texture id (0 when unknown), for the interface
+  // renderer, which shares the textures.
+  GLuint GlTexture(TextureId id) const {
+    auto it = textures_.find(id);
+    return it != textures_.end() ? it->second.id : 0;
+  }
   // The day/night sky strip made at start-up.
   TextureId SkyTexture() const { return skyTexture_; }
 

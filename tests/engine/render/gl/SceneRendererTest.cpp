@@ -5,6 +5,7 @@
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/gl/MeshData.h"
 #include "engine/render/gl/SceneRenderer.h"
+#include "engine/render/gl/UiRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,30 @@ TEST_F(SceneRendererTest, OutlinesStandOutInTheirColour) {
     if (p.r > 200 && p.g > 200 && p.b < 60) sawYellow = true;
   }
   EXPECT_TRUE(sawYellow);
+}
+
+TEST_F(SceneRendererTest, InterfaceQuadsDrawOnTopAndClip) {
+  RenderFrame f = Frame();
+  renderer->Draw(f, window.Width(), window.Height());
+  UiRenderer ui;
+  ASSERT_TRUE(ui.Ready());
+  const int w = window.Width(), h = window.Height();
+  std::vector<UiQuad> quads(2);
+  quads[0].screen = {10, 10, 50, 50};  // bottom left, red
+  quads[0].color = Color::Red();
+  quads[1].screen = {100, 10, 100, 50};  // clipped to its left half, half-transparent white
+  quads[1].color = WithAlpha(Color::White(), 0.5f);
+  quads[1].clip = {100, 0, 50, 1000};
+  ui.Draw(quads, w, h, [](TextureId) { return 0u; });
+  Pixel red = ReadPixel(30, h - 30, h);
+  Pixel inside = ReadPixel(120, h - 30, h);
+  Pixel clipped = ReadPixel(180, h - 30, h);
+  Pixel sky = ReadPixel(250, h - 30, h);  // same height, no quad
+  EXPECT_GT(red.r, 240);
+  EXPECT_LT(red.g, 20);
+  EXPECT_GT(inside.r, clipped.r + 40) << "the white quad blends over the scene";
+  EXPECT_NEAR(clipped.r, sky.r, 40) << "outside the clip the scene shows";
+  EXPECT_EQ(ui.LastDrawCalls(), 2);
 }
 
 TEST(MeshData, ShapesAreClosedAndSized) {
