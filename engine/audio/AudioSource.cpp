@@ -53,8 +53,8 @@ void AudioSource::Play() {
     return;
   }
   const engine::Time& time = GetWorld().GetTime();
-  system->Record({clip->name, Object().Name(), time.RealTime(), time.GameTime(), volume,
-                  params.pitch, false});
+  system->Record(
+      {clip->name, Object().Name(), time.RealTime(), time.GameTime(), volume, params.pitch, false});
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShotClip, float volumeScale) {

@@ -58,9 +58,8 @@ void AudioSystem::RegisterSource(AudioSource& source) {
 }
 
 void AudioSystem::UnregisterSource(AudioSource& source) {
-  std::erase_if(sources_, [&source](const Ref<AudioSource>& r) {
-    return !r || r.Get() == &source;
-  });
+  std::erase_if(sources_,
+                [&source](const Ref<AudioSource>& r) { return !r || r.Get() == &source; });
 }
 
 void AudioSystem::SetListener(AudioListener& listener) {
@@ -128,9 +127,8 @@ void AudioSystem::Sync(AudioSource& source) {
       source.voice_ = 0;
     }
   }
-  std::erase_if(source.oneShots_, [this](const AudioSource::OneShot& s) {
-    return !mixer_.IsActive(s.id);
-  });
+  std::erase_if(source.oneShots_,
+                [this](const AudioSource::OneShot& s) { return !mixer_.IsActive(s.id); });
   for (const AudioSource::OneShot& s : source.oneShots_) {
     VoiceParams p = ParamsFor(source, s.volumeScale);
     p.loop = false;

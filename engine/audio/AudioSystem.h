@@ -94,7 +94,7 @@ class AudioSystem final : public WorldService {
  private:
   void Sync(AudioSource& source);
 
-  Mixer mixer_;                         // declared first: the device refers to it
+  Mixer mixer_;  // declared first: the device refers to it
   std::unique_ptr<AudioDevice> device_;
   std::vector<Ref<AudioSource>> sources_;  // enabled sources, in enabling order
   Ref<AudioListener> listener_;

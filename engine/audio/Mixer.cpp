@@ -77,8 +77,8 @@ void Mixer::Stop(VoiceId id) {
   AudioClipPtr last;  // released outside the lock: freeing a clip may take a while
   {
     std::lock_guard lock(mutex_);
-    auto it = std::find_if(voices_.begin(), voices_.end(),
-                           [id](const Voice& v) { return v.id == id; });
+    auto it =
+        std::find_if(voices_.begin(), voices_.end(), [id](const Voice& v) { return v.id == id; });
     if (it == voices_.end()) return;
     last = std::move(it->clip);
     voices_.erase(it);
@@ -114,8 +114,8 @@ void Mixer::SetPosition(VoiceId id, double seconds) {
   std::lock_guard lock(mutex_);
   Voice* v = FindLocked(id);
   if (v == nullptr || !std::isfinite(seconds)) return;
-  v->position = std::clamp(seconds * v->clip->sampleRate, 0.0,
-                           static_cast<double>(v->clip->FrameCount()));
+  v->position =
+      std::clamp(seconds * v->clip->sampleRate, 0.0, static_cast<double>(v->clip->FrameCount()));
 }
 
 std::size_t Mixer::ActiveCount() const {

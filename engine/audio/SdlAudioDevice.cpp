@@ -6,8 +6,8 @@
 
 namespace engine {
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer, int sampleRate,
-                                                     int bufferFrames, std::string& whyNot) {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(Mixer& mixer, int sampleRate, int bufferFrames,
+                                                     std::string& whyNot) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     whyNot = SDL_GetError();
     return nullptr;

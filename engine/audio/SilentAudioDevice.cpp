@@ -9,7 +9,9 @@ namespace engine {
 
 SilentAudioDevice::SilentAudioDevice(Mixer& mixer) : mixer_(mixer) {}
 
-int SilentAudioDevice::SampleRate() const { return mixer_.SampleRate(); }
+int SilentAudioDevice::SampleRate() const {
+  return mixer_.SampleRate();
+}
 
 void SilentAudioDevice::Advance(double realSeconds) {
   lastPeak_ = 0;
@@ -23,7 +25,8 @@ void SilentAudioDevice::Advance(double realSeconds) {
   if (frames == 0) return;
   if (scratch_.size() < frames * 2) scratch_.resize(frames * 2);
   mixer_.Mix(scratch_.data(), frames);
-  for (std::size_t i = 0; i < frames * 2; ++i) lastPeak_ = std::max(lastPeak_, std::abs(scratch_[i]));
+  for (std::size_t i = 0; i < frames * 2; ++i)
+    lastPeak_ = std::max(lastPeak_, std::abs(scratch_[i]));
 }
 
 }  // namespace engine

@@ -10,19 +10,37 @@ namespace engine::synth {
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+// Sweeping filters work out their coefficients again every this many
+// samples (well below a millisecond: inaudible, and far cheaper).
+constexpr std::size_t kControlPeriod = 16;
 
-// The frequency at sample i of n when sweeping exponentially.
-double SweepHz(double startHz, double endHz, std::size_t i, std::size_t n) {
-  if (n <= 1 || startHz == endHz || startHz <= 0 || endHz <= 0) return startHz;
-  return startHz * std::pow(endHz / startHz, static_cast<double>(i) / static_cast<double>(n - 1));
-}
+// An exponential sweep over n samples, stepped one sample at a time.
+class Sweep {
+ public:
+  Sweep(double startHz, double endHz, std::size_t n) : hz_(startHz) {
+    if (n > 1 && startHz > 0 && endHz > 0 && startHz != endHz) {
+      ratio_ = std::pow(endHz / startHz, 1.0 / static_cast<double>(n - 1));
+    }
+  }
+  bool Steady() const { return ratio_ == 1.0; }
+  double Hz() const { return hz_; }
+  void Next() { hz_ *= ratio_; }
+
+ private:
+  double hz_;
+  double ratio_ = 1.0;
+};
 
 double Oscillator(Wave wave, double phase) {  // phase in [0, 1)
   switch (wave) {
-    case Wave::Sine: return std::sin(kTwoPi * phase);
-    case Wave::Square: return phase < 0.5 ? 1.0 : -1.0;
-    case Wave::Saw: return 2.0 * phase - 1.0;
-    case Wave::Triangle: return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+    case Wave::Sine:
+      return std::sin(kTwoPi * phase);
+    case Wave::Square:
+      return phase < 0.5 ? 1.0 : -1.0;
+    case Wave::Saw:
+      return 2.0 * phase - 1.0;
+    case Wave::Triangle:
+      return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
   }
   return 0.0;
 }
@@ -41,10 +59,11 @@ Signal Tone(int sampleRate, double seconds, Wave wave, float startHz, float endH
             float amplitude) {
   Signal s = Silence(sampleRate, seconds);
   const std::size_t n = s.samples.size();
+  Sweep sweep(startHz, endHz, n);
   double phase = 0;
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n; ++i, sweep.Next()) {
     s.samples[i] = static_cast<float>(amplitude * Oscillator(wave, phase));
-    phase += SweepHz(startHz, endHz, i, n) / s.sampleRate;
+    phase += sweep.Hz() / s.sampleRate;
     phase -= std::floor(phase);
   }
   return s;
@@ -105,10 +124,16 @@ void Fade(Signal& s, double fadeIn, double fadeOut) {
 }
 
 void Tremolo(Signal& s, float hz, float depth) {
-  for (std::size_t i = 0; i < s.samples.size(); ++i) {
-    const double t = static_cast<double>(i) / s.sampleRate;
-    const double swell = 0.5 - 0.5 * std::cos(kTwoPi * hz * t);
-    s.samples[i] *= static_cast<float>(1.0 - depth * swell);
+  // cos(2π hz t) from a unit phasor turned by a fixed angle each sample.
+  const double step = kTwoPi * hz / s.sampleRate;
+  const double c = std::cos(step), sn = std::sin(step);
+  double re = 1, im = 0;
+  for (float& v : s.samples) {
+    const double swell = 0.5 - 0.5 * re;
+    v *= static_cast<float>(1.0 - depth * swell);
+    const double nextRe = re * c - im * sn;
+    im = re * sn + im * c;
+    re = nextRe;
   }
 }
 
@@ -116,10 +141,12 @@ void Tremolo(Signal& s, float hz, float depth) {
 
 void LowPass(Signal& s, float startHz, float endHz) {
   const std::size_t n = s.samples.size();
+  Sweep sweep(startHz, endHz, n);
+  auto coefficient = [&] { return 1.0 - std::exp(-kTwoPi * sweep.Hz() / s.sampleRate); };
+  double a = coefficient();
   double y = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double hz = SweepHz(startHz, endHz, i, n);
-    const double a = 1.0 - std::exp(-kTwoPi * hz / s.sampleRate);
+  for (std::size_t i = 0; i < n; ++i, sweep.Next()) {
+    if (!sweep.Steady() && i % kControlPeriod == 0) a = coefficient();
     y += a * (s.samples[i] - y);
     s.samples[i] = static_cast<float>(y);
   }
@@ -139,14 +166,21 @@ void BandPass(Signal& s, float startHz, float endHz, float q) {
   // form), its coefficients worked out again at every sample of a sweep.
   const std::size_t n = s.samples.size();
   const double qq = std::max(0.05f, q);
-  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double hz = std::min(SweepHz(startHz, endHz, i, n), 0.49 * s.sampleRate);
-    const double w0 = kTwoPi * hz / s.sampleRate;
+  Sweep sweep(startHz, endHz, n);
+  double b0 = 0, b2 = 0, a1 = 0, a2 = 0;
+  auto coefficients = [&] {
+    const double w0 = kTwoPi * std::min(sweep.Hz(), 0.49 * s.sampleRate) / s.sampleRate;
     const double alpha = std::sin(w0) / (2 * qq);
     const double a0 = 1 + alpha;
-    const double b0 = alpha / a0, b2 = -alpha / a0;
-    const double a1 = -2 * std::cos(w0) / a0, a2 = (1 - alpha) / a0;
+    b0 = alpha / a0;
+    b2 = -alpha / a0;
+    a1 = -2 * std::cos(w0) / a0;
+    a2 = (1 - alpha) / a0;
+  };
+  coefficients();
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  for (std::size_t i = 0; i < n; ++i, sweep.Next()) {
+    if (!sweep.Steady() && i % kControlPeriod == 0) coefficients();
     const double x = s.samples[i];
     const double y = b0 * x + b2 * x2 - a1 * y1 - a2 * y2;
     x2 = x1;
@@ -175,7 +209,8 @@ void Add(Signal& into, const Signal& other, float gain, double atSeconds) {
   if (into.samples.size() < at + other.samples.size()) {
     into.samples.resize(at + other.samples.size(), 0.0f);
   }
-  for (std::size_t i = 0; i < other.samples.size(); ++i) into.samples[at + i] += other.samples[i] * gain;
+  for (std::size_t i = 0; i < other.samples.size(); ++i)
+    into.samples[at + i] += other.samples[i] * gain;
 }
 
 void Echo(Signal& s, double delay, float feedback, int repeats) {

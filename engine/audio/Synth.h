@@ -61,13 +61,17 @@ void Tremolo(Signal& s, float hz, float depth);
 // --- Filters ---------------------------------------------------------------------
 // One-pole low-pass (6 dB per octave) with its cutoff sweeping start to end.
 void LowPass(Signal& s, float startHz, float endHz);
-inline void LowPass(Signal& s, float hz) { LowPass(s, hz, hz); }
+inline void LowPass(Signal& s, float hz) {
+  LowPass(s, hz, hz);
+}
 // One-pole high-pass: the signal minus its low-pass.
 void HighPass(Signal& s, float hz);
 // Resonant band-pass (two-pole, peak gain 1) with a sweeping centre; higher
 // q is narrower.
 void BandPass(Signal& s, float startHz, float endHz, float q);
-inline void BandPass(Signal& s, float hz, float q) { BandPass(s, hz, hz, q); }
+inline void BandPass(Signal& s, float hz, float q) {
+  BandPass(s, hz, hz, q);
+}
 
 // --- Shaping and mixing ----------------------------------------------------------
 void Gain(Signal& s, float gain);

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-void RecordingHaptics::BeginFrame(World& world) { time_ = &world.GetTime(); }
+void RecordingHaptics::BeginFrame(World& world) {
+  time_ = &world.GetTime();
+}
 
 void RecordingHaptics::Play(HapticKind kind) {
   // None, and values outside the enumeration, play nothing on any device.

@@ -18,7 +18,7 @@ class Time;
 
 struct HapticPulse {
   HapticKind kind = HapticKind::None;
-  double realTime = 0;       // real seconds since the world started
+  double realTime = 0;      // real seconds since the world started
   std::uint64_t frame = 0;  // the frame count when requested
 };
 

@@ -9,7 +9,9 @@ namespace engine {
 
 // --- Feeding -------------------------------------------------------------------
 
-void Input::Push(const InputEvent& event) { queue_.push_back(event); }
+void Input::Push(const InputEvent& event) {
+  queue_.push_back(event);
+}
 
 Input::TouchRecord* Input::LiveTouch(int id) {
   for (TouchRecord& t : touches_) {
@@ -83,27 +85,29 @@ void Input::PhysicsStep(World& world, float step) {
   (void)world;
   (void)step;
   ++stepsThisFrame_;
-  MarkSeen(kStep);
+  MarkSeen(kStep, false);
 }
 
 void Input::EndFrame(World& world) {
-  MarkSeen(kFrame);
+  MarkSeen(kFrame, false);
   // At time scale 0 no step runs: what the frame saw is not kept for later.
-  if (stepsThisFrame_ == 0 && world.GetTime().TimeScale() <= 0) MarkSeen(kStep);
+  if (stepsThisFrame_ == 0 && world.GetTime().TimeScale() <= 0) MarkSeen(kStep, true);
 }
 
-void Input::MarkSeen(Reader r) {
+void Input::MarkSeen(Reader r, bool everything) {
   for (TouchRecord& t : touches_) {
+    // Ended shows at the look after Began at the earliest, so that a touch
+    // shorter than a look still goes through its phases in order.
+    if (t.ended && (t.beganSeen[r] || everything)) t.endedSeen[r] = true;
     t.beganSeen[r] = true;
     t.seenPosition[r] = t.position;
-    if (t.ended) t.endedSeen[r] = true;
   }
   std::erase_if(touches_, [](const TouchRecord& t) {
     return t.ended && t.endedSeen[kFrame] && t.endedSeen[kStep];
   });
   for (KeyState& k : keys_) {
+    if (!k.downPending[r] || everything) k.upPending[r] = false;
     k.downPending[r] = false;
-    k.upPending[r] = false;
   }
 }
 
@@ -162,7 +166,7 @@ bool Input::GetMouseButtonUp(int button) const {
   if (button != 0) return false;
   const Reader r = CurrentReader();
   return std::any_of(touches_.begin(), touches_.end(), [r](const TouchRecord& t) {
-    return t.id == 0 && t.ended && !t.endedSeen[r];
+    return t.id == 0 && t.ended && t.beganSeen[r] && !t.endedSeen[r];
   });
 }
 
@@ -214,7 +218,8 @@ bool Input::GetKeyDown(Key key) const {
 
 bool Input::GetKeyUp(Key key) const {
   const KeyState* k = StateOf(key);
-  return k != nullptr && k->upPending[CurrentReader()];
+  const Reader r = CurrentReader();
+  return k != nullptr && k->upPending[r] && !k->downPending[r];
 }
 
 // --- The interface ---------------------------------------------------------------

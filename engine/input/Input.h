@@ -16,22 +16,23 @@
 // the calls answer for per-step code while a physics step runs
 // (Time::InPhysicsStep) and for per-frame code otherwise.
 //
-// The latch. A touch-down, a touch-up, a key-down and a key-up are each
-// reported exactly once to each kind of reader: GetMouseButtonDown(0),
-// GetMouseButtonUp(0), GetKeyDown, GetKeyUp and a touch's Began and Ended
-// phases answer true from the frame the event is applied
-//   - for per-frame code: until that frame ends (EndFrame);
-//   - for per-step code: until the end of the first physics step that runs
-//     from then on (this service's PhysicsStep, which comes after the
-//     components' EachPhysicsStep and the step's routines), even frames
-//     later.
-// The event is forgotten once both have seen it. So a tap shorter than a
-// frame, or one that falls between two physics steps, is never missed, and
-// neither reader sees it twice. A frame that runs no step because the time
-// scale is 0 counts as seen by the steps: input given while the game is
+// The latch. Each touch-down, touch-up, key-down and key-up is reported
+// exactly once to each kind of reader, at that reader's first look from the
+// frame the event is applied on. A look by per-frame code lasts until the
+// frame ends (EndFrame); a look by per-step code lasts one physics step, up
+// to this service's PhysicsStep (after the components' EachPhysicsStep and
+// the step's routines), which may come frames later. The reports:
+//   touch-down: GetMouseButtonDown(0) (touch 0) and the touch's Began phase
+//   touch-up:   GetMouseButtonUp(0) (touch 0) and the touch's Ended phase
+//   key-down, key-up: GetKeyDown, GetKeyUp
+// An up is reported at a later look than its down, never with it: a touch
+// (or key) that goes down and up before a reader looks shows the down at
+// that look and the up at the next. A touch is forgotten once both readers
+// have seen it end. So a tap shorter than a frame, or one between two
+// physics steps, is never missed, never seen twice, and its down always
+// comes before its up. A frame that runs no step because the time scale is
+// 0 counts as seen by the steps, and fully: input given while the game is
 // paused never reaches the physics steps after it resumes.
-// A touch's phases follow in order, one per look: a touch that goes down and
-// up within one frame shows Began at one look and Ended at the next.
 //
 // Held state (GetMouseButton, GetKey, the touch list) is the state after the
 // frame's events; positions are the newest.
@@ -144,7 +145,9 @@ class Input final : public WorldService {
   TouchRecord* LiveTouch(int id);
   const TouchRecord* NewestVisible(int id, Reader r) const;
   void Apply(const InputEvent& event);
-  void MarkSeen(Reader r);
+  // After reader `r` has looked; `everything` also drops what it has not
+  // been shown yet (input given while no step can run).
+  void MarkSeen(Reader r, bool everything);
   float DragAxis(bool vertical) const;
   const KeyState* StateOf(Key key) const;
 

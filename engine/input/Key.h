@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class Key : std::uint8_t {
   None,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
@@ -17,6 +18,7 @@ enum class Key : std::uint8_t {
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Count  // not a key: the number of entries
 };
+// clang-format on
 
 inline constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::Count);
 

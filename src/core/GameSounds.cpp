@@ -100,8 +100,8 @@ engine::AudioClipPtr ReloadEnd(int rate) {
   return Finish("ReloadEnd", std::move(s), 0.85f);
 }
 
-engine::AudioClipPtr Explosion(int rate, std::string name, double seconds, float fromHz,
-                               float toHz, std::uint64_t seed) {
+engine::AudioClipPtr Explosion(int rate, std::string name, double seconds, float fromHz, float toHz,
+                               std::uint64_t seed) {
   Signal rumble = synth::Noise(rate, seconds, seed);
   synth::LowPass(rumble, fromHz, toHz);
   synth::LowPass(rumble, fromHz * 2);  // a second pole: a darker, heavier rumble

@@ -34,7 +34,8 @@ struct GameSounds {
   // ("AmbienceDay", "AmbienceNight").
   std::vector<engine::AudioClipPtr> ambience;
 
-  // Synthesises every sound at `sampleRate` (a few milliseconds of work).
+  // Synthesises every sound at `sampleRate` (tens of milliseconds of work:
+  // BM_MakeGameSounds).
   static GameSounds Make(int sampleRate = 44100);
 
   // Every clip, in the order above.
