@@ -24,22 +24,40 @@ int SdlInputTranslator::TouchIdFor(std::int64_t fingerId, bool allocate) {
   return -1;  // more fingers than touches: ignored
 }
 
+SdlInputTranslator::Scale SdlInputTranslator::ScaleFor(std::uint32_t windowId) const {
+  // Window coordinates to drawable pixels (they differ on high-density
+  // displays), from the window itself when SDL knows it.
+  Scale scale{static_cast<float>(width_), static_cast<float>(height_), 1, 1};
+  if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    if (w > 0 && h > 0 && dw > 0 && dh > 0) {
+      scale = {static_cast<float>(dw), static_cast<float>(dh), static_cast<float>(dw) / w,
+               static_cast<float>(dh) / h};
+    }
+  }
+  return scale;
+}
+
 void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
-  const auto h = static_cast<float>(height_);
-  auto windowPoint = [h](int x, int y) {
-    return Vec2{static_cast<float>(x), h - static_cast<float>(y)};
+  auto windowPoint = [this](std::uint32_t windowId, int x, int y) {
+    const Scale s = ScaleFor(windowId);
+    return Vec2{static_cast<float>(x) * s.perX, s.height - static_cast<float>(y) * s.perY};
   };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
-      out.push_back(event.type == SDL_MOUSEBUTTONDOWN
-                        ? InputEvent::TouchDown(windowPoint(event.button.x, event.button.y))
-                        : InputEvent::TouchUp(windowPoint(event.button.x, event.button.y)));
+      {
+        const Vec2 p = windowPoint(event.button.windowID, event.button.x, event.button.y);
+        out.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::TouchDown(p)
+                                                        : InputEvent::TouchUp(p));
+      }
       return;
     case SDL_MOUSEMOTION: {
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-      const Vec2 p = windowPoint(event.motion.x, event.motion.y);
+      const Vec2 p = windowPoint(event.motion.windowID, event.motion.x, event.motion.y);
       out.push_back((event.motion.state & SDL_BUTTON_LMASK) != 0 ? InputEvent::TouchMove(p)
                                                                  : InputEvent::MouseMove(p));
       return;
@@ -49,7 +67,8 @@ void SdlInputTranslator::Translate(const SDL_Event& event, std::vector<InputEven
     case SDL_FINGERUP: {
       const int id = TouchIdFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (id < 0) return;
-      const Vec2 p{event.tfinger.x * static_cast<float>(width_), (1.0f - event.tfinger.y) * h};
+      const Scale s = ScaleFor(event.tfinger.windowID);
+      const Vec2 p{event.tfinger.x * s.width, (1.0f - event.tfinger.y) * s.height};
       if (event.type == SDL_FINGERDOWN) {
         out.push_back(InputEvent::TouchDown(p, id));
       } else if (event.type == SDL_FINGERMOTION) {

@@ -5,9 +5,12 @@
 // dropped), and losing the window's focus becomes FocusLost. The mouse
 // events SDL makes up from fingers are skipped, so a finger is one touch.
 //
-// Positions: SDL's window coordinates flipped to a bottom-left origin, i.e.
-// (x, height - y); fingers from SDL's 0..1 range scaled by the window size.
-// The window's size changes are followed from SDL's own size events.
+// Positions: drawable pixels (what the renderer and the interface use) with
+// the origin at the bottom left. SDL's window coordinates are scaled to the
+// drawable size of the event's window (they differ on high-density
+// displays) and flipped; fingers' 0..1 range is scaled by the drawable size.
+// When SDL does not know the event's window, the size set here (or taken
+// from SDL's size events) is used, at one pixel per window coordinate.
 
 #include "engine/input/Input.h"
 #include "engine/input/InputEvent.h"
@@ -23,7 +26,7 @@ namespace engine {
 
 class SdlInputTranslator {
  public:
-  // The window's size in window coordinates (those of SDL's mouse events).
+  // The size to use when SDL does not know the event's window.
   void SetWindowSize(int width, int height);
 
   // Appends what `event` means to `out` (nothing for events of other kinds).
@@ -33,6 +36,11 @@ class SdlInputTranslator {
   static Key KeyFromSdl(std::int32_t keycode);
 
  private:
+  struct Scale {
+    float width, height;  // drawable size
+    float perX, perY;     // drawable pixels per window coordinate
+  };
+  Scale ScaleFor(std::uint32_t windowId) const;
   int TouchIdFor(std::int64_t fingerId, bool allocate);
 
   int width_ = 1;
