@@ -10,6 +10,7 @@ target_sources(engine PRIVATE
   render/ParticleEffect.cpp
   render/ParticlePresets.cpp
   render/ParticleSimulation.cpp
+  render/RenderFrameBuilder.cpp
   render/RenderSettings.cpp
   render/Renderer.cpp
   render/Screen.cpp
