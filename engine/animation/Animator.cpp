@@ -166,7 +166,7 @@ const Animator::Value* Animator::Param(std::string_view name,
   }
   const Value& v = values_[static_cast<std::size_t>(index)];
   if (std::find(types.begin(), types.end(), v.type) == types.end()) {
-    WarnOnce(name, fmt::format("{0}: parameter \"{1}\" is a {2}", operation, name,
+    WarnOnce(name, fmt::format("{0}: parameter \"{1}\" is of type {2}", operation, name,
                                ParameterTypeName(v.type)));
     return nullptr;
   }

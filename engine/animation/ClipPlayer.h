@@ -55,7 +55,8 @@ struct PoseWeight {
 class ClipPlayer : public Component {
  public:
   // --- Designer-set ---------------------------------------------------------
-  // Played when the player is first enabled if playAutomatically is set.
+  // Played when the player starts (before its first frame) if
+  // playAutomatically is set and nothing plays yet.
   std::string defaultClip;
   bool playAutomatically = true;
   // Multiplies every clip's playback; below 0 counts as 0.

@@ -9,6 +9,8 @@
 #include "engine/animation/AnimatorControllerJson.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticlePresets.h"
 
 namespace engine {
 namespace {
@@ -180,6 +182,22 @@ TEST_F(AnimatorFixture, EventCallbackThatPlaysEndsTheLayersUpdate) {
   EXPECT_FLOAT_EQ(animator->GetNormalizedTime(), 0.0f);
 }
 
+TEST_F(AnimatorFixture, EventMayCreateAnEffectInAWorldThatHasNoneYet) {
+  // A mortar's firing state creates its flash from an event; the first effect
+  // brings the world its particle service during the animation pass.
+  ParticleEffect* flash = nullptr;
+  animator->StateEvents.Add([this, &flash](const AnimatorEvent& e) {
+    if (e.name != "Muzzle") return;
+    flash = world.CreateObject("MortarFx")
+                ->AddComponent<ParticleEffect>(ParticlePresets::MuzzleFlash());
+  });
+  animator->Play("Fire");
+  Run(0.3);
+  ASSERT_NE(flash, nullptr);
+  EXPECT_TRUE(flash->IsPlaying());
+  EXPECT_GT(flash->ParticleCount(), 0u);
+}
+
 struct ConditionCase {
   AnimatorConditionMode mode;
   AnimatorParameter parameter;
@@ -280,7 +298,7 @@ TEST(AnimatorMisuse, MissingStatesAndParametersAreRefusedWithOneWarningEach) {
   a->SetFloat("State", 1.0f);   // State is an Int
   EXPECT_EQ(a->GetInteger("State"), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "parameter \"State\" is a Int"));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "parameter \"State\" is of type Int"));
 
   World other;
   auto* empty = other.CreateObject("Prop")->AddComponent<Animator>();
