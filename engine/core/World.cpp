@@ -41,6 +41,18 @@ void World::AddServiceImpl(std::unique_ptr<WorldService> service) {
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
+// Services may be added during a call point (a component enabled inside a
+// service's pass asks for its own service): the pass runs over the services
+// there were when it began, so the list can grow safely; a new service joins
+// from the next call point.
+template <typename Fn>
+void World::ForEachService(Fn&& fn) {
+  std::vector<WorldService*> pass;
+  pass.reserve(services_.size());
+  for (const auto& s : services_) pass.push_back(s.get());
+  for (WorldService* s : pass) fn(*s);
+}
+
 template <typename Fn>
 void World::Invoke(Component& c, const char* hook, Fn&& fn) {
   try {
@@ -350,7 +362,7 @@ void World::StepFrame(double realSeconds) {
   time_.deltaTime_ = real * time_.TimeScale();
   time_.realTime_ += real;
   time_.gameTime_ += time_.deltaTime_;
-  for (auto& s : services_) s->BeginFrame(*this);
+  ForEachService([this](WorldService& s) { s.BeginFrame(*this); });
 
   // 2. Results from other threads.
   mainThreadQueue_.Drain();
@@ -371,7 +383,7 @@ void World::StepFrame(double realSeconds) {
       ForEachCallable([this](Component& c) { Invoke(c, "EachPhysicsStep", [&] { c.EachPhysicsStep(); }); });
       scheduler_.ResumePhysicsWaiters();
       float step = time_.PhysicsStep();
-      for (auto& s : services_) s->PhysicsStep(*this, step);
+      ForEachService([this, step](WorldService& s) { s.PhysicsStep(*this, step); });
       time_.inPhysicsStep_ = false;
     }
   } else {
@@ -387,7 +399,7 @@ void World::StepFrame(double realSeconds) {
   scheduler_.ResumeFrameWaiters();
 
   // 6. Services.
-  for (auto& s : services_) s->Update(*this);
+  ForEachService([this](WorldService& s) { s.Update(*this); });
 
   // 7. Late and interface passes.
   ForEachCallable([this](Component& c) { Invoke(c, "AfterFrame", [&] { c.AfterFrame(); }); });
@@ -405,7 +417,7 @@ void World::StepFrame(double realSeconds) {
     for (auto& d : due) Destroy(d.object.Get());
   }
   FreeDestroyed();
-  for (auto& s : services_) s->EndFrame(*this);
+  ForEachService([this](WorldService& s) { s.EndFrame(*this); });
   ++time_.frameCount_;
   time_.inFrame_ = false;
 }
