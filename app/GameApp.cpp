@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenRunner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,9 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   world->AddService(std::make_unique<engine::AudioSystem>(audio));
   // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
   world->AddService(std::make_unique<engine::RecordingHaptics>());
+  // Interface and gameplay tweens; added here so no later code adds it lazily
+  // from inside another service's frame hook.
+  engine::Tweens(*world);
   world->CreateScene("GameZudEduvov", true);
   return world;
 }

@@ -280,12 +280,21 @@ void World::FreeDestroyed() {
     }
     std::erase_if(components_, [](Component* c) { return c->freed_; });
     std::erase_if(objects_, [](SceneObject* o) { return o->freed_; });
-    for (Component* c : lone) {
-      std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
+    // One sweep per list that loses members: destroying many siblings at once
+    // (a level's objects) stays linear.
+    std::vector<SceneObject*> owners;
+    for (Component* c : lone) owners.push_back(c->object_);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (SceneObject* owner : owners) {
+      std::erase_if(owner->components_, [](const auto& p) { return p->freed_; });
     }
-    for (SceneObject* o : roots) {
-      auto& list = o->SiblingList();
-      std::erase_if(list, [o](const auto& p) { return p.get() == o; });
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (SceneObject* o : roots) lists.push_back(&o->SiblingList());
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists) {
+      std::erase_if(*list, [](const auto& p) { return p->freed_; });
     }
   }
   // Drop unloaded scenes whose objects are gone.
