@@ -5,6 +5,10 @@
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderResources.h"
+#include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gl/SceneRenderer.h"
 
 #include <fmt/core.h>
@@ -85,6 +89,7 @@ int RunWindowed(const Options& options) {
   const std::uint64_t lastFrame =
       bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
 
+  engine::GlRenderResources resources(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
   frameMs.reserve(bench ? *options.benchFrames : 0);
@@ -96,9 +101,14 @@ int RunWindowed(const Options& options) {
   while (true) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
+    engine::Screen::In(*world).SetSize(window.Width(), window.Height());
     world->StepFrame();
-    frame.Clear();
-    frame.time = static_cast<float>(world->GetTime().RealTime());
+    if (const engine::Camera* camera = engine::Camera::Main(*world)) {
+      engine::BuildRenderFrame(*world, *camera, resources, frame);
+    } else {
+      frame.Clear();  // no camera: the sky and nothing else
+      frame.time = static_cast<float>(world->GetTime().RealTime());
+    }
     renderer.Draw(frame, window.Width(), window.Height());
     ++frames;
     if (screenshot && frames == lastFrame) {
