@@ -62,7 +62,11 @@ std::string_view KindText(const Json& value) {
 }
 
 void Expected(PrepareContext& context, std::string_view what, const Json& value) {
-  context.Error(fmt::format("expected {}, got {}", what, KindText(value)));
+  if (value.is_array()) {
+    context.Error(fmt::format("expected {}, got a list of {}", what, value.size()));
+  } else {
+    context.Error(fmt::format("expected {}, got {}", what, KindText(value)));
+  }
 }
 
 std::string IndexText(std::size_t index) { return fmt::format("[{}]", index); }
@@ -440,7 +444,7 @@ std::unique_ptr<PreparedField> PrepareRecordFields(const RecordInfo& record, con
   for (auto it = value.begin(); it != value.end(); ++it) {
     const FieldInfo* field = record.FindField(it.key());
     if (field == nullptr) {
-      context.Error(fmt::format("unknown field '{}' of {}", it.key(), record.name));
+      context.Error(fmt::format("unknown field '{}'", it.key()));
       ok = false;
       continue;
     }

@@ -61,7 +61,8 @@
 
 namespace engine {
 
-using Json = nlohmann::json;
+// Objects keep the file's key order, so problems are reported in file order.
+using Json = nlohmann::ordered_json;
 
 class Component;
 class ComponentRegistry;
