@@ -113,11 +113,13 @@ class ComponentRegistry {
   }
 
   // --- Messages -----------------------------------------------------------
-  // Calls the operation named `message` on every live, enabled component of
-  // `object` whose type has one, in component order, with `argument`
-  // converted for it. Returns how many were called. When none handles it
-  // and a receiver is Required, logs an error; an argument that does not
-  // suit an operation is logged and that component skipped.
+  // Calls the operation named `message` on every live component of `object`
+  // whose type has one (enabled or not, as a plain call would), in component
+  // order, with `argument` converted for it (ConvertArgument). A component
+  // destroyed by an earlier handler is skipped. Returns how many were called.
+  // When none handles it and a receiver is Required, logs an error; an
+  // argument that does not suit an operation is logged and that component
+  // skipped; a handler that throws is logged and the others still run.
   int SendMessage(SceneObject& object, std::string_view message,
                   const OperationArgument& argument = {},
                   MessageReceiver receiver = MessageReceiver::Required) const;
