@@ -12,8 +12,13 @@ struct Options {
   std::optional<std::uint64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
+  std::string contentDir;               // empty: the content folder the build was made from
   bool trace = false;
+  bool checkContent = false;            // the `check-content` command
 };
+
+// The content folder to use: --content-dir, else the build's own.
+std::string ContentDir(const Options& options);
 
 // Parses argv. Returns an exit status when the program should stop now
 // (0 after --help or --version, 2 after a bad option, with its message

@@ -1,5 +1,8 @@
 #include "HeadlessRunner.h"
 
+#include "core/GameComponents.h"
+#include "engine/content/ContentService.h"
+#include "engine/content/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
@@ -40,6 +43,11 @@ int RunHeadless(const Options& options) {
   }
   const bool realTime = clock->IsRealTime();
   engine::World world(std::move(clock), options.seed.value_or(SeedFromClock()));
+  auto registry = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  world.AddService(
+      std::make_unique<engine::ContentService>(world, std::move(registry), ContentDir(options)));
   world.CreateScene("GameZudEduvov", true);
 
   std::signal(SIGINT, OnInterrupt);

@@ -69,10 +69,13 @@ ContentLibrary::Entry& ContentLibrary::Load(std::string_view name, ContentKind k
     return entry;
   }
   entry.state = State::Loading;
+  ++filesRead_;
   std::vector<ContentError> errors;
   const bool ok = ContentLoader::Load(text, kind, registry_, this, *entry.file, errors);
   entry.state = ok ? State::Loaded : State::HasErrors;
-  for (const ContentError& e : errors) Log::Errorf("{}", e.Text());
+  if (reportToLog_) {
+    for (const ContentError& e : errors) Log::Errorf("{}", e.Text());
+  }
   errors_.insert(errors_.end(), errors.begin(), errors.end());
   return entry;
 }
@@ -113,7 +116,7 @@ std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadTemplate(std::string_v
   Entry& entry = Load(name, ContentKind::Template);
   if (entry.state == State::Loaded) return entry.file;
   // A file with errors has had them logged already.
-  if (entry.state != State::HasErrors) {
+  if (entry.state != State::HasErrors && reportToLog_) {
     Log::Errorf("[Content]: {}", Problem(entry, ContentKind::Template));
   }
   return nullptr;
@@ -122,7 +125,7 @@ std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadTemplate(std::string_v
 std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadScene(std::string_view name) {
   Entry& entry = Load(name, ContentKind::Scene);
   if (entry.state == State::Loaded) return entry.file;
-  if (entry.state != State::HasErrors) {
+  if (entry.state != State::HasErrors && reportToLog_) {
     Log::Errorf("[Content]: {}", Problem(entry, ContentKind::Scene));
   }
   return nullptr;

@@ -51,6 +51,10 @@ class ContentLibrary final : public TemplateSource {
 
   // The problems found in the files loaded so far, in load order.
   const std::vector<ContentError>& Errors() const { return errors_; }
+  // How many files have been read (with or without errors).
+  std::size_t FileCount() const { return filesRead_; }
+  // Whether each problem is also logged as an error line (on by default).
+  void SetReportToLog(bool report) { reportToLog_ = report; }
 
   // Loads every .json file under templates/ and scenes/ (check-content) and
   // returns the problems of every file loaded so far.
@@ -75,6 +79,8 @@ class ContentLibrary final : public TemplateSource {
   std::map<std::string, Entry, std::less<>> templates_;
   std::map<std::string, Entry, std::less<>> scenes_;
   std::vector<ContentError> errors_;
+  std::size_t filesRead_ = 0;
+  bool reportToLog_ = true;
 };
 
 // Whether `name` is a usable content name (see above).

@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   content/ContentLibrary.cpp
   content/ContentLoader.cpp
   content/ContentService.cpp
+  content/EngineComponents.cpp
   content/FieldTraits.cpp
   content/ObjectTemplate.cpp
   content/OperationArgument.cpp

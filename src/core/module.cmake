@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
   core/EngineExtensions.cpp
+  core/GameComponents.cpp
   core/Utilities.cpp
 )
