@@ -40,7 +40,9 @@ constexpr std::string_view kSquad = R"({"objects": [{
       {"target": "Squad/Soldier", "component": "Health", "operation": "Say", "argument": "hi"},
       {"target": "Squad/Soldier", "operation": "Scale", "argument": 2},
       {"target": "Squad/Soldier", "operation": "Heal"}
-    ]
+    ],
+    "eventLists": [[], [{"target": "Squad/Soldier", "operation": "Toggle", "argument": true}]],
+    "effects": ["LevelPrefabs/Crate", null]
   }}],
   "children": [
     {"name": "Soldier", "components": [
@@ -138,8 +140,14 @@ TEST_F(ContentLoaderTest, CopyHoldsTheFileValuesAndReferencesIntoItself) {
   patrol->onArrive.Invoke();
   patrol->points[0].events.Invoke();
   EXPECT_EQ(health->stops, 1);
-  EXPECT_EQ(health->heard,
-            (std::vector<std::string>{"Say hi", "Scale 2.000000", "Heal 0", "Heal 5"}));
+  ASSERT_EQ(patrol->eventLists.size(), 2u);
+  EXPECT_TRUE(patrol->eventLists[0].Empty());
+  patrol->eventLists[1].Invoke();
+  EXPECT_EQ(health->heard, (std::vector<std::string>{"Say hi", "Scale 2.000000", "Heal 0",
+                                                     "Heal 5", "Toggle on"}));
+  ASSERT_EQ(patrol->effects.size(), 2u);
+  EXPECT_EQ(patrol->effects[0], patrol->spawn);
+  EXPECT_FALSE(patrol->effects[1].IsSet());
 
   // The template reference makes copies of its own.
   SceneObject* crate = patrol->spawn.Instantiate(*squad);

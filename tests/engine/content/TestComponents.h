@@ -97,6 +97,8 @@ class Patrol : public Component {
   std::vector<std::string> names;
   std::map<std::string, Ref<SceneObject>> marks;
   CallbackList<> onArrive;
+  std::vector<CallbackList<>> eventLists;  // one list per waypoint
+  std::vector<TemplateRef> effects;
 
   // What OnCreated saw: fields and references are set before it runs.
   bool targetSetAtCreation = false;
@@ -116,7 +118,9 @@ class Patrol : public Component {
         .Field("weights", &Patrol::weights)
         .Field("names", &Patrol::names)
         .Field("marks", &Patrol::marks)
-        .Field("onArrive", &Patrol::onArrive);
+        .Field("onArrive", &Patrol::onArrive)
+        .Field("eventLists", &Patrol::eventLists)
+        .Field("effects", &Patrol::effects);
   }
 
  protected:
