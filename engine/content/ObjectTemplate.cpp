@@ -67,29 +67,43 @@ void ObjectTemplate::Build(World& world, SceneObject* parent,
     Log::Errorf("[Content]: template '{}' is not loaded", name_);
     return;
   }
+  // Roots go into `roots` as soon as they exist, so that a caller can
+  // destroy a copy that failed half-way.
   const std::vector<ObjectDescription>& objects = description_->objects;
   std::vector<SceneObject*> made(objects.size(), nullptr);
-  std::vector<bool> rootActive(objects.size(), true);
   for (std::size_t i = 0; i < objects.size(); ++i) {
     const ObjectDescription& d = objects[i];
-    SceneObject* p = d.parent < 0 ? parent : made[static_cast<std::size_t>(d.parent)];
+    const bool isRoot = d.parent < 0;
+    SceneObject* p = isRoot ? parent : made[static_cast<std::size_t>(d.parent)];
     SceneObject* o = nullptr;
-    bool active = d.active;
     if (d.instanceOf != nullptr) {
       std::vector<std::pair<SceneObject*, bool>> inner;
-      d.instanceOf->Build(world, p, inner);
-      if (inner.empty()) {
+      std::vector<std::pair<SceneObject*, bool>>& out = isRoot ? roots : inner;
+      const std::size_t first = out.size();
+      d.instanceOf->Build(world, p, out);
+      bool active = d.active;
+      if (out.size() > first) {
+        o = out[first].first;
+        o->SetName(d.name);
+        if (!d.hasActive) active = out[first].second;
+        // The instance is this one object: only the template's first root.
+        for (std::size_t k = first + 1; k < out.size(); ++k) world.Destroy(out[k].first);
+        out.resize(first + 1);
+        out[first].second = active;
+      } else {
         o = world.CreateObject(d.name, p);
         o->SetActive(false);
-      } else {
-        o = inner.front().first;
-        o->SetName(d.name);
-        if (!d.hasActive) active = inner.front().second;
+        if (isRoot) roots.emplace_back(o, active);
       }
-      if (d.parent >= 0) o->SetActive(active);  // under an inactive parent: no hooks yet
+      if (!isRoot) o->SetActive(active);  // under an inactive parent: no hooks yet
     } else {
       o = world.CreateObject(d.name, p);
-      if (d.parent < 0 || !d.active) o->SetActive(false);
+      if (isRoot) {
+        o->SetActive(false);  // no hooks until the whole copy is set
+        roots.emplace_back(o, d.active);
+      } else if (!d.active) {
+        o->SetActive(false);
+      }
       for (const auto& c : d.components) {
         Component* component = o->AttachComponent(c.type->create());
         if (!c.enabled) component->SetEnabled(false);
@@ -97,7 +111,6 @@ void ObjectTemplate::Build(World& world, SceneObject* parent,
     }
     ApplyPlacement(*o, d);
     made[i] = o;
-    rootActive[i] = active;
   }
   CopyContext context(made);
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -108,9 +121,6 @@ void ObjectTemplate::Build(World& world, SceneObject* parent,
       const auto& c = d.components[k];
       if (c.fields) c.fields->Apply(c.type->self(*components[k]), context);
     }
-  }
-  for (int r : description_->roots) {
-    roots.emplace_back(made[static_cast<std::size_t>(r)], rootActive[static_cast<std::size_t>(r)]);
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "TempContent.h"
 #include "TestComponents.h"
 
@@ -194,6 +196,29 @@ TEST_F(ContentLoaderTest, CopiesAreIndependentAndTheTemplateNeverChanges) {
   SceneObject* third = squadTemplate->Instantiate(world);
   EXPECT_EQ(third->FindChild("Soldier")->GetComponent<Health>()->maxHp, 250.0f);
   EXPECT_EQ(third->GetComponent<Patrol>()->points.size(), 2u);
+}
+
+// A component that cannot be made.
+class Unmakeable : public Component {
+ public:
+  Unmakeable() { throw std::runtime_error("out of parts"); }
+};
+
+TEST_F(ContentLoaderTest, CopyThatFailsHalfWayLeavesNothingBehind) {
+  registry.Register<Unmakeable>("Unmakeable");
+  std::vector<ContentError> errors;
+  auto t = Load(R"({"objects": [{"name": "A", "components": [{"type": "Health"}],
+    "children": [{"name": "B", "components": [{"type": "Unmakeable"}]}]}]})",
+                errors);
+  ASSERT_NE(t, nullptr);
+  world.StepFrame(1.0 / 60);
+  const std::size_t before = world.ObjectCount();
+  LogCapture log;
+  EXPECT_EQ(t->Instantiate(world), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "copying template 'Squad' failed: out of parts"));
+  EXPECT_EQ(world.Find("A"), nullptr);
+  world.StepFrame(1.0 / 60);
+  EXPECT_EQ(world.ObjectCount(), before);
 }
 
 // One broken file per row, with the exact texts reported.
