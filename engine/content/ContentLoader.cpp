@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <exception>
 
 // The loader checks a file in two passes over the parsed JSON:
@@ -118,11 +119,34 @@ std::string ParseProblem(const Json::parse_error& e) {
 bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
   file_desc_ = &out;
   Json root;
+  // JSON lets a key appear twice in one object and keeps one of them; in a
+  // content file that is a mistake, so the parser reports it.
+  std::vector<std::vector<std::string>> keys;
+  std::vector<std::string> duplicates;
+  auto watch = [&](int, Json::parse_event_t event, Json& parsed) {
+    if (event == Json::parse_event_t::object_start) {
+      keys.emplace_back();
+    } else if (event == Json::parse_event_t::object_end && !keys.empty()) {
+      keys.pop_back();
+    } else if (event == Json::parse_event_t::key && !keys.empty()) {
+      const std::string& key = parsed.get_ref<const std::string&>();
+      std::vector<std::string>& seen = keys.back();
+      if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+        duplicates.push_back(key);
+      } else {
+        seen.push_back(key);
+      }
+    }
+    return true;
+  };
   try {
-    root = Json::parse(text.begin(), text.end(), nullptr, true, /*ignore_comments=*/true);
+    root = Json::parse(text.begin(), text.end(), watch, true, /*ignore_comments=*/true);
   } catch (const Json::parse_error& e) {
     Error(ParseProblem(e));
     return false;
+  }
+  for (const std::string& key : duplicates) {
+    Error(fmt::format("the key '{}' appears twice in one object", key));
   }
   if (!root.is_object()) {
     content_detail::Expected(*this, "an object {\"objects\": [...]}", root);

@@ -25,20 +25,16 @@ SceneObject* TemplateRef::Instantiate(SceneObject& parent) const {
   return Instantiate(parent.GetWorld(), &parent);
 }
 
-bool FieldTraits<TemplateRef>::Decode(const Json& value, TemplateRef& out,
-                                      PrepareContext& context) {
-  if (value.is_null()) {
-    out = TemplateRef();
-    return true;
-  }
+std::unique_ptr<Prepared<TemplateRef>> FieldTraits<TemplateRef>::Prepare(
+    const Json& value, PrepareContext& context) {
+  if (value.is_null()) return std::make_unique<TemplateRefPrepared>(std::weak_ptr<const ObjectTemplate>());
   if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
     content_detail::Expected(context, "a template name", value);
-    return false;
+    return nullptr;
   }
   auto t = context.ResolveTemplate(value.get_ref<const std::string&>());
-  if (t == nullptr) return false;
-  out = TemplateRef(std::move(t));
-  return true;
+  if (t == nullptr) return nullptr;
+  return std::make_unique<TemplateRefPrepared>(t);
 }
 
 }  // namespace engine

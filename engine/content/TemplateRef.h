@@ -5,7 +5,8 @@
 // error of that file.
 //
 // Holds the template it names (shared with the library's cache), so copying
-// a TemplateRef is cheap and it stays usable as long as it exists.
+// a TemplateRef is cheap and it stays usable as long as it exists. (The
+// template points into its component registry, which must outlive it.)
 
 #include "engine/content/FieldTraits.h"
 
@@ -42,10 +43,27 @@ class TemplateRef {
   std::shared_ptr<const ObjectTemplate> template_;
 };
 
+// A checked file links to the templates it names only weakly, since files
+// may name each other (a spawner naming its own template); the library's
+// cache keeps them. The TemplateRef written into a copy holds its template.
+class TemplateRefPrepared final : public Prepared<TemplateRef> {
+ public:
+  explicit TemplateRefPrepared(std::weak_ptr<const ObjectTemplate> objectTemplate)
+      : template_(std::move(objectTemplate)) {}
+  void Apply(TemplateRef& target, const ApplyContext&) const override {
+    target = TemplateRef(template_.lock());
+  }
+
+ private:
+  std::weak_ptr<const ObjectTemplate> template_;
+};
+
 template <>
-struct FieldTraits<TemplateRef> : PlainFieldTraits<TemplateRef> {
+struct FieldTraits<TemplateRef> {
+  static constexpr bool kPlain = false;
   // A template name, or null for none.
-  static bool Decode(const Json& value, TemplateRef& out, PrepareContext& context);
+  static std::unique_ptr<Prepared<TemplateRef>> Prepare(const Json& value,
+                                                        PrepareContext& context);
 };
 
 }  // namespace engine

@@ -233,6 +233,8 @@ const std::vector<BrokenFile>& BrokenFiles() {
       {"syntax", R"({"objects": [)",
        {"templates/Squad.json: parse error at line 1, column 14: syntax error while parsing "
         "value - unexpected end of input; expected '[', '{', or a literal"}},
+      {"duplicate key", R"({"objects": [{"name": "A", "position": [1, 0, 0], "name": "B"}]})",
+       {"templates/Squad.json: the key 'name' appears twice in one object"}},
       {"not an object", R"([1])",
        {"templates/Squad.json: expected an object {\"objects\": [...]}, got a list of 1"}},
       {"no objects", R"({"things": []})",
