@@ -81,8 +81,8 @@ std::string LevelText() {
   for (int g = 0; g < 100; ++g) {
     std::string soldiers;
     for (int i = 0; i < 19; ++i) soldiers += (i ? ",\n" : "") + SoldierText(g, i);
-    groups += fmt::format("{}{{\"name\": \"G{}\", \"children\": [{}]}}", g ? ",\n" : "", g,
-                          soldiers);
+    groups +=
+        fmt::format("{}{{\"name\": \"G{}\", \"children\": [{}]}}", g ? ",\n" : "", g, soldiers);
   }
   return fmt::format(R"({{"objects": [{{"name": "Level", "children": [{}]}}]}})", groups);
 }

@@ -62,7 +62,7 @@ class ComponentRegistry {
   // Registers component type T under `name`. A second registration of the
   // same name or type is refused with an error line.
   template <typename T>
-    requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
+  requires std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>
   void Register(std::string name) {
     auto info = std::make_unique<ComponentTypeInfo>();
     info->name = std::move(name);
@@ -70,7 +70,7 @@ class ComponentRegistry {
     info->fields.name = info->name;
     info->create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     info->self = [](Component& c) -> void* { return static_cast<T*>(&c); };
-    if constexpr (requires(ComponentType<T>& type) { T::Describe(type); }) {
+    if constexpr (requires(ComponentType<T> & type) { T::Describe(type); }) {
       ComponentType<T> type(*info);
       T::Describe(type);
     }
@@ -79,8 +79,9 @@ class ComponentRegistry {
 
   // Registers the value names of enum E (once per enum).
   template <typename E>
-    requires std::is_enum_v<E>
-  void RegisterEnum(std::string name, std::initializer_list<std::pair<std::string_view, E>> values) {
+  requires std::is_enum_v<E>
+  void RegisterEnum(std::string name,
+                    std::initializer_list<std::pair<std::string_view, E>> values) {
     EnumInfo info;
     info.name = std::move(name);
     for (const auto& [valueName, value] : values) {

@@ -174,8 +174,7 @@ class RecordType {
 
   // A designer-set field named `name` (unique within the type).
   template <typename C, typename V>
-    requires std::is_base_of_v<C, T>
-  RecordType& Field(std::string name, V C::*member) {
+  requires std::is_base_of_v<C, T> RecordType& Field(std::string name, V C::*member) {
     static_assert(FieldValue<V>, "this member type is not a content field kind (FieldTraits.h)");
     V T::*own = member;
     info_->fields.push_back(
@@ -197,33 +196,27 @@ class ComponentType : public RecordType<T> {
 
   // An operation taking nothing.
   template <typename C, typename R>
-    requires std::is_base_of_v<C, T>
-  ComponentType& Operation(std::string name, R (C::*fn)()) {
-    return AddOperation(std::move(name), ArgumentKind::None,
-                        [fn](Component& c, const OperationArgument&) {
-                          (static_cast<T&>(c).*fn)();
-                        });
+  requires std::is_base_of_v<C, T> ComponentType& Operation(std::string name, R (C::*fn)()) {
+    return AddOperation(
+        std::move(name), ArgumentKind::None,
+        [fn](Component& c, const OperationArgument&) { (static_cast<T&>(c).*fn)(); });
   }
   // An operation taking one int, float, bool or string.
   template <typename C, typename R, typename A>
-    requires std::is_base_of_v<C, T>
-  ComponentType& Operation(std::string name, R (C::*fn)(A)) {
+  requires std::is_base_of_v<C, T> ComponentType& Operation(std::string name, R (C::*fn)(A)) {
     return AddOperation(std::move(name), content_detail::ArgumentKindOf<A>(),
                         [fn](Component& c, const OperationArgument& a) {
                           (static_cast<T&>(c).*fn)(content_detail::ArgumentAs<A>(a));
                         });
   }
   template <typename C, typename R>
-    requires std::is_base_of_v<C, T>
-  ComponentType& Operation(std::string name, R (C::*fn)() const) {
-    return AddOperation(std::move(name), ArgumentKind::None,
-                        [fn](Component& c, const OperationArgument&) {
-                          (static_cast<T&>(c).*fn)();
-                        });
+  requires std::is_base_of_v<C, T> ComponentType& Operation(std::string name, R (C::*fn)() const) {
+    return AddOperation(
+        std::move(name), ArgumentKind::None,
+        [fn](Component& c, const OperationArgument&) { (static_cast<T&>(c).*fn)(); });
   }
   template <typename C, typename R, typename A>
-    requires std::is_base_of_v<C, T>
-  ComponentType& Operation(std::string name, R (C::*fn)(A) const) {
+  requires std::is_base_of_v<C, T> ComponentType& Operation(std::string name, R (C::*fn)(A) const) {
     return AddOperation(std::move(name), content_detail::ArgumentKindOf<A>(),
                         [fn](Component& c, const OperationArgument& a) {
                           (static_cast<T&>(c).*fn)(content_detail::ArgumentAs<A>(a));
@@ -232,8 +225,8 @@ class ComponentType : public RecordType<T> {
   // Any callable taking (T&), for an operation that is not one member
   // function.
   template <typename F>
-    requires std::is_invocable_v<F&, T&> && (!std::is_member_function_pointer_v<F>)
-  ComponentType& Operation(std::string name, F fn) {
+  requires std::is_invocable_v<F&, T&> &&
+      (!std::is_member_function_pointer_v<F>)ComponentType& Operation(std::string name, F fn) {
     return AddOperation(std::move(name), ArgumentKind::None,
                         [fn](Component& c, const OperationArgument&) { fn(static_cast<T&>(c)); });
   }
@@ -241,8 +234,7 @@ class ComponentType : public RecordType<T> {
   // Copies the fields and operations of a described base component type
   // (B::Describe(ComponentType<B>&)); call it first.
   template <typename B>
-    requires std::is_base_of_v<B, T> && (!std::is_same_v<B, T>)
-  ComponentType& Inherit() {
+  requires std::is_base_of_v<B, T> &&(!std::is_same_v<B, T>)ComponentType& Inherit() {
     ComponentTypeInfo base;
     ComponentType<B> baseType(base);
     B::Describe(baseType);

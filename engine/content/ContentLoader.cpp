@@ -65,9 +65,8 @@ class Checker final : public PrepareContext {
   int ResolveComponent(int object, std::string_view typeName, std::string_view wanted,
                        const std::function<bool(const ComponentTypeInfo&)>& accepts) override;
   const ComponentTypeInfo& ComponentType(int object, int component) override {
-    return *ComponentsOf(file_desc_->objects[static_cast<std::size_t>(object)])
-                [static_cast<std::size_t>(component)]
-                    .type;
+    const auto& components = ComponentsOf(Object(object));
+    return *components[static_cast<std::size_t>(component)].type;
   }
   std::shared_ptr<const ObjectTemplate> ResolveTemplate(std::string_view name) override {
     return FindTemplate(name, TemplateUse::Reference);
@@ -85,7 +84,7 @@ class Checker final : public PrepareContext {
   void ReadComponents(int index, const Json& list);
   std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use);
   ObjectDescription& Object(int index) {
-    return file_desc_->objects[static_cast<std::size_t>(index)];
+    return description_->objects[static_cast<std::size_t>(index)];
   }
   // Reads `value` into `out` under the field path `key`.
   template <typename V>
@@ -100,7 +99,7 @@ class Checker final : public PrepareContext {
   ComponentRegistry& registry_;
   TemplateSource* templates_;
   std::vector<ContentError>& errors_;
-  FileDescription* file_desc_ = nullptr;
+  FileDescription* description_ = nullptr;
   std::string objectPath_;
   std::vector<std::string> path_;
   std::vector<Pending> pending_;
@@ -117,7 +116,7 @@ std::string ParseProblem(const Json::parse_error& e) {
 }
 
 bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
-  file_desc_ = &out;
+  description_ = &out;
   Json root;
   // JSON lets a key appear twice in one object and keeps one of them; in a
   // content file that is a mistake, so the parser reports it.
@@ -182,7 +181,8 @@ bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& ou
     ComponentDescription& component = object.components[p.component];
     objectPath_ = object.path;
     PushPath(component.type->name);
-    component.fields = content_detail::PrepareRecordFields(component.type->fields, *p.fields, *this);
+    component.fields =
+        content_detail::PrepareRecordFields(component.type->fields, *p.fields, *this);
     PopPath();
   }
   objectPath_.clear();
@@ -191,11 +191,11 @@ bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& ou
 
 void Checker::ReadObject(const Json& json, int parent, const std::string& parentPath,
                          std::size_t slot) {
-  const int index = static_cast<int>(file_desc_->objects.size());
-  file_desc_->objects.emplace_back();
+  const int index = static_cast<int>(description_->objects.size());
+  description_->objects.emplace_back();
   Object(index).parent = parent;
   if (parent < 0) {
-    file_desc_->roots.push_back(index);
+    description_->roots.push_back(index);
   } else {
     Object(parent).children.push_back(index);
   }
@@ -262,8 +262,7 @@ void Checker::ReadObject(const Json& json, int parent, const std::string& parent
   }
 }
 
-void Checker::ReadObjectKey(int index, const std::string& key, const Json& value,
-                            bool isInstance) {
+void Checker::ReadObjectKey(int index, const std::string& key, const Json& value, bool isInstance) {
   ObjectDescription& o = Object(index);
   if (key == "tag") {
     o.hasTag = ReadValue(key, value, o.tag);
@@ -382,7 +381,7 @@ int Checker::ResolveObject(std::string_view path) {
     Error(fmt::format("bad path '{}'", path));
     return -1;
   }
-  const std::vector<int>* candidates = &file_desc_->roots;
+  const std::vector<int>* candidates = &description_->roots;
   int current = -1;
   std::string_view rest = path;
   while (!rest.empty()) {

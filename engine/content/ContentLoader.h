@@ -53,8 +53,7 @@ class TemplateSource {
   virtual ~TemplateSource() = default;
   // The template of that name; nullptr with `problem` set ("unknown template
   // 'X'") when there is none or it cannot be used.
-  virtual std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name,
-                                                             TemplateUse use,
+  virtual std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use,
                                                              std::string& problem) = 0;
 };
 

@@ -20,12 +20,24 @@ const FieldInfo* RecordInfo::FindField(std::string_view fieldName) const {
 
 namespace content_detail {
 
-bool IsNull(const Json& value) { return value.is_null(); }
-bool IsArray(const Json& value) { return value.is_array(); }
-bool IsObject(const Json& value) { return value.is_object(); }
-bool IsString(const Json& value) { return value.is_string(); }
-std::size_t ArraySize(const Json& value) { return value.size(); }
-const Json& ArrayAt(const Json& value, std::size_t index) { return value[index]; }
+bool IsNull(const Json& value) {
+  return value.is_null();
+}
+bool IsArray(const Json& value) {
+  return value.is_array();
+}
+bool IsObject(const Json& value) {
+  return value.is_object();
+}
+bool IsString(const Json& value) {
+  return value.is_string();
+}
+std::size_t ArraySize(const Json& value) {
+  return value.size();
+}
+const Json& ArrayAt(const Json& value, std::size_t index) {
+  return value[index];
+}
 
 void ForEachMember(const Json& value,
                    const std::function<void(const std::string&, const Json&)>& fn) {
@@ -38,7 +50,9 @@ const Json* Member(const Json& value, std::string_view key) {
   return it == value.end() ? nullptr : &*it;
 }
 
-const std::string& StringOf(const Json& value) { return value.get_ref<const std::string&>(); }
+const std::string& StringOf(const Json& value) {
+  return value.get_ref<const std::string&>();
+}
 
 std::string_view KindText(const Json& value) {
   switch (value.type()) {
@@ -69,8 +83,12 @@ void Expected(PrepareContext& context, std::string_view what, const Json& value)
   }
 }
 
-std::string IndexText(std::size_t index) { return fmt::format("[{}]", index); }
-std::string KeyText(const std::string& key) { return fmt::format("[\"{}\"]", key); }
+std::string IndexText(std::size_t index) {
+  return fmt::format("[{}]", index);
+}
+std::string KeyText(const std::string& key) {
+  return fmt::format("[\"{}\"]", key);
+}
 
 bool Decode(const Json& value, bool& out, PrepareContext& context) {
   if (!value.is_boolean()) {
@@ -186,7 +204,8 @@ bool Decode(const Json& value, Color& out, PrepareContext& context) {
   if (value.is_string()) {
     std::optional<Color> c = FromHex(value.get_ref<const std::string&>());
     if (!c) {
-      context.Error(fmt::format("expected {}, got \"{}\"", what, value.get_ref<const std::string&>()));
+      context.Error(
+          fmt::format("expected {}, got \"{}\"", what, value.get_ref<const std::string&>()));
       return false;
     }
     out = *c;
@@ -214,7 +233,8 @@ bool DecodeEnum(const Json& value, const std::type_info& type, std::int64_t& out
     out = *v;
     return true;
   }
-  context.Error(fmt::format("unknown {} value '{}' (one of {})", info->name, name, info->NameList()));
+  context.Error(
+      fmt::format("unknown {} value '{}' (one of {})", info->name, name, info->NameList()));
   return false;
 }
 
@@ -255,7 +275,8 @@ bool DecodeRef(const Json& value, bool wantsComponent, std::string_view wanted,
     if (!ok) return false;
   }
   if (!path->is_string()) {
-    Expected(context, wantsComponent ? "a path to an object with a component" : "a path to an object",
+    Expected(context,
+             wantsComponent ? "a path to an object with a component" : "a path to an object",
              *path);
     return false;
   }
@@ -333,7 +354,8 @@ bool DecodeBinding(const Json& value, PreparedBinding& out, PrepareContext& cont
   };
   ok = expectString(target, "target", "a path to an object") && ok;
   ok = expectString(operation, "operation", "an operation name") && ok;
-  if (component != nullptr) ok = expectString(component, "component", "a component type name") && ok;
+  if (component != nullptr)
+    ok = expectString(component, "component", "a component type name") && ok;
   OperationArgument given;
   if (argument != nullptr) {
     context.PushPath("argument");
@@ -370,8 +392,7 @@ bool DecodeBinding(const Json& value, PreparedBinding& out, PrepareContext& cont
   if (!ConvertArgument(given, out.operation->argument, out.argument)) {
     context.Error(fmt::format("operation {}.{} takes {} {}, got {} argument", type.name, opName,
                               out.operation->argument == ArgumentKind::Int ? "an" : "a",
-                              ArgumentKindName(out.operation->argument),
-                              KindText(*argument)));
+                              ArgumentKindName(out.operation->argument), KindText(*argument)));
     return false;
   }
   return true;
@@ -402,17 +423,16 @@ void ApplyBindings(const std::vector<PreparedBinding>& bindings, CallbackList<>&
     if (receiver == nullptr) continue;
     // The callback is dead once the receiver is destroyed, so the raw
     // pointer is only used while it lives.
-    target.Add(Callback<>::Owned(
-        receiver, [receiver, name = b.operation->name, call = b.operation->call,
-                   argument = b.argument] {
-          try {
-            call(*receiver, argument);
-          } catch (const std::exception& e) {
-            Log::Errorf("[{}]: operation '{}' failed: {}", receiver->DisplayName(), name, e.what());
-          } catch (...) {
-            Log::Errorf("[{}]: operation '{}' failed", receiver->DisplayName(), name);
-          }
-        }));
+    target.Add(Callback<>::Owned(receiver, [receiver, name = b.operation->name,
+                                            call = b.operation->call, argument = b.argument] {
+      try {
+        call(*receiver, argument);
+      } catch (const std::exception& e) {
+        Log::Errorf("[{}]: operation '{}' failed: {}", receiver->DisplayName(), name, e.what());
+      } catch (...) {
+        Log::Errorf("[{}]: operation '{}' failed", receiver->DisplayName(), name);
+      }
+    }));
   }
 }
 

@@ -160,7 +160,8 @@ bool IsString(const Json& value);
 std::size_t ArraySize(const Json& value);
 const Json& ArrayAt(const Json& value, std::size_t index);
 // Calls fn for every member of an object, in file order.
-void ForEachMember(const Json& value, const std::function<void(const std::string&, const Json&)>& fn);
+void ForEachMember(const Json& value,
+                   const std::function<void(const std::string&, const Json&)>& fn);
 const Json* Member(const Json& value, std::string_view key);
 const std::string& StringOf(const Json& value);
 // "a number", "a string", "a list", ...
@@ -265,7 +266,7 @@ template <>
 struct FieldTraits<Color> : PlainFieldTraits<Color> {};
 
 template <typename E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : PlainFieldTraits<E> {
   static bool Decode(const Json& value, E& out, PrepareContext& context) {
     std::int64_t raw = 0;
@@ -312,9 +313,8 @@ std::string KeyText(const std::string& key);
 template <typename E>
 struct FieldTraits<std::vector<E>> {
   static constexpr bool kPlain = FieldTraits<E>::kPlain;
-  static bool Decode(const Json& value, std::vector<E>& out, PrepareContext& context)
-    requires FieldTraits<E>::kPlain
-  {
+  static bool Decode(const Json& value, std::vector<E>& out,
+                     PrepareContext& context) requires FieldTraits<E>::kPlain {
     if (!content_detail::IsArray(value)) {
       content_detail::Expected(context, "a list", value);
       return false;
@@ -358,9 +358,8 @@ struct FieldTraits<std::vector<E>> {
 template <typename E>
 struct FieldTraits<std::map<std::string, E>> {
   static constexpr bool kPlain = FieldTraits<E>::kPlain;
-  static bool Decode(const Json& value, std::map<std::string, E>& out, PrepareContext& context)
-    requires FieldTraits<E>::kPlain
-  {
+  static bool Decode(const Json& value, std::map<std::string, E>& out,
+                     PrepareContext& context) requires FieldTraits<E>::kPlain {
     if (!content_detail::IsObject(value)) {
       content_detail::Expected(context, "an object", value);
       return false;
@@ -413,7 +412,7 @@ class RefPrepared final : public Prepared<Ref<T>> {
 };
 
 template <typename T>
-  requires std::is_base_of_v<EngineObject, T>
+requires std::is_base_of_v<EngineObject, T>
 struct FieldTraits<Ref<T>> {
   static constexpr bool kPlain = false;
   static std::unique_ptr<Prepared<Ref<T>>> Prepare(const Json& value, PrepareContext& context) {
@@ -467,8 +466,10 @@ struct FieldTraits<CallbackList<>> {
 
 // Records: plain structs with `static void Describe(RecordType<Self>&)`.
 template <typename R>
-concept DescribedRecord = requires(RecordType<R>& type) { R::Describe(type); } &&
-                          !std::is_base_of_v<EngineObject, R>;
+concept DescribedRecord = requires(RecordType<R>& type) {
+  R::Describe(type);
+}
+&&!std::is_base_of_v<EngineObject, R>;
 
 template <typename R>
 class RecordPrepared final : public Prepared<R> {

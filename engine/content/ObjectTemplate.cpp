@@ -21,9 +21,7 @@ namespace {
 class CopyContext final : public ApplyContext {
  public:
   explicit CopyContext(const std::vector<SceneObject*>& made) : made_(made) {}
-  SceneObject* Object(int index) const override {
-    return made_[static_cast<std::size_t>(index)];
-  }
+  SceneObject* Object(int index) const override { return made_[static_cast<std::size_t>(index)]; }
   Component* ComponentOf(int object, int component) const override {
     SceneObject* o = made_[static_cast<std::size_t>(object)];
     const auto& components = o->Components();

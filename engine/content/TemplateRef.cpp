@@ -25,9 +25,10 @@ SceneObject* TemplateRef::Instantiate(SceneObject& parent) const {
   return Instantiate(parent.GetWorld(), &parent);
 }
 
-std::unique_ptr<Prepared<TemplateRef>> FieldTraits<TemplateRef>::Prepare(
-    const Json& value, PrepareContext& context) {
-  if (value.is_null()) return std::make_unique<TemplateRefPrepared>(std::weak_ptr<const ObjectTemplate>());
+std::unique_ptr<Prepared<TemplateRef>> FieldTraits<TemplateRef>::Prepare(const Json& value,
+                                                                         PrepareContext& context) {
+  if (value.is_null())
+    return std::make_unique<TemplateRefPrepared>(std::weak_ptr<const ObjectTemplate>());
   if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
     content_detail::Expected(context, "a template name", value);
     return nullptr;

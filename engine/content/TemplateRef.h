@@ -62,8 +62,7 @@ template <>
 struct FieldTraits<TemplateRef> {
   static constexpr bool kPlain = false;
   // A template name, or null for none.
-  static std::unique_ptr<Prepared<TemplateRef>> Prepare(const Json& value,
-                                                        PrepareContext& context);
+  static std::unique_ptr<Prepared<TemplateRef>> Prepare(const Json& value, PrepareContext& context);
 };
 
 }  // namespace engine

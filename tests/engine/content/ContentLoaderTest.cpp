@@ -67,8 +67,8 @@ class ContentLoaderTest : public ::testing::Test {
 
   std::shared_ptr<ObjectTemplate> Load(std::string_view text, std::vector<ContentError>& errors,
                                        ContentKind kind = ContentKind::Template) {
-    return ContentLoader::LoadText(text, "Squad", "templates/Squad.json", kind, registry,
-                                   &library, errors);
+    return ContentLoader::LoadText(text, "Squad", "templates/Squad.json", kind, registry, &library,
+                                   errors);
   }
 
   ComponentRegistry registry;
@@ -145,8 +145,8 @@ TEST_F(ContentLoaderTest, CopyHoldsTheFileValuesAndReferencesIntoItself) {
   ASSERT_EQ(patrol->eventLists.size(), 2u);
   EXPECT_TRUE(patrol->eventLists[0].Empty());
   patrol->eventLists[1].Invoke();
-  EXPECT_EQ(health->heard, (std::vector<std::string>{"Say hi", "Scale 2.000000", "Heal 0",
-                                                     "Heal 5", "Toggle on"}));
+  EXPECT_EQ(health->heard, (std::vector<std::string>{"Say hi", "Scale 2.000000", "Heal 0", "Heal 5",
+                                                     "Toggle on"}));
   ASSERT_EQ(patrol->effects.size(), 2u);
   EXPECT_EQ(patrol->effects[0], patrol->spawn);
   EXPECT_FALSE(patrol->effects[1].IsSet());
@@ -230,29 +230,39 @@ struct BrokenFile {
 
 const std::vector<BrokenFile>& BrokenFiles() {
   static const std::vector<BrokenFile> files = {
-      {"syntax", R"({"objects": [)",
+      {"syntax",
+       R"({"objects": [)",
        {"templates/Squad.json: parse error at line 1, column 14: syntax error while parsing "
         "value - unexpected end of input; expected '[', '{', or a literal"}},
-      {"duplicate key", R"({"objects": [{"name": "A", "position": [1, 0, 0], "name": "B"}]})",
+      {"duplicate key",
+       R"({"objects": [{"name": "A", "position": [1, 0, 0], "name": "B"}]})",
        {"templates/Squad.json: the key 'name' appears twice in one object"}},
-      {"not an object", R"([1])",
+      {"not an object",
+       R"([1])",
        {"templates/Squad.json: expected an object {\"objects\": [...]}, got a list of 1"}},
-      {"no objects", R"({"things": []})",
+      {"no objects",
+       R"({"things": []})",
        {"templates/Squad.json: unknown key 'things'",
         "templates/Squad.json: a content file needs \"objects\""}},
-      {"two roots", R"({"objects": [{"name": "A"}, {"name": "B"}]})",
+      {"two roots",
+       R"({"objects": [{"name": "A"}, {"name": "B"}]})",
        {"templates/Squad.json: a template has exactly one root object, this one has 2"}},
-      {"no name", R"({"objects": [{"children": [{"tag": "x"}]}]})",
+      {"no name",
+       R"({"objects": [{"children": [{"tag": "x"}]}]})",
        {"templates/Squad.json: [0]: an object needs a \"name\"",
         "templates/Squad.json: [0]/[0]: an object needs a \"name\""}},
-      {"name with slash", R"({"objects": [{"name": "A/B"}]})",
+      {"name with slash",
+       R"({"objects": [{"name": "A/B"}]})",
        {"templates/Squad.json: [0]: the name 'A/B' has a '/'"}},
-      {"unknown object key", R"({"objects": [{"name": "A", "colour": 1}]})",
+      {"unknown object key",
+       R"({"objects": [{"name": "A", "colour": 1}]})",
        {"templates/Squad.json: A: unknown key 'colour'"}},
-      {"wrong placement", R"({"objects": [{"name": "A", "position": [1, 2], "active": 1}]})",
+      {"wrong placement",
+       R"({"objects": [{"name": "A", "position": [1, 2], "active": 1}]})",
        {"templates/Squad.json: A: position: expected [x, y, z], got a list of 2",
         "templates/Squad.json: A: active: expected true or false, got a number"}},
-      {"unknown layer", R"({"objects": [{"name": "A", "layer": "Sky"}]})",
+      {"unknown layer",
+       R"({"objects": [{"name": "A", "layer": "Sky"}]})",
        {"templates/Squad.json: A: layer: unknown layer 'Sky'"}},
       {"unknown component",
        R"({"objects": [{"name": "A", "children": [

@@ -52,9 +52,9 @@ TEST_F(ContentServiceTest, TemplateCopiesInsideAFileTakeTheirOverrides) {
   SceneObject* right = level->FindChild("Right");
   ASSERT_NE(left, nullptr);
   ASSERT_NE(right, nullptr);
-  EXPECT_EQ(left->Tag(), "Enemy");                                        // the template's
-  EXPECT_EQ(left->GetTransform().LocalPosition(), (Vec3{-1, 0, 0}));      // the override
-  EXPECT_EQ(right->GetTransform().LocalPosition(), (Vec3{5, 0, 0}));      // the template's
+  EXPECT_EQ(left->Tag(), "Enemy");                                    // the template's
+  EXPECT_EQ(left->GetTransform().LocalPosition(), (Vec3{-1, 0, 0}));  // the override
+  EXPECT_EQ(right->GetTransform().LocalPosition(), (Vec3{5, 0, 0}));  // the template's
   EXPECT_FALSE(right->ActiveSelf());
   EXPECT_NE(left->FindChild("Gun"), nullptr);
   EXPECT_EQ(left->GetComponent<Health>()->maxHp, 40.0f);
