@@ -15,6 +15,14 @@ struct Options {
   std::string contentDir;               // empty: the content folder the build was made from
   bool trace = false;
   bool checkContent = false;            // the `check-content` command
+
+  // Window.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = false;
+  std::string screenshot;                     // write frame `frames` here, then exit
+  std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
 };
 
 // The content folder to use: --content-dir, else the build's own.
