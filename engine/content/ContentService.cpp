@@ -56,7 +56,13 @@ bool ContentService::LoadNow(const std::string& name) {
   Scene* previous = world_.ActiveScene();
   std::vector<Scene*> old = world_.LoadedScenes();
   Scene& scene = world_.CreateScene(name, true);
-  file->InstantiateAll(world_);
+  if (file->InstantiateAll(world_).size() != file->RootCount()) {
+    // The copy failed (and is gone, logged): keep the old scene.
+    world_.UnloadScene(scene);
+    if (previous != nullptr) world_.SetActiveScene(*previous);
+    Log::Errorf("[ContentService]: scene '{}' was not loaded", name);
+    return false;
+  }
   for (Scene* s : old) {
     if (s != &world_.PersistentScene()) world_.UnloadScene(*s);
   }
