@@ -4,6 +4,9 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
+#include "core/GameComponents.h"
+#include "engine/content/ContentService.h"
+#include "engine/content/EngineComponents.h"
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +39,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Interface and gameplay tweens; added here so no later code adds it lazily
   // from inside another service's frame hook.
   engine::Tweens(*world);
+  auto registry = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  world->AddService(
+      std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
   world->CreateScene("GameZudEduvov", true);
   return world;
 }
