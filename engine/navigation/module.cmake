@@ -1,0 +1,2 @@
+target_include_directories(engine SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
+target_link_libraries(engine PRIVATE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
