@@ -193,8 +193,7 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
     return fail("the compact heightfield");
   }
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.compact)) return fail("eroding");
-  if (!rcBuildDistanceField(&ctx, *w.compact)) return fail("the distance field");
-  if (!rcBuildRegions(&ctx, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+  if (!rcBuildRegionsMonotone(&ctx, *w.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
     return fail("regions");
   }
   w.contours = rcAllocContourSet();

@@ -14,8 +14,9 @@
 // stands, and requests its destination again. Disabling or destroying the
 // surface takes the agents off it (they keep their places and wait).
 //
-// Building is synchronous, on the main thread; a 200 m × 200 m level takes
-// tens of milliseconds (see bench/NavigationBench.cpp).
+// Building is synchronous, on the main thread: about 0.2 s for a 200 m ×
+// 200 m level at the default 0.3 m cells (bench/PhysicsBench.cpp); larger
+// cells build faster and coarser.
 
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"

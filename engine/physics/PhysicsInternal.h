@@ -92,7 +92,9 @@ struct PhysicsWorld::Event {
 };
 
 // Decides which broadphase pairs need a narrow-phase test this step: those
-// where at least one side has a body that is awake or kinematic, or moved.
+// where at least one side has a dynamic body that is awake, or was moved (by
+// its transform, a kinematic body's included) since the last step. Pairs of
+// colliders standing still keep the contacts they had.
 class SceneDispatcher : public btCollisionDispatcher {
  public:
   using btCollisionDispatcher::btCollisionDispatcher;

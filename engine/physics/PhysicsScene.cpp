@@ -186,8 +186,10 @@ ColliderProxy* ResolveProxy(const btCollisionObject* object, int childIndex) {
 
 bool ProxyIsLive(const btCollisionObject* object) {
   if (object->getUserIndex() == kBodyObject) {
+    // A kinematic body still standing changes no pair: it counts when moved.
     const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
-    return body->moved || object->isStaticOrKinematicObject() || object->isActive();
+    if (body->moved) return true;
+    return !object->isStaticOrKinematicObject() && object->isActive();
   }
   if (object->getUserIndex() == kColliderObject) {
     const auto* p = static_cast<const ColliderProxy*>(object->getUserPointer());
@@ -386,6 +388,7 @@ void PhysicsScene::PartsChanged(BodyProxy& body) {
     });
   }
   rb.activate(true);
+  body.moved = true;
   impl_->dirty = true;
 }
 
@@ -473,6 +476,7 @@ void PhysicsScene::RefreshBody(Rigidbody& rb) {
     bp.body->setLinearVelocity(velocity);
     bp.body->setAngularVelocity(spin);
   }
+  bp.moved = true;
   impl_->dirty = true;
 }
 
