@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <fmt/core.h>
 
@@ -40,6 +42,8 @@ int RunHeadless(const Options& options) {
   }
   const bool realTime = clock->IsRealTime();
   engine::World world(std::move(clock), options.seed.value_or(SeedFromClock()));
+  world.AddService(std::make_unique<engine::PhysicsWorld>(world));
+  world.AddService(std::make_unique<engine::NavigationWorld>());
   world.CreateScene("GameZudEduvov", true);
 
   std::signal(SIGINT, OnInterrupt);

@@ -1,6 +1,11 @@
 // Physics and navigation at level scale: the rifle's aim rays, the bullet-time
 // kit's all-hits rays, agents walking, and rebuilding the navigation surface.
 
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
@@ -12,11 +17,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
-
-#include <benchmark/benchmark.h>
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -50,8 +50,8 @@ void BuildLevel(World& world, std::vector<Vec3>* heads = nullptr) {
   for (int i = 0; i < 300; ++i) {
     SceneObject* o = world.CreateObject("Cover");
     const Vec3 size{random.Range(1.0f, 8.0f), random.Range(1.0f, 6.0f), random.Range(1.0f, 8.0f)};
-    o->GetTransform().SetPosition({random.Range(-95.0f, 95.0f), size.y * 0.5f,
-                                   random.Range(-95.0f, 95.0f)});
+    o->GetTransform().SetPosition(
+        {random.Range(-95.0f, 95.0f), size.y * 0.5f, random.Range(-95.0f, 95.0f)});
     o->GetTransform().SetEulerAngles({0, random.Range(0.0f, 360.0f), 0});
     o->AddComponent<BoxCollider>()->SetSize(size);
   }
@@ -126,7 +126,8 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
   BuildLevel(world);
   for (int i = 0; i < 100; ++i) {
     SceneObject* o = world.CreateObject("Crate");
-    o->GetTransform().SetPosition({static_cast<float>(i % 10) * 3 - 15, 5.0f + static_cast<float>(i / 10) * 2, 0});
+    o->GetTransform().SetPosition(
+        {static_cast<float>(i % 10) * 3 - 15, 5.0f + static_cast<float>(i / 10) * 2, 0});
     o->AddComponent<BoxCollider>();
     o->AddComponent<Rigidbody>();
   }

@@ -1,14 +1,16 @@
 #include "engine/navigation/NavAgent.h"
 
+#include <DetourCrowd.h>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationWorld.h"
 
-#include <DetourCrowd.h>
-
 namespace engine {
 
-void NavAgent::OnEnabled() { Navigation(GetWorld()).AddAgent(*this); }
+void NavAgent::OnEnabled() {
+  Navigation(GetWorld()).AddAgent(*this);
+}
 
 void NavAgent::OnDisabled() {
   if (navigation_ != nullptr) navigation_->RemoveAgent(*this);

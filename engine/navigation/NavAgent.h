@@ -56,7 +56,7 @@ class NavAgent : public Component {
   float radius = 0.5f;
   float height = 2.0f;
   bool updateRotation = true;
-  bool avoidOthers = true;        // steer around other agents
+  bool avoidOthers = true;  // steer around other agents
 
  protected:
   void OnEnabled() override;
@@ -65,12 +65,12 @@ class NavAgent : public Component {
  private:
   friend class NavigationWorld;
   NavigationWorld* navigation_ = nullptr;
-  int crowdIndex_ = -1;     // -1 while off the surface
+  int crowdIndex_ = -1;  // -1 while off the surface
   bool hasDestination_ = false;
   Vec3 destination_{};
   bool stopped_ = false;
-  bool braking_ = false;    // within the stopping distance of this path's end
-  Vec3 lastWritten_{};      // the position last written to the transform
+  bool braking_ = false;  // within the stopping distance of this path's end
+  Vec3 lastWritten_{};    // the position last written to the transform
 };
 
 }  // namespace engine

@@ -7,13 +7,6 @@
 
 #include "engine/navigation/NavSurface.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/log/Log.h"
-#include "engine/navigation/NavigationWorld.h"
-#include "engine/physics/CharacterMover.h"
-#include "engine/physics/Collider.h"
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
@@ -21,6 +14,13 @@
 
 #include <cmath>
 #include <cstring>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 namespace {
@@ -53,9 +53,9 @@ void AddBox(TriangleMesh& out, const Mat4& toWorld, Vec3 center, Vec3 half) {
     out.vertices.push_back(MultiplyPoint3x4(toWorld, center + corner));
   }
   // Two triangles a face: -x, +x, -y, +y, -z, +z.
-  static constexpr std::uint32_t kFaces[12][3] = {
-      {0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5}, {0, 1, 5}, {0, 5, 4},
-      {2, 6, 7}, {2, 7, 3}, {0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}};
+  static constexpr std::uint32_t kFaces[12][3] = {{0, 4, 6}, {0, 6, 2}, {1, 3, 7}, {1, 7, 5},
+                                                  {0, 1, 5}, {0, 5, 4}, {2, 6, 7}, {2, 7, 3},
+                                                  {0, 2, 3}, {0, 3, 1}, {4, 5, 7}, {4, 7, 6}};
   for (const auto& f : kFaces) {
     for (std::uint32_t v : f) out.indices.push_back(base + v);
   }
@@ -63,7 +63,9 @@ void AddBox(TriangleMesh& out, const Mat4& toWorld, Vec3 center, Vec3 half) {
 
 }  // namespace
 
-void NavSurface::MeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+void NavSurface::MeshDeleter::operator()(dtNavMesh* mesh) const {
+  dtFreeNavMesh(mesh);
+}
 void NavSurface::QueryDeleter::operator()(dtNavMeshQuery* query) const {
   dtFreeNavMeshQuery(query);
 }
@@ -88,7 +90,9 @@ TriangleMesh NavSurface::CollectGeometry() const {
     const Mat4& toWorld = c->GetTransform().LocalToWorld();
     const ColliderShape shape = c->Shape();
     switch (shape.kind) {
-      case ColliderShape::Kind::Box: AddBox(out, toWorld, shape.center, shape.size * 0.5f); break;
+      case ColliderShape::Kind::Box:
+        AddBox(out, toWorld, shape.center, shape.size * 0.5f);
+        break;
       case ColliderShape::Kind::Sphere:
         AddBox(out, toWorld, shape.center, Vec3::One() * shape.radius);
         break;
@@ -115,7 +119,9 @@ TriangleMesh NavSurface::CollectGeometry() const {
   return out;
 }
 
-bool NavSurface::BuildNavMesh() { return BuildNavMesh(CollectGeometry()); }
+bool NavSurface::BuildNavMesh() {
+  return BuildNavMesh(CollectGeometry());
+}
 
 void NavSurface::RemoveData() {
   if (NavigationWorld* nav = GetWorld().GetService<NavigationWorld>()) nav->SurfaceGone(*this);
@@ -173,9 +179,8 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
     return false;
   };
   w.heightfield = rcAllocHeightfield();
-  if (w.heightfield == nullptr ||
-      !rcCreateHeightfield(&ctx, *w.heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
-                           cfg.ch)) {
+  if (w.heightfield == nullptr || !rcCreateHeightfield(&ctx, *w.heightfield, cfg.width, cfg.height,
+                                                       cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
     return fail("the heightfield");
   }
   if (!rcRasterizeTriangles(&ctx, verts, vertCount, tris.data(), areas.data(), triangleCount,
@@ -187,9 +192,9 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *w.heightfield);
 
   w.compact = rcAllocCompactHeightfield();
-  if (w.compact == nullptr || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight,
-                                                         cfg.walkableClimb, *w.heightfield,
-                                                         *w.compact)) {
+  if (w.compact == nullptr ||
+      !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *w.heightfield,
+                                 *w.compact)) {
     return fail("the compact heightfield");
   }
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *w.compact)) return fail("eroding");
@@ -197,8 +202,8 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
     return fail("regions");
   }
   w.contours = rcAllocContourSet();
-  if (w.contours == nullptr || !rcBuildContours(&ctx, *w.compact, cfg.maxSimplificationError,
-                                                cfg.maxEdgeLen, *w.contours)) {
+  if (w.contours == nullptr ||
+      !rcBuildContours(&ctx, *w.compact, cfg.maxSimplificationError, cfg.maxEdgeLen, *w.contours)) {
     return fail("contours");
   }
   w.polys = rcAllocPolyMesh();

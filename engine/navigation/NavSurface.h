@@ -18,12 +18,12 @@
 // 200 m level at the default 0.3 m cells (bench/PhysicsBench.cpp); larger
 // cells build faster and coarser.
 
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/math/Bounds.h"
 #include "engine/navigation/NavBuildSettings.h"
 #include "engine/physics/TriangleMesh.h"
-
-#include <memory>
 
 class dtNavMesh;
 class dtNavMeshQuery;

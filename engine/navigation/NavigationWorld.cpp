@@ -3,15 +3,15 @@
 
 #include "engine/navigation/NavigationWorld.h"
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/navigation/NavSurface.h"
-
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
 
 #include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 
 namespace engine {
 namespace {
@@ -24,7 +24,9 @@ constexpr int kInitialCapacity = 64;
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxStraightPath = 256;
 
-Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
+Vec3 ToVec(const float* v) {
+  return {v[0], v[1], v[2]};
+}
 
 dtCrowdAgentParams ParamsOf(const NavAgent& a, float maxSpeed) {
   dtCrowdAgentParams p{};
@@ -50,7 +52,9 @@ bool Pending(int state) {
 
 }  // namespace
 
-void NavigationWorld::CrowdDeleter::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+void NavigationWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
+  dtFreeCrowd(crowd);
+}
 
 NavigationWorld::NavigationWorld() = default;
 
@@ -63,7 +67,9 @@ NavigationWorld::~NavigationWorld() {
 
 // --- Agents and surfaces ----------------------------------------------------------
 
-NavSurface* NavigationWorld::ActiveSurface() const { return surface_.Get(); }
+NavSurface* NavigationWorld::ActiveSurface() const {
+  return surface_.Get();
+}
 
 void NavigationWorld::AddAgent(NavAgent& agent) {
   agents_.push_back(&agent);
@@ -186,8 +192,8 @@ float NavigationWorld::RemainingDistance(const NavAgent& agent) const {
   float points[kMaxStraightPath * 3];
   int count = 0;
   crowd_->getNavMeshQuery()->findStraightPath(ag->npos, target, ag->corridor.getPath(),
-                                              ag->corridor.getPathCount(), points, nullptr,
-                                              nullptr, &count, kMaxStraightPath);
+                                              ag->corridor.getPathCount(), points, nullptr, nullptr,
+                                              &count, kMaxStraightPath);
   sum = 0;
   previous = at;
   for (int i = 0; i < count; ++i) {

@@ -9,12 +9,12 @@
 //
 // Owns the Detour crowd; agents and surfaces register themselves when enabled.
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Handle.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/Vec3.h"
-
-#include <memory>
-#include <vector>
 
 class dtCrowd;
 

@@ -1,11 +1,11 @@
 #include "engine/physics/CharacterMover.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -40,9 +40,8 @@ CollisionFlags CharacterMover::Move(Vec3 motion) {
       const Vec3 direction = remaining / distance;
       const Vec3 mid = position + offset;
       RaycastHit hit;
-      if (!scene->CapsuleCast(mid - half, mid + half, radius, direction, hit,
-                              distance + skinWidth_, LayerMask::Everything(),
-                              QueryTriggers::Ignore, &Object())) {
+      if (!scene->CapsuleCast(mid - half, mid + half, radius, direction, hit, distance + skinWidth_,
+                              LayerMask::Everything(), QueryTriggers::Ignore, &Object())) {
         position += remaining;
         break;
       }

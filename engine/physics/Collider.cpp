@@ -13,7 +13,9 @@ void Collider::SetIsTrigger(bool trigger) {
   if (scene_ != nullptr) scene_->UpdateTrigger(*this);
 }
 
-Bounds Collider::GetBounds() const { return scene_ != nullptr ? scene_->BoundsOf(*this) : Bounds{}; }
+Bounds Collider::GetBounds() const {
+  return scene_ != nullptr ? scene_->BoundsOf(*this) : Bounds{};
+}
 
 Rigidbody* Collider::AttachedRigidbody() const {
   if (proxy_ == nullptr) return Object().GetComponentInParent<Rigidbody>();
@@ -22,7 +24,9 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return body != nullptr ? body->rigidbody : nullptr;
 }
 
-void Collider::OnEnabled() { Physics(GetWorld()).SceneOf(Object()).AddCollider(*this); }
+void Collider::OnEnabled() {
+  Physics(GetWorld()).SceneOf(Object()).AddCollider(*this);
+}
 
 void Collider::OnDisabled() {
   if (scene_ != nullptr) scene_->RemoveCollider(*this);

@@ -13,9 +13,9 @@ struct Collision {
   Collider* collider = nullptr;    // the other collider
   Rigidbody* rigidbody = nullptr;  // the other collider's body, if any
   Collider* thisCollider = nullptr;
-  Vec3 point{};                    // a contact point, world space
-  Vec3 normal{};                   // unit, from the other collider towards this one
-  Vec3 relativeVelocity{};         // this body's velocity minus the other's
+  Vec3 point{};             // a contact point, world space
+  Vec3 normal{};            // unit, from the other collider towards this one
+  Vec3 relativeVelocity{};  // this body's velocity minus the other's
 };
 
 }  // namespace engine

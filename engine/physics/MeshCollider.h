@@ -4,9 +4,9 @@
 // dynamic Rigidbody it stays a separate shape that follows the body's object
 // (a warning says so). An empty or missing mesh collides with nothing.
 
-#include "engine/physics/Collider.h"
-
 #include <memory>
+
+#include "engine/physics/Collider.h"
 
 namespace engine {
 

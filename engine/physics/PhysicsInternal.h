@@ -8,32 +8,36 @@
 // own. Collision objects carry their proxy in their user pointer and its
 // kind in their user index; compound child shapes carry their ColliderProxy.
 
-#include "engine/core/Handle.h"
-#include "engine/math/Mat4.h"
-#include "engine/math/Quat.h"
-#include "engine/math/Vec3.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
-#include "engine/physics/TriangleMesh.h"
-#include "engine/physics/PhysicsScene.h"
-#include "engine/physics/PhysicsWorld.h"
-
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Handle.h"
+#include "engine/math/Mat4.h"
+#include "engine/math/Quat.h"
+#include "engine/math/Vec3.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsScene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/TriangleMesh.h"
+
 namespace engine {
 
 class Collider;
 class Rigidbody;
 
-inline btVector3 ToBt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBt(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 inline Vec3 FromBt(const btVector3& v) {
   return {static_cast<float>(v.x()), static_cast<float>(v.y()), static_cast<float>(v.z())};
 }
-inline btQuaternion ToBt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline btQuaternion ToBt(Quat q) {
+  return {q.x, q.y, q.z, q.w};
+}
 inline Quat FromBt(const btQuaternion& q) {
   return {static_cast<float>(q.x()), static_cast<float>(q.y()), static_cast<float>(q.z()),
           static_cast<float>(q.w())};
@@ -45,17 +49,17 @@ struct BodyProxy;
 
 struct ColliderProxy {
   Collider* collider = nullptr;
-  std::size_t index = 0;        // in Impl::colliders
-  BodyProxy* part = nullptr;    // body whose compound holds this shape
-  BodyProxy* follows = nullptr; // body this separate object rides with
+  std::size_t index = 0;         // in Impl::colliders
+  BodyProxy* part = nullptr;     // body whose compound holds this shape
+  BodyProxy* follows = nullptr;  // body this separate object rides with
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btTriangleIndexVertexArray> meshData;
-  std::shared_ptr<const TriangleMesh> mesh;  // keeps meshData's arrays alive
+  std::shared_ptr<const TriangleMesh> mesh;   // keeps meshData's arrays alive
   std::unique_ptr<btCollisionObject> object;  // own object, when not a part
   Vec3 builtScale{1, 1, 1};
-  Vec3 center{};                // the shape's local centre (unscaled)
-  Mat4 lastMatrix;              // the object's placement when last read
-  bool moved = false;           // since the last step
+  Vec3 center{};       // the shape's local centre (unscaled)
+  Mat4 lastMatrix;     // the object's placement when last read
+  bool moved = false;  // since the last step
 };
 
 struct BodyProxy {
@@ -113,7 +117,7 @@ struct PhysicsScene::Impl {
   std::vector<std::unique_ptr<BodyProxy>> bodies;
   std::vector<ContactPair> touching;  // pairs in contact after the last step, in contact order
   std::uint64_t syncedChanges = ~std::uint64_t{0};  // World::TransformChangeCount at the last sync
-  bool dirty = true;                  // something was added or rebuilt since the last sync
+  bool dirty = true;  // something was added or rebuilt since the last sync
   std::vector<PhysicsWorld::Event> events;
 };
 

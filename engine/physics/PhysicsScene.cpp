@@ -13,16 +13,16 @@
 
 #include "engine/physics/PhysicsScene.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
-
-#include <algorithm>
-#include <cmath>
-#include <unordered_map>
 
 namespace engine {
 namespace {
@@ -37,9 +37,13 @@ constexpr float kSleepAngular = 0.1f;
 
 // --- Shapes and placements ---------------------------------------------------
 
-Vec3 AbsScale(Vec3 s) { return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}; }
+Vec3 AbsScale(Vec3 s) {
+  return {std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)};
+}
 
-float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float Axis(Vec3 v, int axis) {
+  return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 // The Bullet shape for `shape` scaled by `scale`, or null for nothing to
 // collide with (an empty mesh). Mesh arrays are kept in the proxy.
@@ -64,8 +68,7 @@ std::unique_ptr<btCollisionShape> BuildShape(ColliderProxy& p, const ColliderSha
       const int d = shape.direction;
       const int o1 = (d + 1) % 3;
       const int o2 = (d + 2) % 3;
-      const float r =
-          std::max(shape.radius * std::max(Axis(a, o1), Axis(a, o2)), kMinDimension);
+      const float r = std::max(shape.radius * std::max(Axis(a, o1), Axis(a, o2)), kMinDimension);
       const float h = shape.height * Axis(a, d);
       const float cylinder = std::max(0.0f, h - 2.0f * r);
       if (d == 0) return std::make_unique<btCapsuleShapeX>(r, cylinder);
@@ -224,14 +227,20 @@ PhysicsScene::~PhysicsScene() {
   while (!impl_->colliders.empty()) RemoveCollider(*impl_->colliders.back()->collider);
 }
 
-Vec3 PhysicsScene::Gravity() const { return FromBt(impl_->dynamics.getGravity()); }
+Vec3 PhysicsScene::Gravity() const {
+  return FromBt(impl_->dynamics.getGravity());
+}
 void PhysicsScene::SetGravity(Vec3 gravity) {
   impl_->dynamics.setGravity(ToBt(gravity));
   for (auto& b : impl_->bodies) b->body->activate(true);
 }
 
-std::size_t PhysicsScene::ColliderCount() const { return impl_->colliders.size(); }
-std::size_t PhysicsScene::BodyCount() const { return impl_->bodies.size(); }
+std::size_t PhysicsScene::ColliderCount() const {
+  return impl_->colliders.size();
+}
+std::size_t PhysicsScene::BodyCount() const {
+  return impl_->bodies.size();
+}
 
 // --- Colliders in and out --------------------------------------------------------
 
@@ -294,7 +303,9 @@ void PhysicsScene::RebuildCollider(Collider& c) {
   Place(*p);
 }
 
-void PhysicsScene::UpdateTrigger(Collider& c) { RebuildCollider(c); }
+void PhysicsScene::UpdateTrigger(Collider& c) {
+  RebuildCollider(c);
+}
 
 void PhysicsScene::Place(ColliderProxy& p) {
   Collider& c = *p.collider;
@@ -326,8 +337,8 @@ void PhysicsScene::Place(ColliderProxy& p) {
   if (body != nullptr && !c.IsTrigger() && !isMesh) {
     p.part = body;
     body->parts.push_back(&p);
-    body->compound->addChildShape(
-        PartTransform(body->rigidbody->GetTransform(), t, p.center), p.shape.get());
+    body->compound->addChildShape(PartTransform(body->rigidbody->GetTransform(), t, p.center),
+                                  p.shape.get());
     PartsChanged(*body);
     return;
   }
@@ -367,7 +378,8 @@ void PhysicsScene::Unplace(ColliderProxy& p) {
     std::erase(p.follows->followers, &p);
     p.follows = nullptr;
   }
-  std::erase_if(impl_->touching, [&](const ContactPair& pair) { return pair.a == &p || pair.b == &p; });
+  std::erase_if(impl_->touching,
+                [&](const ContactPair& pair) { return pair.a == &p || pair.b == &p; });
   p.shape.reset();
   p.meshData.reset();
   p.mesh.reset();
@@ -381,7 +393,7 @@ void PhysicsScene::PartsChanged(BodyProxy& body) {
   if (rb.getBroadphaseHandle() != nullptr) {
     // Cached contacts may name parts by their old child indices.
     impl_->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(rb.getBroadphaseHandle(),
-                                                                   &impl_->dispatcher);
+                                                                     &impl_->dispatcher);
     impl_->dynamics.updateSingleAabb(&rb);
     std::erase_if(impl_->touching, [&](const ContactPair& pair) {
       return pair.a->part == &body || pair.b->part == &body;
@@ -403,8 +415,7 @@ Bounds PhysicsScene::BoundsOf(const Collider& c) {
     const BodyProxy& body = *p->part;
     const int i = ChildIndexOf(*body.compound, p->shape.get());
     if (i < 0) return {};
-    p->shape->getAabb(body.body->getWorldTransform() * body.compound->getChildTransform(i), lo,
-                      hi);
+    p->shape->getAabb(body.body->getWorldTransform() * body.compound->getChildTransform(i), lo, hi);
   }
   return Bounds::FromMinMax(FromBt(lo), FromBt(hi));
 }
@@ -489,9 +500,8 @@ void PhysicsScene::RemoveBody(Rigidbody& rb) {
   std::vector<ColliderProxy*> orphans = bp->parts;
   orphans.insert(orphans.end(), bp->followers.begin(), bp->followers.end());
   for (ColliderProxy* p : orphans) Unplace(*p);
-  std::erase_if(impl_->touching, [&](const ContactPair& pair) {
-    return pair.a->part == bp || pair.b->part == bp;
-  });
+  std::erase_if(impl_->touching,
+                [&](const ContactPair& pair) { return pair.a->part == bp || pair.b->part == bp; });
   impl_->dynamics.removeRigidBody(bp->body.get());
 
   const std::size_t index = bp->index;
@@ -776,8 +786,9 @@ std::vector<RaycastHit> PhysicsScene::RaycastAll(const Ray& ray, float maxDistan
   impl_->dynamics.rayTest(ToBt(ray.origin), ToBt(ray.GetPoint(length)), collector);
   auto& hits = collector.hits;
   // Nearest first; then keep each collider's first hit only.
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RayHitRecord& a, const RayHitRecord& b) { return a.fraction < b.fraction; });
+  std::stable_sort(hits.begin(), hits.end(), [](const RayHitRecord& a, const RayHitRecord& b) {
+    return a.fraction < b.fraction;
+  });
   std::unordered_set<const ColliderProxy*> seen;
   for (const RayHitRecord& r : hits) {
     if (seen.insert(r.proxy).second) out.push_back(MakeHit(r, ray, length));

@@ -18,15 +18,15 @@
 // Main thread only; never change the scene from inside a contact hook of the
 // same scene's Simulate other than through the components' public calls.
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/Layers.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/QueryTriggers.h"
 #include "engine/physics/RaycastHit.h"
-
-#include <memory>
-#include <vector>
 
 namespace engine {
 

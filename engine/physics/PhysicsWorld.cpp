@@ -1,13 +1,13 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/Rigidbody.h"
-
-#include <algorithm>
-#include <exception>
 
 namespace engine {
 
@@ -84,8 +84,12 @@ void PhysicsWorld::Deliver(std::vector<Event>& events) {
       if (c == nullptr || !c->IsActiveAndEnabled()) continue;
       try {
         switch (e.kind) {
-          case Kind::TriggerEntered: c->OnTriggerEntered(*other); break;
-          case Kind::TriggerLeft: c->OnTriggerLeft(*other); break;
+          case Kind::TriggerEntered:
+            c->OnTriggerEntered(*other);
+            break;
+          case Kind::TriggerLeft:
+            c->OnTriggerLeft(*other);
+            break;
           case Kind::CollisionEntered: {
             Collision collision = e.collision;
             collision.collider = other;

@@ -30,11 +30,11 @@
 //
 // The queries here run on the default scene (see PhysicsScene.h).
 
-#include "engine/core/WorldService.h"
-#include "engine/physics/PhysicsScene.h"
-
 #include <memory>
 #include <vector>
+
+#include "engine/core/WorldService.h"
+#include "engine/physics/PhysicsScene.h"
 
 namespace engine {
 

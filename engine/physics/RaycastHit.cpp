@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Collider* RaycastHit::GetCollider() const { return collider.Get(); }
+
 SceneObject* RaycastHit::Object() const {
   Collider* c = collider.Get();
   return c != nullptr ? &c->Object() : nullptr;

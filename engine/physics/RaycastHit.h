@@ -20,7 +20,7 @@ struct RaycastHit {
   // For mesh colliders, the triangle hit (index into the mesh's triangles); else -1.
   int triangleIndex = -1;
 
-  Collider* GetCollider() const { return collider.Get(); }
+  Collider* GetCollider() const;
   // The hit collider's object, or nullptr once it is gone.
   SceneObject* Object() const;
   // The body the collider is attached to, if any.

@@ -1,11 +1,11 @@
 #include "engine/physics/Rigidbody.h"
 
+#include <cmath>
+
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
-
-#include <cmath>
 
 namespace engine {
 namespace {
@@ -84,10 +84,18 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   if (body == nullptr || isKinematic_) return;
   body->activate(true);
   switch (mode) {
-    case ForceMode::Force: body->applyCentralForce(ToBt(force)); break;
-    case ForceMode::Acceleration: body->applyCentralForce(ToBt(force * mass_)); break;
-    case ForceMode::Impulse: body->applyCentralImpulse(ToBt(force)); break;
-    case ForceMode::VelocityChange: body->applyCentralImpulse(ToBt(force * mass_)); break;
+    case ForceMode::Force:
+      body->applyCentralForce(ToBt(force));
+      break;
+    case ForceMode::Acceleration:
+      body->applyCentralForce(ToBt(force * mass_));
+      break;
+    case ForceMode::Impulse:
+      body->applyCentralImpulse(ToBt(force));
+      break;
+    case ForceMode::VelocityChange:
+      body->applyCentralImpulse(ToBt(force * mass_));
+      break;
   }
 }
 
@@ -97,10 +105,18 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
   body->activate(true);
   const btVector3 arm = ToBt(position - GetTransform().Position());
   switch (mode) {
-    case ForceMode::Force: body->applyForce(ToBt(force), arm); break;
-    case ForceMode::Acceleration: body->applyForce(ToBt(force * mass_), arm); break;
-    case ForceMode::Impulse: body->applyImpulse(ToBt(force), arm); break;
-    case ForceMode::VelocityChange: body->applyImpulse(ToBt(force * mass_), arm); break;
+    case ForceMode::Force:
+      body->applyForce(ToBt(force), arm);
+      break;
+    case ForceMode::Acceleration:
+      body->applyForce(ToBt(force * mass_), arm);
+      break;
+    case ForceMode::Impulse:
+      body->applyImpulse(ToBt(force), arm);
+      break;
+    case ForceMode::VelocityChange:
+      body->applyImpulse(ToBt(force * mass_), arm);
+      break;
   }
 }
 
@@ -109,8 +125,12 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   if (body == nullptr || isKinematic_) return;
   body->activate(true);
   switch (mode) {
-    case ForceMode::Force: body->applyTorque(ToBt(torque)); break;
-    case ForceMode::Impulse: body->applyTorqueImpulse(ToBt(torque)); break;
+    case ForceMode::Force:
+      body->applyTorque(ToBt(torque));
+      break;
+    case ForceMode::Impulse:
+      body->applyTorqueImpulse(ToBt(torque));
+      break;
     case ForceMode::VelocityChange:
       // Degrees per second, whatever the inertia.
       body->setAngularVelocity(body->getAngularVelocity() + ToBt(torque * kDeg2Rad));
@@ -159,7 +179,9 @@ void Rigidbody::WakeUp() {
   if (body != nullptr && !isKinematic_) body->activate(true);
 }
 
-void Rigidbody::OnEnabled() { Physics(GetWorld()).SceneOf(Object()).AddBody(*this); }
+void Rigidbody::OnEnabled() {
+  Physics(GetWorld()).SceneOf(Object()).AddBody(*this);
+}
 
 void Rigidbody::OnDisabled() {
   if (scene_ != nullptr) scene_->RemoveBody(*this);

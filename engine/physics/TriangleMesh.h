@@ -4,10 +4,10 @@
 // Shared (std::shared_ptr<const TriangleMesh>) by the colliders that use it;
 // never changed once handed over.
 
-#include "engine/math/Vec3.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "engine/math/Vec3.h"
 
 namespace engine {
 

@@ -1,15 +1,15 @@
 // Navigation surfaces built at run time and the agents that walk on them.
 
+#include <gtest/gtest.h>
+
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/BoxCollider.h"
-
-#include <gtest/gtest.h>
-
-#include <cmath>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 // Rigid bodies: gravity and landing, forces and the explosion force, time
 // scale, kinematic bodies, sleeping, re-parenting.
 
-#include "PhysicsFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
 
 namespace engine::testing {
 namespace {

@@ -1,10 +1,9 @@
 // The character mover: falling to the ground, sliding along walls, slopes.
 
-#include "PhysicsFixture.h"
-
-#include "engine/physics/CharacterMover.h"
-
 #include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/CharacterMover.h"
 
 namespace engine::testing {
 namespace {

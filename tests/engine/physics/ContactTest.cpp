@@ -1,14 +1,13 @@
 // Trigger and collision hooks: who receives them, when, and for which pairs.
 
-#include "PhysicsFixture.h"
-
-#include "engine/log/Log.h"
-#include "engine/physics/Collision.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Collision.h"
 
 namespace engine::testing {
 namespace {
@@ -48,8 +47,8 @@ TEST_F(ContactTest, BodyFallingThroughATriggerEntersAndLeaves) {
   Steps(38);  // touches the top after about 0.68 s
   EXPECT_EQ(journal, (J{"Zone:entered:Ball", "Ball:entered:Zone"}));
   Steps(30);
-  EXPECT_EQ(journal, (J{"Zone:entered:Ball", "Ball:entered:Zone", "Zone:left:Ball",
-                        "Ball:left:Zone"}));
+  EXPECT_EQ(journal,
+            (J{"Zone:entered:Ball", "Ball:entered:Zone", "Zone:left:Ball", "Ball:left:Zone"}));
 }
 
 // An end line crossed by an object moved by code, with no body at all.

@@ -1,8 +1,8 @@
 // A second physics scene stepped by hand for trajectory previews.
 
-#include "PhysicsFixture.h"
-
 #include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
 
 namespace engine::testing {
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // A world with physics and helpers that place colliders and bodies.
 
+#include <gtest/gtest.h>
+
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -8,16 +10,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
-#include <gtest/gtest.h>
-
 namespace engine::testing {
 
 class PhysicsFixture : public ::testing::Test {
  protected:
   PhysicsFixture() : physics(Physics(world)) {}
 
-  SceneObject* Box(const char* name, Vec3 position, Vec3 size, int layer = 0,
-                   bool trigger = false, SceneObject* parent = nullptr) {
+  SceneObject* Box(const char* name, Vec3 position, Vec3 size, int layer = 0, bool trigger = false,
+                   SceneObject* parent = nullptr) {
     SceneObject* o = world.CreateObject(name, parent);
     o->SetLayer(layer);
     o->GetTransform().SetPosition(position);

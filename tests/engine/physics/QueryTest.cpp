@@ -1,12 +1,11 @@
 // Ray casts, overlaps and bounds: masks, triggers, ordering, and seeing the
 // scene as it stands now.
 
-#include "PhysicsFixture.h"
+#include <gtest/gtest.h>
 
+#include "PhysicsFixture.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-
-#include <gtest/gtest.h>
 
 namespace engine::testing {
 namespace {
@@ -169,7 +168,8 @@ TEST_F(QueryTest, ShapesAndBodyPartsReportTheirOwnCollider) {
   EXPECT_FALSE(physics.Raycast(Ray({0, 1.3f, 0}, {0, 0, 1}), hit, 100, LayerMask::Of(0)));
   ASSERT_TRUE(physics.Raycast(Ray({0, 0.5f, 0}, {0, 0, 1}), hit, 100, LayerMask::Of(0)));
   EXPECT_EQ(hit.GetCollider(), torso);
-  EXPECT_FALSE(physics.Raycast(Ray({0, 0.5f, 0}, {0, 0, 1}), hit, 100, LayerMask::Of(kTargetLayer)));
+  EXPECT_FALSE(
+      physics.Raycast(Ray({0, 0.5f, 0}, {0, 0, 1}), hit, 100, LayerMask::Of(kTargetLayer)));
   // The body moves and its parts with it.
   body->GetTransform().SetPosition({0, 0, 20});
   ASSERT_TRUE(physics.Raycast(Ray({0, 1.3f, 0}, {0, 0, 1}), hit, 100, LayerMask::Of(kTargetLayer)));
