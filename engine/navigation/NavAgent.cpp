@@ -8,6 +8,10 @@
 
 namespace engine {
 
+NavAgent::~NavAgent() {
+  if (navigation_ != nullptr) navigation_->RemoveAgent(*this);
+}
+
 void NavAgent::OnEnabled() {
   Navigation(GetWorld()).AddAgent(*this);
 }

@@ -23,6 +23,8 @@ class NavigationWorld;
 
 class NavAgent : public Component {
  public:
+  ~NavAgent() override;
+
   // Asks for a path to the nearest point of the surface to `target`. False
   // when the agent is not on the surface or nothing walkable is near target.
   bool SetDestination(Vec3 target);

@@ -71,14 +71,17 @@ void NavSurface::QueryDeleter::operator()(dtNavMeshQuery* query) const {
 }
 
 NavSurface::NavSurface() = default;
-NavSurface::~NavSurface() = default;
+NavSurface::~NavSurface() {
+  // The crowd walks on this data: take it off first.
+  if (navigation_ != nullptr) navigation_->SurfaceGone(*this);
+}
 
 void NavSurface::OnEnabled() {
   if (HasData()) Navigation(GetWorld()).SurfaceBuilt(*this);
 }
 
 void NavSurface::OnDisabled() {
-  if (NavigationWorld* nav = GetWorld().GetService<NavigationWorld>()) nav->SurfaceGone(*this);
+  if (navigation_ != nullptr) navigation_->SurfaceGone(*this);
 }
 
 TriangleMesh NavSurface::CollectGeometry() const {
@@ -124,7 +127,7 @@ bool NavSurface::BuildNavMesh() {
 }
 
 void NavSurface::RemoveData() {
-  if (NavigationWorld* nav = GetWorld().GetService<NavigationWorld>()) nav->SurfaceGone(*this);
+  if (navigation_ != nullptr) navigation_->SurfaceGone(*this);
   query_.reset();
   navMesh_.reset();
   bounds_ = {};

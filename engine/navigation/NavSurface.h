@@ -30,6 +30,8 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+class NavigationWorld;
+
 class NavSurface : public Component {
  public:
   NavSurface();
@@ -66,6 +68,8 @@ class NavSurface : public Component {
   struct QueryDeleter {
     void operator()(dtNavMeshQuery* query) const;
   };
+  friend class NavigationWorld;
+  NavigationWorld* navigation_ = nullptr;  // set while agents walk on this surface
   std::unique_ptr<dtNavMesh, MeshDeleter> navMesh_;
   std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
   Bounds bounds_{};

@@ -59,6 +59,7 @@ void NavigationWorld::CrowdDeleter::operator()(dtCrowd* crowd) const {
 NavigationWorld::NavigationWorld() = default;
 
 NavigationWorld::~NavigationWorld() {
+  if (NavSurface* surface = surface_) surface->navigation_ = nullptr;
   for (NavAgent* a : agents_) {
     a->navigation_ = nullptr;
     a->crowdIndex_ = -1;
@@ -66,10 +67,6 @@ NavigationWorld::~NavigationWorld() {
 }
 
 // --- Agents and surfaces ----------------------------------------------------------
-
-NavSurface* NavigationWorld::ActiveSurface() const {
-  return surface_.Get();
-}
 
 void NavigationWorld::AddAgent(NavAgent& agent) {
   agents_.push_back(&agent);
@@ -84,21 +81,24 @@ void NavigationWorld::RemoveAgent(NavAgent& agent) {
 }
 
 void NavigationWorld::SurfaceBuilt(NavSurface& surface) {
+  if (NavSurface* previous = surface_) previous->navigation_ = nullptr;
   surface_ = &surface;
+  surface.navigation_ = this;
   ResetCrowd();
 }
 
 void NavigationWorld::SurfaceGone(NavSurface& surface) {
-  if (surface_.Get() != &surface) return;
+  surface.navigation_ = nullptr;
+  if (surface_ != &surface) return;
   for (NavAgent* a : agents_) Detach(*a);
   crowd_.reset();
-  surface_.Reset();
+  surface_ = nullptr;
 }
 
 void NavigationWorld::ResetCrowd() {
   for (NavAgent* a : agents_) a->crowdIndex_ = -1;
   crowd_.reset();
-  NavSurface* surface = surface_.Get();
+  NavSurface* surface = surface_;
   if (surface == nullptr || !surface->HasData()) return;
   const int needed = static_cast<int>(agents_.size()) + 1;
   capacity_ = std::max(capacity_, kInitialCapacity);
@@ -158,7 +158,7 @@ bool NavigationWorld::RequestDestination(NavAgent& agent) {
 }
 
 bool NavigationWorld::SamplePosition(Vec3 position, float maxDistance, Vec3& onSurface) const {
-  NavSurface* surface = surface_.Get();
+  NavSurface* surface = surface_;
   if (surface == nullptr || !surface->HasData()) return false;
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtQueryFilter filter;

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/Vec3.h"
 
@@ -29,7 +28,7 @@ class NavigationWorld final : public WorldService {
   ~NavigationWorld() override;
 
   // The surface agents walk on, or nullptr.
-  NavSurface* ActiveSurface() const;
+  NavSurface* ActiveSurface() const { return surface_; }
   // The nearest point of the surface within maxDistance of `position`.
   bool SamplePosition(Vec3 position, float maxDistance, Vec3& onSurface) const;
   std::size_t AgentCount() const { return agents_.size(); }
@@ -60,7 +59,8 @@ class NavigationWorld final : public WorldService {
   };
   std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
   int capacity_ = 0;
-  Ref<NavSurface> surface_;
+  // The active surface; it tells us before it goes (NavSurface::navigation_).
+  NavSurface* surface_ = nullptr;
   std::vector<NavAgent*> agents_;  // enabled agents, in order of enabling
 };
 

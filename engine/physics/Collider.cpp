@@ -7,6 +7,12 @@
 
 namespace engine {
 
+// A collider freed while still in a scene (a kind whose OnDisabled skipped the
+// base) leaves it here.
+Collider::~Collider() {
+  if (scene_ != nullptr) scene_->RemoveCollider(*this);
+}
+
 void Collider::SetIsTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;

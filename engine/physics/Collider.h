@@ -31,6 +31,8 @@ class Rigidbody;
 
 class Collider : public Component {
  public:
+  ~Collider() override;
+
   bool IsTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);
 

@@ -16,6 +16,10 @@ btRigidBody* BodyOf(void* proxy) {
 
 }  // namespace
 
+Rigidbody::~Rigidbody() {
+  if (scene_ != nullptr) scene_->RemoveBody(*this);
+}
+
 void Rigidbody::SetMass(float mass) {
   if (!(mass > 0) || !std::isfinite(mass)) {
     Log::Warningf("[{}]: mass {} refused; a body's mass must be above 0", DisplayName(), mass);

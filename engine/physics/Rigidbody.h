@@ -27,6 +27,8 @@ class PhysicsScene;
 
 class Rigidbody : public Component {
  public:
+  ~Rigidbody() override;
+
   float Mass() const { return mass_; }
   // Kilograms, above 0; other values are refused with a warning.
   void SetMass(float mass);

@@ -184,6 +184,23 @@ TEST_F(NavigationTest, MovingTheTransformPlacesTheAgentAndRotationFollowsTheWalk
   EXPECT_FALSE(Navigation(world).SamplePosition({3, 30, 3}, 2, sampled));
 }
 
+TEST_F(NavigationTest, DestroyingTheSurfaceOrAnAgentWhileWalkingIsClean) {
+  ASSERT_TRUE(surface->BuildNavMesh());
+  NavAgent* a = Agent({0, 0, -5});
+  NavAgent* b = Agent({2, 0, -5});
+  a->SetDestination({0, 0, 5});
+  b->SetDestination({2, 0, 5});
+  RunUntil(0.5f, [] { return false; });
+  world.Destroy(&b->Object());
+  RunUntil(0.5f, [] { return false; });
+  EXPECT_EQ(Navigation(world).AgentCount(), 1u);
+  world.Destroy(level);
+  RunUntil(0.5f, [] { return false; });
+  EXPECT_EQ(Navigation(world).ActiveSurface(), nullptr);
+  EXPECT_FALSE(a->IsOnNavMesh());
+  EXPECT_EQ(a->RemainingDistance(), 0.0f);
+}
+
 TEST_F(NavigationTest, NothingToBuildFromIsAWarning) {
   world.Destroy(world.Find("Ground"));
   world.StepFrame(1.0 / 30.0);
