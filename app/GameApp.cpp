@@ -7,6 +7,8 @@
 #include "core/GameComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 #include <chrono>
@@ -44,6 +46,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   RegisterGameComponents(*registry);
   world->AddService(
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+  world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
+  world->AddService(std::make_unique<engine::NavigationWorld>());
   world->CreateScene("GameZudEduvov", true);
   return world;
 }
