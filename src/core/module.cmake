@@ -1,4 +1,6 @@
 target_sources(game PRIVATE
+  core/AppManager.cpp
   core/EngineExtensions.cpp
+  core/SessionManager.cpp
   core/Utilities.cpp
 )
