@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "StashTool.h"
+
 namespace app {
 
 struct Options {
@@ -13,6 +15,9 @@ struct Options {
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
   bool trace = false;
+  bool offline = false;        // start with the network forced offline
+  std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
+  StashToolOptions stash;      // `sniper stash ...` instead of the game
 };
 
 // Parses argv. Returns an exit status when the program should stop now

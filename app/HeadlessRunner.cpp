@@ -1,8 +1,5 @@
 #include "HeadlessRunner.h"
 
-#include "engine/core/World.h"
-#include "engine/log/Log.h"
-
 #include <fmt/core.h>
 
 #include <atomic>
@@ -11,12 +8,21 @@
 #include <ctime>
 #include <thread>
 
+#include "core/AppEnvironment.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "engine/platform/FakeReachability.h"
+#include "engine/platform/Reachability.h"
+#include "persistence/stash/PassPhraseSetting.h"
+
 namespace app {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void OnInterrupt(int) { g_interrupted = true; }
+extern "C" void OnInterrupt(int) {
+  g_interrupted = true;
+}
 
 double ProcessCpuSeconds() {
   timespec ts{};
@@ -25,13 +31,19 @@ double ProcessCpuSeconds() {
 }
 
 std::uint64_t SeedFromClock() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, const engine::DataFolder& folder) {
+  // Another phrase than the one the settings were sealed with would make them
+  // unreadable and then overwrite them: no start without it.
+  const auto passPhrase = Persistence::PassPhraseSetting::Resolve(options.passPhraseFile);
+  if (!passPhrase) {
+    fmt::print(stderr, "sniper: cannot use the pass phrase file\n");
+    return 1;
+  }
   std::unique_ptr<engine::Clock> clock;
   if (options.headless) {
     clock = std::make_unique<engine::VirtualClock>();
@@ -41,6 +53,18 @@ int RunHeadless(const Options& options) {
   const bool realTime = clock->IsRealTime();
   engine::World world(std::move(clock), options.seed.value_or(SeedFromClock()));
   world.CreateScene("GameZudEduvov", true);
+
+  Persistence::StashContext settingsStore(folder.Path(), *passPhrase);
+  settingsStore.mainThread = &world.GetMainThreadQueue();
+  std::unique_ptr<engine::IReachability> reachability;
+  if (options.headless) {
+    reachability = std::make_unique<engine::FakeReachability>();
+  } else {
+    reachability = std::make_unique<engine::Reachability>();
+  }
+  reachability->SetForcedOffline(options.offline);
+  world.AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
+                                                              std::move(reachability)));
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

@@ -3,10 +3,14 @@
 // CPU allows (--headless), or paced in real time until interrupted.
 
 #include "CommandLine.h"
+#include "engine/platform/DataFolder.h"
 
 namespace app {
 
-// Returns the process exit status.
-int RunHeadless(const Options& options);
+// Installs the application environment (the settings store in `folder`,
+// sealed with the pass phrase setting; the reachability: a hand-set one that
+// reports online with --headless, the system's otherwise; --offline forces
+// it offline) and runs the loop. Returns the process exit status.
+int RunHeadless(const Options& options, const engine::DataFolder& folder);
 
 }  // namespace app

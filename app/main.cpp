@@ -1,5 +1,6 @@
 // The game's entry point: reads the command line, opens the data folder and
-// the log, and runs the game.
+// the log, and runs the game (or, for `sniper stash ...`, only the settings
+// file tool).
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
@@ -11,6 +12,9 @@
 int main(int argc, char** argv) {
   app::Options options;
   if (std::optional<int> status = app::ParseCommandLine(argc, argv, options)) return *status;
+  if (options.stash.command != app::StashToolOptions::Command::None) {
+    return app::RunStashTool(options.stash, options.passPhraseFile);
+  }
 
   engine::Log::SetTraceEnabled(options.trace);
   auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default()
@@ -21,7 +25,7 @@ int main(int argc, char** argv) {
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
   // Until the window exists, the game runs its loop without one.
-  int status = app::RunHeadless(options);
+  int status = app::RunHeadless(options, *folder);
   engine::Log::CloseFile();
   return status;
 }
