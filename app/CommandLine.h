@@ -15,9 +15,18 @@ struct Options {
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
   bool trace = false;
+  bool noSound = false;        // the silent audio device even with a window
   bool offline = false;        // start with the network forced offline
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
+
+  // Window.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = false;
+  std::string screenshot;                     // write frame `frames` here, then exit
+  std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
 };
 
 // Parses argv. Returns an exit status when the program should stop now

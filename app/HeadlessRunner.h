@@ -4,6 +4,7 @@
 
 #include "CommandLine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DataFolder.h"
 
 namespace app {
 

@@ -1,9 +1,10 @@
 // The game's entry point: reads the command line, opens the data folder and
-// the log, and runs the game (or, for `sniper stash ...`, only the settings
-// file tool).
+// the log, and runs the game in a window or headless (or, for
+// `sniper stash ...`, only the settings file tool).
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "WindowedRunner.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -24,8 +25,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
-  // Until the window exists, the game runs its loop without one.
-  int status = app::RunHeadless(options, *folder);
+  int status = options.headless ? app::RunHeadless(options, *folder)
+                                 : app::RunWindowed(options, *folder);
   engine::Log::CloseFile();
   return status;
 }

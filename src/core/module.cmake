@@ -1,6 +1,7 @@
 target_sources(game PRIVATE
   core/AppManager.cpp
   core/EngineExtensions.cpp
+  core/GameSounds.cpp
   core/SessionManager.cpp
   core/Utilities.cpp
 )

@@ -1,10 +1,13 @@
 #pragma once
-// The kinds of item the shop and the loot boxes deal in.
+// The kind of item whose defaults (ItemSettings) ItemManager hands out.
 
 #include <cstdint>
 
 namespace Enumerations {
 
-enum class ItemType : std::int32_t { SniperGun = 0, Armor = 1 };
+enum class ItemType : std::int32_t {
+  SniperGun = 0,
+  Armor = 1,
+};
 
 }  // namespace Enumerations

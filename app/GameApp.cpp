@@ -1,0 +1,78 @@
+#include "GameApp.h"
+
+#include <fmt/core.h>
+
+#include "core/AppEnvironment.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/haptics/RecordingHaptics.h"
+#include "engine/input/Input.h"
+#include "engine/platform/FakeReachability.h"
+#include "engine/platform/Reachability.h"
+#include "persistence/stash/PassPhraseSetting.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace app {
+namespace {
+
+std::uint64_t SeedFromClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime,
+                                               const engine::DataFolder& folder) {
+  const auto passPhrase = Persistence::PassPhraseSetting::Resolve(options.passPhraseFile);
+  if (!passPhrase) {
+    fmt::print(stderr, "sniper: cannot use the pass phrase file; see the log\n");
+    return nullptr;
+  }
+  std::unique_ptr<engine::Clock> clock;
+  if (realTime) {
+    clock = std::make_unique<engine::SystemClock>();
+  } else {
+    clock = std::make_unique<engine::VirtualClock>();
+  }
+  auto world = std::make_unique<engine::World>(std::move(clock), options.seed.value_or(SeedFromClock()));
+  world->AddService(std::make_unique<engine::Input>());
+  // Headless runs, screenshots and benchmarks (the virtual clock) make no sound.
+  engine::AudioSettings audio;
+  audio.forceSilent = !realTime || options.noSound;
+  world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
+  world->AddService(std::make_unique<engine::RecordingHaptics>());
+
+  Persistence::StashContext settingsStore(folder.Path(), *passPhrase);
+  settingsStore.mainThread = &world->GetMainThreadQueue();
+  std::unique_ptr<engine::IReachability> reachability;
+  if (realTime) {
+    reachability = std::make_unique<engine::Reachability>();
+  } else {
+    reachability = std::make_unique<engine::FakeReachability>();
+  }
+  reachability->SetForcedOffline(options.offline);
+  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
+                                                               std::move(reachability)));
+  world->CreateScene("GameZudEduvov", true);
+  return world;
+}
+
+FrameStats ComputeFrameStats(std::vector<double> frameMs) {
+  FrameStats s;
+  if (frameMs.empty()) return s;
+  std::sort(frameMs.begin(), frameMs.end());
+  auto at = [&](double q) {
+    std::size_t i = static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1) + 0.5);
+    return frameMs[std::min(i, frameMs.size() - 1)];
+  };
+  s.averageMs = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / static_cast<double>(frameMs.size());
+  s.p90Ms = at(0.90);
+  s.p99Ms = at(0.99);
+  s.worstMs = frameMs.back();
+  return s;
+}
+
+}  // namespace app
