@@ -201,10 +201,10 @@ std::variant<std::unique_ptr<Persistence::StashPersistentPath>, std::string> Ope
       context, file, [&errors](StashError error) { errors.push_back(error); });
   if (errors.empty()) return store;
   const bool corrupted = errors.front() == StashError::CorruptedFile;
-  return fmt::format("{}: {} ({})", file.string(),
-                     corrupted ? "not a settings file that opens with this pass phrase"
-                               : "cannot be read",
-                     Detail(log));
+  return fmt::format(
+      "{}: {} ({})", file.string(),
+      corrupted ? "not a settings file that opens with this pass phrase" : "cannot be read",
+      Detail(log));
 }
 
 int Dump(const Persistence::StashContext& context, const std::filesystem::path& file,

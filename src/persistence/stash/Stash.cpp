@@ -34,6 +34,14 @@ std::unique_ptr<Stash> Stash::PersistentPath(const StashContext& context, std::s
                                    path.value_or(std::filesystem::path()), std::move(onError));
 }
 
+std::unique_ptr<StashPersistentPath> Stash::Cloud(const StashContext& context, std::string id,
+                                                  ErrorCallback onError,
+                                                  DownloadCallback onDownload,
+                                                  ReadyCallback onReady) {
+  return StashPersistentPath::OpenCloud(context, std::move(id), std::move(onError),
+                                        std::move(onDownload), std::move(onReady));
+}
+
 std::unique_ptr<Stash> Stash::FromPreferences(const StashContext& context, std::string id,
                                               ErrorCallback onError) {
   std::unique_ptr<StashPreferences> store(new StashPreferences(context, std::move(id)));

@@ -19,10 +19,15 @@
 // store's SaveAsync writes on a worker from a copy of the table and reports
 // back through the main-thread queue.
 
+#include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "engine/core/Callback.h"
 #include "persistence/stash/Result.h"
@@ -46,6 +51,14 @@ class Stash {
   using ErrorCallback = engine::Callback<StashError>;
   // Told that a save has stored the table; receives the store.
   using CompletionCallback = engine::Callback<Stash&>;
+  // Gives a cloud store its downloaded table: a plain serialization, not
+  // encrypted. Main thread only; harmless once the store is gone.
+  using InitializeCloudOperation = std::function<void(std::span<const std::uint8_t> bytes)>;
+  // Asked to download a cloud store's table; calls the operation it is
+  // given, now or later.
+  using DownloadCallback = std::function<void(InitializeCloudOperation initialize)>;
+  // Told once that a cloud store has its table.
+  using ReadyCallback = engine::Callback<Stash&>;
 
   virtual ~Stash();
   Stash(const Stash&) = delete;
@@ -67,7 +80,21 @@ class Stash {
   static std::unique_ptr<Stash> FromPreferences(const StashContext& context, std::string id,
                                                 ErrorCallback onError);
 
-  // Cloud stores: see StashPersistentPath::OpenCloud.
+  // A cloud store `id`, cached in "{folder}/{id}.stash":
+  //   - cache readable: the table is the cache's; logs "Stash : Cached file
+  //     found. Hastable is set." and calls `onReady` at once;
+  //   - no cache (or a damaged one, which raises CorruptedFile and is treated
+  //     as none): starts empty and calls `onDownload` with the store's
+  //     InitializeCloud, then logs "Stash : No cached file found. Invoking
+  //     download stash function."; `onReady` follows InitializeCloud;
+  //   - no cache and no `onDownload`: `onReady` is called at once with the
+  //     empty store.
+  // The caller owns the returned store from the start; `onReady` may run
+  // before this returns.
+  static std::unique_ptr<StashPersistentPath> Cloud(const StashContext& context, std::string id,
+                                                    ErrorCallback onError,
+                                                    DownloadCallback onDownload,
+                                                    ReadyCallback onReady);
 
   // --- The table -----------------------------------------------------------
   void Set(std::string_view key, bool value);

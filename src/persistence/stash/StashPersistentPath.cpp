@@ -175,9 +175,10 @@ void StashPersistentPath::SaveAsync(CompletionCallback onComplete) {
   }
   // The previous worker has finished its last save; collect it.
   if (worker_.joinable()) worker_.join();
+  // Held apart from the thread's function, so that it survives a failed start.
+  auto job = std::make_shared<QueuedSave>(std::move(save));
   try {
-    worker_ =
-        std::thread([this, first = std::move(save)]() mutable { RunSaves(std::move(first)); });
+    worker_ = std::thread([this, job] { RunSaves(std::move(*job)); });
   } catch (const std::system_error& e) {
     // No thread to be had: save here, and report as the worker would.
     engine::Log::Warningf("[Stash]: cannot start a save worker ({}); saving now", e.what());
@@ -185,10 +186,10 @@ void StashPersistentPath::SaveAsync(CompletionCallback onComplete) {
       std::lock_guard lock(saveMutex_);
       saveRunning_ = false;
     }
-    if (const std::optional<StashError> error = Write(sequence, Table())) {
+    if (const std::optional<StashError> error = Write(sequence, job->table)) {
       RaiseError(*error);
     } else {
-      for (const CompletionCallback& completion : save.completions) completion.Invoke(*this);
+      for (const CompletionCallback& completion : job->completions) completion.Invoke(*this);
     }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A settings store kept in one file (location PersistentPath), or a file
-// that caches a table the owner downloads (location Cloud).
+// that caches a table the owner downloads (location Cloud, see Stash::Cloud).
 //
 // Saving replaces the whole file atomically (StashUtils::WriteToDisk). A file
 // that could not be opened (damaged, foreign, or unreadable) is moved aside
@@ -18,7 +18,6 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,36 +31,12 @@ namespace Persistence {
 
 class StashPersistentPath final : public Stash {
  public:
-  // Gives a cloud store its downloaded table: a plain serialization, not
-  // encrypted. Main thread only; harmless once the store is gone.
-  using InitializeCloudOperation = std::function<void(std::span<const std::uint8_t> bytes)>;
-  // Asked to download the table; calls the operation it is given, now or later.
-  using DownloadCallback = std::function<void(InitializeCloudOperation initialize)>;
-  // Told once that a cloud store has its table.
-  using ReadyCallback = engine::Callback<Stash&>;
-
   // The store in the file at `path` (location PersistentPath, id the file
   // name without its extension), opened like Stash::PersistentPath. For
   // tools that are given a file.
   static std::unique_ptr<StashPersistentPath> OpenFile(const StashContext& context,
                                                        std::filesystem::path path,
                                                        ErrorCallback onError);
-
-  // A cloud store `id`, cached in "{folder}/{id}.stash":
-  //   - cache readable: the table is the cache's; logs "Stash : Cached file
-  //     found. Hastable is set." and calls `onReady` at once;
-  //   - no cache (or a damaged one, which raises CorruptedFile and is treated
-  //     as none): starts empty and calls `onDownload` with the store's
-  //     InitializeCloud, then logs "Stash : No cached file found. Invoking
-  //     download stash function."; `onReady` follows InitializeCloud;
-  //   - no cache and no `onDownload`: `onReady` is called at once with the
-  //     empty store.
-  // The caller owns the returned store from the start; `onReady` may run
-  // before this returns.
-  static std::unique_ptr<StashPersistentPath> OpenCloud(const StashContext& context, std::string id,
-                                                        ErrorCallback onError,
-                                                        DownloadCallback onDownload,
-                                                        ReadyCallback onReady);
 
   ~StashPersistentPath() override;
 
@@ -108,6 +83,11 @@ class StashPersistentPath final : public Stash {
                                                    StashLocation location,
                                                    std::filesystem::path path,
                                                    ErrorCallback onError);
+  // Stash::Cloud.
+  static std::unique_ptr<StashPersistentPath> OpenCloud(const StashContext& context, std::string id,
+                                                        ErrorCallback onError,
+                                                        DownloadCallback onDownload,
+                                                        ReadyCallback onReady);
 
   // Reads and decodes the file; raises and logs what went wrong.
   FileState Load();

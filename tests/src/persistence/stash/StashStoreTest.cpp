@@ -226,15 +226,14 @@ TEST_F(StashPreferencesTest, WithoutAPreferenceStoreSavesFailAsUnknown) {
 
 class StashCloudTest : public Testing::StashStoreTest {
  protected:
-  StashPersistentPath::ReadyCallback ReadyRecorder() {
+  Stash::ReadyCallback ReadyRecorder() {
     return [this](Stash& store) { ready.push_back(&store); };
   }
   std::vector<Stash*> ready;
 };
 
 TEST_F(StashCloudTest, WithoutCacheOrDownloadTheEmptyStoreIsReadyAtOnce) {
-  auto store =
-      StashPersistentPath::OpenCloud(context, "Remote", Recorder(), nullptr, ReadyRecorder());
+  auto store = Stash::Cloud(context, "Remote", Recorder(), nullptr, ReadyRecorder());
   EXPECT_EQ(store->Location(), StashLocation::Cloud);
   EXPECT_TRUE(store->IsCloudInitialized());
   EXPECT_EQ(ready, std::vector<Stash*>{store.get()});
@@ -242,11 +241,10 @@ TEST_F(StashCloudTest, WithoutCacheOrDownloadTheEmptyStoreIsReadyAtOnce) {
 }
 
 TEST_F(StashCloudTest, DownloadInitializesOnceThenTheCacheIsUsed) {
-  StashPersistentPath::InitializeCloudOperation initialize;
-  auto store = StashPersistentPath::OpenCloud(
+  Stash::InitializeCloudOperation initialize;
+  auto store = Stash::Cloud(
       context, "Remote", Recorder(),
-      [&](StashPersistentPath::InitializeCloudOperation op) { initialize = std::move(op); },
-      ReadyRecorder());
+      [&](Stash::InitializeCloudOperation op) { initialize = std::move(op); }, ReadyRecorder());
   ASSERT_TRUE(initialize);
   EXPECT_FALSE(store->IsCloudInitialized());
   EXPECT_TRUE(ready.empty());
@@ -269,9 +267,8 @@ TEST_F(StashCloudTest, DownloadInitializesOnceThenTheCacheIsUsed) {
 
   ASSERT_TRUE(store->Save());
   bool downloadAsked = false;
-  auto cached = StashPersistentPath::OpenCloud(
-      context, "Remote", Recorder(),
-      [&](StashPersistentPath::InitializeCloudOperation) { downloadAsked = true; },
+  auto cached = Stash::Cloud(
+      context, "Remote", Recorder(), [&](Stash::InitializeCloudOperation) { downloadAsked = true; },
       ReadyRecorder());
   EXPECT_FALSE(downloadAsked);
   EXPECT_TRUE(cached->IsCloudInitialized());
@@ -285,9 +282,9 @@ TEST_F(StashCloudTest, DownloadInitializesOnceThenTheCacheIsUsed) {
 }
 
 TEST_F(StashCloudTest, DamagedDownloadLeavesAnEmptyInitializedStore) {
-  auto store = StashPersistentPath::OpenCloud(
+  auto store = Stash::Cloud(
       context, "Remote", Recorder(),
-      [](StashPersistentPath::InitializeCloudOperation op) {
+      [](Stash::InitializeCloudOperation op) {
         op(ReadBinaryFile(FixtureDir() / "bad/root_null.nrbf"));
       },
       ReadyRecorder());
@@ -302,9 +299,8 @@ TEST_F(StashCloudTest, DamagedDownloadLeavesAnEmptyInitializedStore) {
 TEST_F(StashCloudTest, DamagedCacheIsDownloadedAgain) {
   std::filesystem::copy_file(FixtureDir() / "bad/flip_last_block.stash", StoreFile("Remote"));
   bool downloadAsked = false;
-  auto store = StashPersistentPath::OpenCloud(
-      context, "Remote", Recorder(),
-      [&](StashPersistentPath::InitializeCloudOperation) { downloadAsked = true; },
+  auto store = Stash::Cloud(
+      context, "Remote", Recorder(), [&](Stash::InitializeCloudOperation) { downloadAsked = true; },
       ReadyRecorder());
   EXPECT_TRUE(downloadAsked);
   EXPECT_EQ(errors, std::vector<StashError>{StashError::CorruptedFile});
