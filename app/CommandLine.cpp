@@ -13,8 +13,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--headless", options.headless,
                "Run without a window on the virtual clock, as fast as the CPU allows");
   cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seed", options.seed,
-                 "Seed of the game's random generator (default: from the clock)");
+  cli.add_option("--seed", options.seed, "Seed of the game's random generator (default: from the clock)");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");

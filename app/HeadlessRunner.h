@@ -4,14 +4,11 @@
 
 #include "CommandLine.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/DataFolder.h"
 
 namespace app {
 
-// Installs the application environment (the settings store in `folder`,
-// sealed with the pass phrase setting; the reachability: a hand-set one that
-// reports online with --headless, the system's otherwise; --offline forces
-// it offline) and runs the loop. Returns the process exit status.
+// The world keeps its data (the settings file) in `folder`. Returns the
+// process exit status.
 int RunHeadless(const Options& options, const engine::DataFolder& folder);
 
 }  // namespace app
