@@ -1,5 +1,8 @@
 #include "GameApp.h"
 
+#include <fmt/core.h>
+
+#include "core/AppEnvironment.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
@@ -9,6 +12,9 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FakeReachability.h"
+#include "engine/platform/Reachability.h"
+#include "persistence/stash/PassPhraseSetting.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,7 +29,13 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime) {
+std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime,
+                                               const engine::DataFolder& folder) {
+  const auto passPhrase = Persistence::PassPhraseSetting::Resolve(options.passPhraseFile);
+  if (!passPhrase) {
+    fmt::print(stderr, "sniper: cannot use the pass phrase file; see the log\n");
+    return nullptr;
+  }
   std::unique_ptr<engine::Clock> clock;
   if (realTime) {
     clock = std::make_unique<engine::SystemClock>();
@@ -48,6 +60,18 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
   world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
   world->AddService(std::make_unique<engine::NavigationWorld>());
+
+  Persistence::StashContext settingsStore(folder.Path(), *passPhrase);
+  settingsStore.mainThread = &world->GetMainThreadQueue();
+  std::unique_ptr<engine::IReachability> reachability;
+  if (realTime) {
+    reachability = std::make_unique<engine::Reachability>();
+  } else {
+    reachability = std::make_unique<engine::FakeReachability>();
+  }
+  reachability->SetForcedOffline(options.offline);
+  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
+                                                               std::move(reachability)));
   world->CreateScene("GameZudEduvov", true);
   return world;
 }
