@@ -1,9 +1,20 @@
 #include "GameApp.h"
 
+#include <fmt/core.h>
+
+#include "core/AppEnvironment.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
+#include "core/GameComponents.h"
+#include "engine/content/ContentService.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FakeReachability.h"
+#include "engine/platform/Reachability.h"
+#include "persistence/stash/PassPhraseSetting.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,7 +29,13 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime) {
+std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime,
+                                               const engine::DataFolder& folder) {
+  const auto passPhrase = Persistence::PassPhraseSetting::Resolve(options.passPhraseFile);
+  if (!passPhrase) {
+    fmt::print(stderr, "sniper: cannot use the pass phrase file; see the log\n");
+    return nullptr;
+  }
   std::unique_ptr<engine::Clock> clock;
   if (realTime) {
     clock = std::make_unique<engine::SystemClock>();
@@ -36,6 +53,25 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Interface and gameplay tweens; added here so no later code adds it lazily
   // from inside another service's frame hook.
   engine::Tweens(*world);
+  auto registry = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  world->AddService(
+      std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+  world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
+  world->AddService(std::make_unique<engine::NavigationWorld>());
+
+  Persistence::StashContext settingsStore(folder.Path(), *passPhrase);
+  settingsStore.mainThread = &world->GetMainThreadQueue();
+  std::unique_ptr<engine::IReachability> reachability;
+  if (realTime) {
+    reachability = std::make_unique<engine::Reachability>();
+  } else {
+    reachability = std::make_unique<engine::FakeReachability>();
+  }
+  reachability->SetForcedOffline(options.offline);
+  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
+                                                               std::move(reachability)));
   world->CreateScene("GameZudEduvov", true);
   return world;
 }

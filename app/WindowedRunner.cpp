@@ -60,7 +60,7 @@ bool ApplyWindowEvents(engine::Window& window, engine::World& world,
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   const bool screenshot = !options.screenshot.empty();
   const bool bench = options.benchFrames.has_value();
   engine::WindowSettings settings;
@@ -83,7 +83,8 @@ int RunWindowed(const Options& options) {
   // Screenshots and benchmarks run on the virtual clock so that frame N is
   // the same picture every time; play runs in real time.
   const bool realTime = !screenshot && !bench;
-  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
+  if (!world) return 1;
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =

@@ -1,7 +1,9 @@
 // The game's entry point: reads the command line, opens the data folder and
-// the log, and runs the game in a window or headless.
+// the log, and runs the game in a window or headless (or, for
+// `sniper stash ...`, only the settings file tool).
 
 #include "CommandLine.h"
+#include "ContentCheck.h"
 #include "HeadlessRunner.h"
 #include "WindowedRunner.h"
 #include "engine/log/Log.h"
@@ -12,8 +14,13 @@
 int main(int argc, char** argv) {
   app::Options options;
   if (std::optional<int> status = app::ParseCommandLine(argc, argv, options)) return *status;
+  if (options.stash.command != app::StashToolOptions::Command::None) {
+    return app::RunStashTool(options.stash, options.passPhraseFile);
+  }
 
   engine::Log::SetTraceEnabled(options.trace);
+  // Checking content needs no data folder: it writes nothing.
+  if (options.checkContent) return app::CheckContent(app::ContentDir(options));
   auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default()
                                                                  : std::filesystem::path(options.dataDir));
   if (!folder) {
@@ -21,7 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
-  int status = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  int status = options.headless ? app::RunHeadless(options, *folder)
+                                 : app::RunWindowed(options, *folder);
   engine::Log::CloseFile();
   return status;
 }
