@@ -1,5 +1,6 @@
 #include "WindowedRunner.h"
 
+#include "BenchScene.h"
 #include "GameApp.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
@@ -84,6 +85,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   // the same picture every time; play runs in real time.
   const bool realTime = !screenshot && !bench;
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
+  if (options.benchScene) BuildBenchScene(*world);
   if (!world) return 1;
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
@@ -93,6 +95,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   engine::GlRenderResources resources(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
+  double updateMs = 0, buildMs = 0;  // totals, to say where the time goes
   frameMs.reserve(bench ? *options.benchFrames : 0);
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate()));
@@ -104,12 +107,14 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     if (!ApplyWindowEvents(window, *world, translator)) break;
     engine::Screen::In(*world).SetSize(window.Width(), window.Height());
     world->StepFrame();
+    const auto updated = Clock::now();
     if (const engine::Camera* camera = engine::Camera::Main(*world)) {
       engine::BuildRenderFrame(*world, *camera, resources, frame);
     } else {
       frame.Clear();  // no camera: the sky and nothing else
       frame.time = static_cast<float>(world->GetTime().RealTime());
     }
+    const auto built = Clock::now();
     renderer.Draw(frame, window.Width(), window.Height());
     ++frames;
     if (screenshot && frames == lastFrame) {
@@ -118,7 +123,10 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
     window.SwapBuffers();
     if (bench) {
-      frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      using Ms = std::chrono::duration<double, std::milli>;
+      frameMs.push_back(Ms(Clock::now() - start).count());
+      updateMs += Ms(updated - start).count();
+      buildMs += Ms(built - updated).count();
       if (frames == lastFrame) break;
       continue;
     }
@@ -134,7 +142,12 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     FrameStats s = ComputeFrameStats(frameMs);
     fmt::print("frames: {}\nframe time: average {:.2f} ms, p90 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
                frames, s.averageMs, s.p90Ms, s.p99Ms, s.worstMs);
-    fmt::print("draw calls (last frame): {}\n", renderer.LastDrawCalls());
+    const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    fmt::print("per frame: game update {:.2f} ms, building the draw list {:.2f} ms, drawing and "
+               "presenting {:.2f} ms\n",
+               updateMs / n, buildMs / n, s.averageMs - (updateMs + buildMs) / n);
+    fmt::print("draw calls (last frame): {}, instances: {}\n", renderer.LastDrawCalls(),
+               frame.meshes.size() + frame.outlines.size() + frame.particles.size());
   }
   return status;
 }

@@ -49,10 +49,10 @@ void CharacterFigure::Build() {
                     uniformColor, body);
   head_ = MakePart(world, *figure, "Head", PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
                    body);
-  MakePart(world, *head_, "Helmet", PrimitiveShape::Sphere, {1.12f, 0.62f, 1.12f}, headgearColor,
+  MakePart(world, *head_, "Helmet", PrimitiveShape::Sphere, {0.29f, 0.17f, 0.30f}, headgearColor,
            body * 0.8f)
       ->GetTransform()
-      .SetLocalPosition({0, 0.22f, 0});
+      .SetLocalPosition({0, 0.07f, -0.01f});
   leftArm_ = MakePart(world, *figure, "LeftArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
                       uniformColor, body);
   rightArm_ = MakePart(world, *figure, "RightArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
