@@ -1,0 +1,53 @@
+#include "engine/ui/UiRect.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+
+#include <algorithm>
+
+namespace engine::ui {
+
+void UiRect::Stretch(float left, float bottom, float right, float top) {
+  anchorMin = {0.0f, 0.0f};
+  anchorMax = {1.0f, 1.0f};
+  pivot = {0.5f, 0.5f};
+  size = {-(left + right), -(bottom + top)};
+  position = {(left - right) * 0.5f, (bottom - top) * 0.5f};
+}
+
+void UiRect::Place(Vec2 anchor, Vec2 elementSize, Vec2 offset, Vec2 elementPivot) {
+  anchorMin = anchor;
+  anchorMax = anchor;
+  size = elementSize;
+  position = offset;
+  pivot = elementPivot;
+}
+
+bool UiRect::IsLaidOut() const {
+  return system_ != nullptr && pass_ != 0 && pass_ == system_->LayoutPass();
+}
+
+Rect UiRect::VisibleScreenRect() const {
+  const float x0 = std::max(screenRect_.XMin(), clip_.XMin());
+  const float y0 = std::max(screenRect_.YMin(), clip_.YMin());
+  const float x1 = std::min(screenRect_.XMax(), clip_.XMax());
+  const float y1 = std::min(screenRect_.YMax(), clip_.YMax());
+  if (x1 <= x0 || y1 <= y0) return Rect{x0, y0, 0.0f, 0.0f};
+  return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+Vec2 UiRect::ScreenToLocal(Vec2 p) const {
+  const float sx = worldScale_.x * canvasScale_;
+  const float sy = worldScale_.y * canvasScale_;
+  return {sx != 0.0f ? (p.x - worldOrigin_.x * canvasScale_) / sx : 0.0f,
+          sy != 0.0f ? (p.y - worldOrigin_.y * canvasScale_) / sy : 0.0f};
+}
+
+Vec2 UiRect::LocalToScreen(Vec2 p) const {
+  return {(worldOrigin_.x + p.x * worldScale_.x) * canvasScale_,
+          (worldOrigin_.y + p.y * worldScale_.y) * canvasScale_};
+}
+
+Canvas* UiRect::RootCanvas() const { return rootCanvas_.Get(); }
+
+}  // namespace engine::ui
