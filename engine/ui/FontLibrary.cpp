@@ -62,6 +62,7 @@ std::uint32_t FontLibrary::IdOf(std::string_view name) const {
 
 Font* FontLibrary::Resolve(std::string_view name) const {
   if (Font* font = Find(name)) return font;
+  if (fonts_.empty()) return nullptr;  // the caller reports that no font is loaded
   if (!name.empty() &&
       std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
     reported_.emplace_back(name);
