@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <cstdio>
+
 namespace app {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
@@ -16,6 +18,24 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");
   cli.add_flag("--trace", options.trace, "Print development trace lines");
+  std::string size;
+  cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
+      ->check([](const std::string& text) -> std::string {
+        int w = 0, h = 0;
+        char x = 0;
+        if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') ||
+            w < 160 || h < 90 || w > 16384 || h > 16384) {
+          return "expected WIDTHxHEIGHT, e.g. 1280x720";
+        }
+        return {};
+      });
+  cli.add_flag("--fullscreen", options.fullscreen, "Start in full screen (F11 toggles)");
+  cli.add_flag("--vsync", options.vsync, "Wait for the display's vertical sync");
+  cli.add_option("--screenshot", options.screenshot,
+                 "Render --frames frames (default 60), write the last one to this PNG and exit");
+  cli.add_option("--bench-frames", options.benchFrames,
+                 "Render N frames as fast as possible and print frame-time figures")
+      ->check(CLI::PositiveNumber);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -26,6 +46,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 0;
   } catch (const CLI::ParseError& e) {
     fmt::print(stderr, "sniper: {}\nRun 'sniper --help' for the options.\n", e.what());
+    return 2;
+  }
+  if (!size.empty()) std::sscanf(size.c_str(), "%d%*c%d", &options.width, &options.height);
+  if (options.headless && (!options.screenshot.empty() || options.benchFrames)) {
+    fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
     return 2;
   }
   return std::nullopt;

@@ -13,6 +13,14 @@ struct Options {
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
   bool trace = false;
+
+  // Window.
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = false;
+  std::string screenshot;                     // write frame `frames` here, then exit
+  std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
 };
 
 // Parses argv. Returns an exit status when the program should stop now

@@ -1,6 +1,6 @@
 #include "HeadlessRunner.h"
 
-#include "engine/core/World.h"
+#include "GameApp.h"
 #include "engine/log/Log.h"
 
 #include <fmt/core.h>
@@ -24,49 +24,37 @@ double ProcessCpuSeconds() {
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-std::uint64_t SeedFromClock() {
-  return static_cast<std::uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
-}
-
 }  // namespace
 
 int RunHeadless(const Options& options) {
-  std::unique_ptr<engine::Clock> clock;
-  if (options.headless) {
-    clock = std::make_unique<engine::VirtualClock>();
-  } else {
-    clock = std::make_unique<engine::SystemClock>();
-  }
-  const bool realTime = clock->IsRealTime();
-  engine::World world(std::move(clock), options.seed.value_or(SeedFromClock()));
-  world.CreateScene("GameZudEduvov", true);
+  const bool realTime = !options.headless;
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
   const double cpuStart = ProcessCpuSeconds();
-  const auto framePeriod = std::chrono::duration<double>(1.0 / world.GetTime().TargetFrameRate());
+  const auto framePeriod = std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate());
   auto nextFrame = std::chrono::steady_clock::now();
   std::uint64_t frames = 0;
   while (!g_interrupted && (!options.frames || frames < *options.frames)) {
-    world.StepFrame();
+    world->StepFrame();
     ++frames;
     if (realTime) {
       nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(framePeriod);
       std::this_thread::sleep_until(nextFrame);
-      if (frames % static_cast<std::uint64_t>(world.GetTime().TargetFrameRate()) == 0) {
+      if (frames % static_cast<std::uint64_t>(world->GetTime().TargetFrameRate()) == 0) {
         engine::Log::Infof("[Game]: {} frames, {:.1f} s of game time", frames,
-                           world.GetTime().GameTime());
+                           world->GetTime().GameTime());
       }
     }
   }
-  world.Quit();
+  world->Quit();
   const double cpu = ProcessCpuSeconds() - cpuStart;
 
   fmt::print("frames: {}\n", frames);
-  fmt::print("game time: {:.3f} s\n", world.GetTime().GameTime());
-  fmt::print("cpu time per frame: {:.3f} us\n", frames > 0 ? cpu * 1e6 / frames : 0.0);
+  fmt::print("game time: {:.3f} s\n", world->GetTime().GameTime());
+  fmt::print("cpu time per frame: {:.3f} us\n", frames > 0 ? cpu * 1e6 / static_cast<double>(frames) : 0.0);
   return 0;
 }
 

@@ -1,8 +1,9 @@
 // The game's entry point: reads the command line, opens the data folder and
-// the log, and runs the game.
+// the log, and runs the game in a window or headless.
 
 #include "CommandLine.h"
 #include "HeadlessRunner.h"
+#include "WindowedRunner.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -20,8 +21,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
-  // Until the window exists, the game runs its loop without one.
-  int status = app::RunHeadless(options);
+  int status = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
   engine::Log::CloseFile();
   return status;
 }

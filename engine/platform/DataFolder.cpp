@@ -1,9 +1,9 @@
 #include "engine/platform/DataFolder.h"
 
-#include "engine/log/Log.h"
-
 #include <cstdlib>
 #include <system_error>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/platform/MainThreadQueue.h"
 
-#include "engine/log/Log.h"
-
 #include <exception>
+
+#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -1,4 +1,10 @@
 target_sources(engine PRIVATE
+  platform/AppVersion.cpp
   platform/DataFolder.cpp
   platform/MainThreadQueue.cpp
+  platform/Reachability.cpp
+  platform/RecordingUrlOpener.cpp
+  platform/ScriptedWebRequests.cpp
+  platform/UrlOpener.cpp
+  platform/WebRequests.cpp
 )

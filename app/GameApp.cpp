@@ -1,0 +1,43 @@
+#include "GameApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <numeric>
+
+namespace app {
+namespace {
+
+std::uint64_t SeedFromClock() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime) {
+  std::unique_ptr<engine::Clock> clock;
+  if (realTime) {
+    clock = std::make_unique<engine::SystemClock>();
+  } else {
+    clock = std::make_unique<engine::VirtualClock>();
+  }
+  auto world = std::make_unique<engine::World>(std::move(clock), options.seed.value_or(SeedFromClock()));
+  world->CreateScene("GameZudEduvov", true);
+  return world;
+}
+
+FrameStats ComputeFrameStats(std::vector<double> frameMs) {
+  FrameStats s;
+  if (frameMs.empty()) return s;
+  std::sort(frameMs.begin(), frameMs.end());
+  auto at = [&](double q) {
+    std::size_t i = static_cast<std::size_t>(q * static_cast<double>(frameMs.size() - 1) + 0.5);
+    return frameMs[std::min(i, frameMs.size() - 1)];
+  };
+  s.averageMs = std::accumulate(frameMs.begin(), frameMs.end(), 0.0) / static_cast<double>(frameMs.size());
+  s.p90Ms = at(0.90);
+  s.p99Ms = at(0.99);
+  s.worstMs = frameMs.back();
+  return s;
+}
+
+}  // namespace app

@@ -1,0 +1,118 @@
+#include "WindowedRunner.h"
+
+#include "GameApp.h"
+#include "engine/log/Log.h"
+#include "engine/platform/sdl/Window.h"
+#include "engine/render/gl/SceneRenderer.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+#include <thread>
+
+namespace app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Applies the window's events to the world: hidden or minimised pauses,
+// shown resumes, focus follows, closing quits.
+bool ApplyWindowEvents(engine::Window& window, engine::World& world) {
+  bool keepRunning = true;
+  for (const engine::WindowEvent& e : window.PollEvents({})) {
+    switch (e.kind) {
+      case engine::WindowEventKind::Close:
+        keepRunning = false;
+        break;
+      case engine::WindowEventKind::Hidden:
+        world.SetAppPaused(true);
+        break;
+      case engine::WindowEventKind::Shown:
+        world.SetAppPaused(false);
+        break;
+      case engine::WindowEventKind::FocusLost:
+        world.SetFocus(false);
+        break;
+      case engine::WindowEventKind::FocusGained:
+        world.SetFocus(true);
+        break;
+      case engine::WindowEventKind::Resized:
+        break;
+    }
+  }
+  return keepRunning;
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options) {
+  const bool screenshot = !options.screenshot.empty();
+  const bool bench = options.benchFrames.has_value();
+  engine::WindowSettings settings;
+  settings.width = options.width;
+  settings.height = options.height;
+  settings.fullscreen = options.fullscreen;
+  settings.vsync = options.vsync && !bench;
+  engine::Window window;
+  if (!window.Open(settings)) {
+    fmt::print(stderr, "sniper: cannot open a window (is there a display?); "
+                       "run with --headless to play without one\n");
+    return 1;
+  }
+  engine::gl::SceneRenderer renderer;
+  if (!renderer.Ready()) {
+    fmt::print(stderr, "sniper: the renderer's shaders did not build; see the log\n");
+    return 1;
+  }
+
+  // Screenshots and benchmarks run on the virtual clock so that frame N is
+  // the same picture every time; play runs in real time.
+  const bool realTime = !screenshot && !bench;
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
+  const std::uint64_t lastFrame =
+      bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
+
+  engine::gl::RenderFrame frame;
+  std::vector<double> frameMs;
+  frameMs.reserve(bench ? *options.benchFrames : 0);
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate()));
+  auto next = Clock::now();
+  std::uint64_t frames = 0;
+  int status = 0;
+  while (true) {
+    const auto start = Clock::now();
+    if (!ApplyWindowEvents(window, *world)) break;
+    world->StepFrame();
+    frame.Clear();
+    frame.time = static_cast<float>(world->GetTime().RealTime());
+    renderer.Draw(frame, window.Width(), window.Height());
+    ++frames;
+    if (screenshot && frames == lastFrame) {
+      if (!window.SaveScreenshot(options.screenshot)) status = 1;
+      break;
+    }
+    window.SwapBuffers();
+    if (bench) {
+      frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      if (frames == lastFrame) break;
+      continue;
+    }
+    if (lastFrame != 0 && frames == lastFrame) break;
+    if (!settings.vsync) {
+      next += period;
+      if (next < Clock::now()) next = Clock::now();  // behind: don't try to catch up
+      std::this_thread::sleep_until(next);
+    }
+  }
+  world->Quit();
+  if (bench) {
+    FrameStats s = ComputeFrameStats(frameMs);
+    fmt::print("frames: {}\nframe time: average {:.2f} ms, p90 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
+               frames, s.averageMs, s.p90Ms, s.p99Ms, s.worstMs);
+    fmt::print("draw calls (last frame): {}\n", renderer.LastDrawCalls());
+  }
+  return status;
+}
+
+}  // namespace app

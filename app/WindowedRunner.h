@@ -1,0 +1,15 @@
+#pragma once
+// Runs the game in a window: the frame loop paced by the target frame rate
+// (or the display's vertical sync), window events driving the app's
+// lifecycle, the scene and interface drawn each frame. Also the
+// --screenshot and --bench-frames runs.
+
+#include "CommandLine.h"
+
+namespace app {
+
+// Returns the process exit status; 1 with a message when no window can be
+// opened.
+int RunWindowed(const Options& options);
+
+}  // namespace app

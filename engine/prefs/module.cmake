@@ -1,0 +1,4 @@
+target_sources(engine PRIVATE
+  prefs/MemoryPreferenceStore.cpp
+  prefs/PreferenceStore.cpp
+)

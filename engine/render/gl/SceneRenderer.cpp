@@ -1,0 +1,632 @@
+#include "engine/render/gl/SceneRenderer.h"
+
+#include "engine/log/Log.h"
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::gl {
+namespace {
+
+// --- Shaders -------------------------------------------------------------------
+// Written once for GL 3.3 core and GLES 3.0 (ShaderProgram prepends #version).
+
+// Per-instance attributes shared by the mesh and outline programs: the model
+// matrix in 3..6, colour in 7, (heat, unlit, uvOffset) in 8, (uvScale, -, -)
+// in 9.
+constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+layout(location = 9) in vec4 aParams2;
+uniform mat4 uViewProjection;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vParams;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv * aParams2.xy + aParams.zw;
+  vColor = aColor;
+  vParams = aParams.xy;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// The looks shared by every scene shader: thermal palette, night vision, fog.
+constexpr const char* kLooks = R"(
+uniform int uEffect;
+uniform float uNightGain;
+uniform float uNightGrain;
+uniform float uTime;
+uniform int uFog;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform vec3 uCameraPosition;
+vec3 ThermalPalette(float h) {
+  h = clamp(h, 0.0, 1.0);
+  vec3 c = mix(vec3(0.02, 0.02, 0.12), vec3(0.25, 0.05, 0.55), smoothstep(0.0, 0.3, h));
+  c = mix(c, vec3(0.9, 0.15, 0.1), smoothstep(0.3, 0.6, h));
+  c = mix(c, vec3(1.0, 0.85, 0.2), smoothstep(0.6, 0.85, h));
+  return mix(c, vec3(1.0), smoothstep(0.85, 1.0, h));
+}
+float Grain(vec2 p) {
+  return fract(sin(dot(p + vec2(uTime * 61.0, uTime * 17.0), vec2(12.9898, 78.233))) * 43758.5453);
+}
+vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
+  float lum = dot(color, vec3(0.299, 0.587, 0.114));
+  if (uEffect == 1) return ThermalPalette(max(heat, lum * 0.3));
+  if (uFog == 1) {
+    float f = clamp((length(world - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+    color = mix(color, uFogColor, f);
+    lum = dot(color, vec3(0.299, 0.587, 0.114));
+  }
+  if (uEffect == 2) {
+    float g = Grain(gl_FragCoord.xy) - 0.5;
+    return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
+  }
+  return color;
+}
+)";
+
+constexpr const char* kLitFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vParams;
+uniform sampler2D uTexture;
+uniform int uHasTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 outColor;
+LOOKS
+void main() {
+  vec4 albedo = vColor;
+  if (uHasTexture == 1) albedo *= texture(uTexture, vUv);
+  vec3 n = normalize(vNormal);
+  float diffuse = max(dot(n, -uLightDirection), 0.0);
+  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (uAmbient + uLightColor * diffuse);
+  outColor = vec4(ApplyLooks(lit, vParams.x, vWorld), albedo.a);
+}
+)";
+
+constexpr const char* kOutlineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  world.xyz += normalize(mat3(model) * aNormal) * aParams.x;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kFlatFragment = R"(
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+// Particles: camera-facing quads; per instance (position, size), colour,
+// (heat, -, -, -).
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aCentre;
+layout(location = 4) in vec4 aColor;
+layout(location = 5) in vec4 aParams;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec4 vColor;
+out vec3 vWorld;
+out float vHeat;
+void main() {
+  vec3 world = aCentre.xyz + (uCameraRight * aPosition.x + uCameraUp * aPosition.y) * aCentre.w;
+  vColor = aColor;
+  vWorld = world;
+  vHeat = aParams.x;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+precision mediump float;
+in vec4 vColor;
+in vec3 vWorld;
+in float vHeat;
+out vec4 outColor;
+LOOKS
+void main() {
+  outColor = vec4(ApplyLooks(vColor.rgb, vHeat, vWorld), vColor.a);
+}
+)";
+
+constexpr const char* kSkyVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewRotationProjection;
+uniform vec2 uSkyOffset;
+out vec2 vUv;
+void main() {
+  // A narrow band of the strip round the horizon; the offset picks the band.
+  vUv = vec2(uSkyOffset.x + aUv.x * 0.04, aUv.y + uSkyOffset.y);
+  vec4 p = uViewRotationProjection * vec4(aPosition, 1.0);
+  gl_Position = p.xyww;  // on the far plane
+}
+)";
+
+constexpr const char* kSkyFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uTint;
+uniform int uEffect;
+uniform float uNightGain;
+out vec4 outColor;
+void main() {
+  vec3 c = texture(uTexture, vUv).rgb * uTint.rgb;
+  if (uEffect == 1) c = vec3(0.03, 0.03, 0.14);
+  if (uEffect == 2) c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
+  outColor = vec4(c, 1.0);
+}
+)";
+
+// Lines: triangles built on the CPU, position and colour per vertex.
+constexpr const char* kLineVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+std::string WithLooks(const char* source) {
+  std::string s(source);
+  auto at = s.find("LOOKS");
+  if (at != std::string::npos) s.replace(at, 5, kLooks);
+  return s;
+}
+
+constexpr std::size_t kInstanceFloats = 28;
+
+}  // namespace
+
+// --- Set-up --------------------------------------------------------------------
+
+std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height) {
+  width = 64;
+  height = 32;
+  std::vector<std::uint8_t> image(static_cast<std::size_t>(width * height * 4));
+  const Color dayHorizon{0.78f, 0.86f, 0.93f, 1}, dayZenith{0.28f, 0.52f, 0.86f, 1};
+  const Color nightHorizon{0.10f, 0.12f, 0.22f, 1}, nightZenith{0.01f, 0.02f, 0.07f, 1};
+  for (int y = 0; y < height; ++y) {
+    // Rows run top (zenith) to bottom (horizon).
+    float t = 1.0f - static_cast<float>(y) / static_cast<float>(height - 1);
+    for (int x = 0; x < width; ++x) {
+      float u = static_cast<float>(x) / static_cast<float>(width);
+      bool night = u >= 0.28f && u < 0.62f;
+      Color c = night ? Lerp(nightHorizon, nightZenith, t) : Lerp(dayHorizon, dayZenith, t);
+      std::uint8_t* p = &image[static_cast<std::size_t>((y * width + x) * 4)];
+      p[0] = static_cast<std::uint8_t>(c.r * 255);
+      p[1] = static_cast<std::uint8_t>(c.g * 255);
+      p[2] = static_cast<std::uint8_t>(c.b * 255);
+      p[3] = 255;
+    }
+  }
+  return image;
+}
+
+SceneRenderer::SceneRenderer() {
+  BuildShaders();
+  auto add = [this](BuiltinMesh id, const MeshData& data) {
+    std::uint32_t custom = AddMesh(data);
+    meshes_[static_cast<std::uint32_t>(id)] = meshes_[custom];
+    meshes_.erase(custom);
+  };
+  add(BuiltinMesh::Box, MakeBox());
+  add(BuiltinMesh::Sphere, MakeSphere());
+  add(BuiltinMesh::Capsule, MakeCapsule());
+  add(BuiltinMesh::Cylinder, MakeCylinder());
+  add(BuiltinMesh::Plane, MakePlane());
+  {
+    MeshData quad;
+    const Vec3 n{0, 0, -1};
+    quad.vertices = {{{-0.5f, -0.5f, 0}, n, {0, 0}},
+                     {{-0.5f, 0.5f, 0}, n, {0, 1}},
+                     {{0.5f, 0.5f, 0}, n, {1, 1}},
+                     {{0.5f, -0.5f, 0}, n, {1, 0}}};
+    quad.indices = {0, 1, 2, 0, 2, 3};
+    add(BuiltinMesh::Quad, quad);
+  }
+  skyMesh_ = AddMesh(MakeSkyDome());
+  int w = 0, h = 0;
+  std::vector<std::uint8_t> sky = MakeSkyStrip(w, h);
+  skyTexture_ = AddTexture(w, h, sky.data(), /*repeat=*/true, /*smooth=*/true);
+
+  glGenBuffers(1, &instanceBuffer_);
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleBuffer_);
+  glGenVertexArrays(1, &lineVao_);
+  glGenBuffers(1, &lineBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [id, m] : meshes_) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
+  glDeleteBuffers(1, &instanceBuffer_);
+  glDeleteVertexArrays(1, &particleVao_);
+  glDeleteBuffers(1, &particleBuffer_);
+  glDeleteVertexArrays(1, &lineVao_);
+  glDeleteBuffers(1, &lineBuffer_);
+}
+
+void SceneRenderer::BuildShaders() {
+  ready_ = lit_.Build("lit", kLitVertex, WithLooks(kLitFragment)) &&
+           outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
+           particle_.Build("particle", kParticleVertex, WithLooks(kParticleFragment)) &&
+           sky_.Build("sky", kSkyVertex, kSkyFragment) &&
+           line_.Build("line", kLineVertex, kFlatFragment);
+}
+
+std::uint32_t SceneRenderer::AddMesh(const MeshData& data) {
+  Mesh m;
+  glGenVertexArrays(1, &m.vao);
+  glGenBuffers(1, &m.vbo);
+  glGenBuffers(1, &m.ibo);
+  glBindVertexArray(m.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(MeshVertex)),
+               data.vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+               data.indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  m.indexCount = static_cast<GLsizei>(data.indices.size());
+  std::uint32_t id = nextMesh_++;
+  meshes_[id] = m;
+  return id;
+}
+
+TextureId SceneRenderer::AddTexture(int width, int height, const std::uint8_t* rgba, bool repeat,
+                                    bool smooth) {
+  Texture t;
+  glGenTextures(1, &t.id);
+  glBindTexture(GL_TEXTURE_2D, t.id);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  TextureId id = nextTexture_++;
+  textures_[id] = t;
+  return id;
+}
+
+void SceneRenderer::UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  glBindTexture(GL_TEXTURE_2D, it->second.id);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+// --- Drawing -------------------------------------------------------------------
+
+void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
+  p.Use();
+  p.Set("uViewProjection", f.projection * f.view);
+  p.Set("uEffect", static_cast<int>(f.effect));
+  p.Set("uNightGain", f.nightGain);
+  p.Set("uNightGrain", f.nightGrain);
+  p.Set("uTime", f.time);
+  p.Set("uFog", f.fog ? 1 : 0);
+  p.Set("uFogColor", Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b});
+  p.Set("uFogRange", Vec2{f.fogStart, std::max(f.fogEnd, f.fogStart + 1)});
+  p.Set("uCameraPosition", f.cameraPosition);
+}
+
+void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
+  drawCalls_ = 0;
+  if (!ready_) return;
+  const int vx = static_cast<int>(f.viewport.x * static_cast<float>(width));
+  const int vy = static_cast<int>(f.viewport.y * static_cast<float>(height));
+  const int vw = static_cast<int>(f.viewport.width * static_cast<float>(width));
+  const int vh = static_cast<int>(f.viewport.height * static_cast<float>(height));
+  glViewport(vx, vy, vw, vh);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(vx, vy, vw, vh);
+  Color clear = f.effect == ImageEffect::Thermal ? Color{0.03f, 0.03f, 0.14f, 1} : f.clearColor;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  // Meshes wind clockwise seen from outside, and the left-handed view keeps
+  // that winding on screen.
+  glFrontFace(GL_CW);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+
+  if (f.sky) DrawSky(f);
+
+  std::vector<const MeshInstance*> opaque, transparent;
+  opaque.reserve(f.meshes.size());
+  for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
+  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
+    return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
+  });
+  DrawMeshes(f, opaque);
+  DrawOutlines(f);
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  std::stable_sort(transparent.begin(), transparent.end(),
+                   [](const MeshInstance* a, const MeshInstance* b) { return a->order < b->order; });
+  DrawMeshes(f, transparent);
+  DrawLines(f);
+  DrawParticles(f);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawSky(const RenderFrame& f) {
+  auto it = meshes_.find(skyMesh_);
+  if (it == meshes_.end()) return;
+  Mat4 rotation = f.view;
+  rotation.m[12] = rotation.m[13] = rotation.m[14] = 0;
+  sky_.Use();
+  sky_.Set("uViewRotationProjection", f.projection * rotation);
+  sky_.Set("uSkyOffset", f.skyOffset);
+  sky_.Set("uTint", f.skyTint);
+  sky_.Set("uEffect", static_cast<int>(f.effect));
+  sky_.Set("uNightGain", f.nightGain);
+  sky_.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+  auto tex = textures_.find(f.skyTexture != 0 ? f.skyTexture : skyTexture_);
+  glBindTexture(GL_TEXTURE_2D, tex != textures_.end() ? tex->second.id : 0);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(it->second.vao);
+  glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
+  ++drawCalls_;
+  glEnable(GL_CULL_FACE);
+  glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::BindInstanceAttributes(GLuint vao, std::size_t firstInstance) {
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const GLsizei stride = kInstanceFloats * sizeof(float);
+  const std::size_t base = firstInstance * kInstanceFloats * sizeof(float);
+  for (GLuint i = 0; i < 7; ++i) {
+    glEnableVertexAttribArray(3 + i);
+    glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(base + i * 4 * sizeof(float)));
+    glVertexAttribDivisor(3 + i, 1);
+  }
+}
+
+void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items) {
+  if (items.empty()) return;
+  scratch_.resize(items.size() * kInstanceFloats);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const MeshInstance& m = *items[i];
+    float* d = &scratch_[i * kInstanceFloats];
+    std::copy(m.model.m, m.model.m + 16, d);
+    d[16] = m.color.r;
+    d[17] = m.color.g;
+    d[18] = m.color.b;
+    d[19] = m.color.a;
+    d[20] = m.heat;
+    d[21] = m.unlit ? 1.0f : 0.0f;
+    d[22] = m.uvOffset.x;
+    d[23] = m.uvOffset.y;
+    d[24] = m.uvScale.x;
+    d[25] = m.uvScale.y;
+    d[26] = d[27] = 0;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (items.size() > instanceCapacity_) {
+    instanceCapacity_ = std::max(items.size(), instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instanceCapacity_ * kInstanceFloats * sizeof(float)),
+                 nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                  scratch_.data());
+
+  SetCommonUniforms(lit_, f);
+  lit_.Set("uLightDirection", Normalized(f.lightDirection));
+  lit_.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
+  lit_.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
+  lit_.Set("uTexture", 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  std::size_t start = 0;
+  while (start < items.size()) {
+    std::size_t end = start + 1;
+    while (end < items.size() && items[end]->mesh == items[start]->mesh &&
+           items[end]->texture == items[start]->texture) {
+      ++end;
+    }
+    auto mesh = meshes_.find(items[start]->mesh);
+    if (mesh != meshes_.end()) {
+      auto tex = textures_.find(items[start]->texture);
+      bool hasTexture = tex != textures_.end();
+      lit_.Set("uHasTexture", hasTexture ? 1 : 0);
+      glBindTexture(GL_TEXTURE_2D, hasTexture ? tex->second.id : 0);
+      BindInstanceAttributes(mesh->second.vao, start);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(end - start));
+      ++drawCalls_;
+    }
+    start = end;
+  }
+}
+
+void SceneRenderer::DrawOutlines(const RenderFrame& f) {
+  if (f.outlines.empty()) return;
+  std::vector<const OutlineInstance*> items;
+  items.reserve(f.outlines.size());
+  for (const OutlineInstance& o : f.outlines) items.push_back(&o);
+  std::sort(items.begin(), items.end(),
+            [](const OutlineInstance* a, const OutlineInstance* b) { return a->mesh < b->mesh; });
+  scratch_.assign(items.size() * kInstanceFloats, 0.0f);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    float* d = &scratch_[i * kInstanceFloats];
+    std::copy(items[i]->model.m, items[i]->model.m + 16, d);
+    d[16] = items[i]->color.r;
+    d[17] = items[i]->color.g;
+    d[18] = items[i]->color.b;
+    d[19] = 1;
+    d[20] = items[i]->width;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (items.size() > instanceCapacity_) {
+    instanceCapacity_ = std::max(items.size(), instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instanceCapacity_ * kInstanceFloats * sizeof(float)),
+                 nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                  scratch_.data());
+  outline_.Use();
+  outline_.Set("uViewProjection", f.projection * f.view);
+  // The hull behind the model: draw its back faces only.
+  glCullFace(GL_FRONT);
+  std::size_t start = 0;
+  while (start < items.size()) {
+    std::size_t end = start + 1;
+    while (end < items.size() && items[end]->mesh == items[start]->mesh) ++end;
+    auto mesh = meshes_.find(items[start]->mesh);
+    if (mesh != meshes_.end()) {
+      BindInstanceAttributes(mesh->second.vao, start);
+      glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
+                              static_cast<GLsizei>(end - start));
+      ++drawCalls_;
+    }
+    start = end;
+  }
+  glCullFace(GL_BACK);
+}
+
+void SceneRenderer::DrawParticles(const RenderFrame& f) {
+  if (f.particles.empty()) return;
+  auto quad = meshes_.find(static_cast<std::uint32_t>(BuiltinMesh::Quad));
+  if (quad == meshes_.end()) return;
+  // Two batches: alpha-blended, then additive.
+  for (int additive = 0; additive < 2; ++additive) {
+    scratch_.clear();
+    for (const ParticleInstance& p : f.particles) {
+      if (p.additive != (additive == 1)) continue;
+      scratch_.insert(scratch_.end(), {p.position.x, p.position.y, p.position.z, p.size, p.color.r,
+                                       p.color.g, p.color.b, p.color.a, p.heat, 0, 0, 0});
+    }
+    if (scratch_.empty()) continue;
+    GLsizei count = static_cast<GLsizei>(scratch_.size() / 12);
+    glBindVertexArray(quad->second.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                 scratch_.data(), GL_STREAM_DRAW);
+    for (GLuint i = 0; i < 3; ++i) {
+      glEnableVertexAttribArray(3 + i);
+      glVertexAttribPointer(3 + i, 4, GL_FLOAT, GL_FALSE, 12 * sizeof(float),
+                            reinterpret_cast<void*>(i * 4 * sizeof(float)));
+      glVertexAttribDivisor(3 + i, 1);
+    }
+    for (GLuint i = 6; i < 10; ++i) glDisableVertexAttribArray(i);
+    SetCommonUniforms(particle_, f);
+    // Camera axes from the view matrix's rows (world to view).
+    particle_.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
+    particle_.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
+    glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDrawElementsInstanced(GL_TRIANGLES, quad->second.indexCount, GL_UNSIGNED_INT, nullptr, count);
+    ++drawCalls_;
+    glEnable(GL_CULL_FACE);
+  }
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  // The particle pass changed the quad's attribute layout; mesh passes rebind
+  // theirs every batch.
+}
+
+void SceneRenderer::DrawLines(const RenderFrame& f) {
+  if (f.lines.empty()) return;
+  scratch_.clear();
+  for (const LineStrip& line : f.lines) {
+    for (std::size_t i = 0; i + 1 < line.points.size(); ++i) {
+      Vec3 a = line.points[i], b = line.points[i + 1];
+      Vec3 dir = b - a;
+      Vec3 toCamera = f.cameraPosition - a;
+      Vec3 side = Normalized(Cross(dir, toCamera)) * (line.width * 0.5f);
+      const Vec3 corners[6] = {a - side, a + side, b + side, a - side, b + side, b - side};
+      for (const Vec3& c : corners) {
+        scratch_.insert(scratch_.end(),
+                        {c.x, c.y, c.z, line.color.r, line.color.g, line.color.b, line.color.a});
+      }
+    }
+  }
+  if (scratch_.empty()) return;
+  glBindVertexArray(lineVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+               scratch_.data(), GL_STREAM_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 7 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 7 * sizeof(float),
+                        reinterpret_cast<void*>(3 * sizeof(float)));
+  line_.Use();
+  line_.Set("uViewProjection", f.projection * f.view);
+  glDisable(GL_CULL_FACE);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(scratch_.size() / 7));
+  ++drawCalls_;
+  glEnable(GL_CULL_FACE);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,94 @@
+#pragma once
+// Draws a RenderFrame with OpenGL: the sky dome, opaque meshes (instanced:
+// one draw call per mesh and texture), outlines, transparent meshes,
+// particles and line strips, with one directional light, ambient light,
+// linear fog, and the thermal and night-vision looks applied in the shaders.
+//
+// Needs a current GL 3.3 context for its whole life (create it after the
+// window, destroy it before). Main thread only.
+
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MeshData.h"
+#include "engine/render/gl/RenderFrame.h"
+#include "engine/render/gl/ShaderProgram.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::gl {
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // False when a shader failed to build (logged); drawing then does nothing.
+  bool Ready() const { return ready_; }
+
+  // Uploads a mesh; returns its id for MeshInstance::mesh.
+  std::uint32_t AddMesh(const MeshData& mesh);
+  // Uploads an RGBA8 image (rows top to bottom); returns its id. `repeat`
+  // wraps texture coordinates, else they clamp.
+  TextureId AddTexture(int width, int height, const std::uint8_t* rgba, bool repeat = true,
+                       bool smooth = true);
+  void UpdateTexture(TextureId id, int width, int height, const std::uint8_t* rgba);
+  // The GL texture name of a texture id (0 when unknown), for the interface
+  // renderer, which shares the textures.
+  GLuint GlTexture(TextureId id) const {
+    auto it = textures_.find(id);
+    return it != textures_.end() ? it->second.id : 0;
+  }
+  // The day/night sky strip made at start-up.
+  TextureId SkyTexture() const { return skyTexture_; }
+
+  // Draws into the current framebuffer, of `width` × `height` pixels.
+  void Draw(const RenderFrame& frame, int width, int height);
+
+  // Draw calls issued by the last Draw (for the frame-time figures).
+  int LastDrawCalls() const { return drawCalls_; }
+
+ private:
+  struct Mesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  struct Texture {
+    GLuint id = 0;
+  };
+
+  void BuildShaders();
+  void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
+  void DrawSky(const RenderFrame& f);
+  void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items);
+  void DrawOutlines(const RenderFrame& f);
+  void DrawParticles(const RenderFrame& f);
+  void DrawLines(const RenderFrame& f);
+  void BindInstanceAttributes(GLuint vao, std::size_t firstInstance);
+
+  bool ready_ = false;
+  std::unordered_map<std::uint32_t, Mesh> meshes_;
+  std::uint32_t nextMesh_ = kFirstCustomMesh;
+  std::unordered_map<TextureId, Texture> textures_;
+  TextureId nextTexture_ = 1;
+  TextureId skyTexture_ = 0;
+  std::uint32_t skyMesh_ = 0;
+
+  ShaderProgram lit_, outline_, particle_, sky_, line_;
+  GLuint instanceBuffer_ = 0;
+  std::size_t instanceCapacity_ = 0;
+  GLuint particleVao_ = 0, particleBuffer_ = 0;
+  GLuint lineVao_ = 0, lineBuffer_ = 0;
+  std::vector<float> scratch_;
+  int drawCalls_ = 0;
+};
+
+// The sky strip: a 64 × 32 RGBA image whose columns hold day colours for
+// u in [0, 0.25] and night colours for u in [0.3, 0.6], each a gradient from
+// the horizon (bottom row) to the zenith (top row).
+std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height);
+
+}  // namespace engine::gl

@@ -1,0 +1,9 @@
+target_sources(engine PRIVATE
+  render/gl/MeshData.cpp
+  render/gl/SceneRenderer.cpp
+  render/gl/ShaderProgram.cpp
+  render/gl/UiRenderer.cpp
+  platform/sdl/Window.cpp
+)
+target_link_libraries(engine PUBLIC SDL2::SDL2 OpenGL::GL)
+target_include_directories(engine PRIVATE ${STB_INCLUDE_DIR})
