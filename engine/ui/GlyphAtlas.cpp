@@ -12,6 +12,19 @@ GlyphAtlas::GlyphAtlas(int width, int height)
       height_(std::max(height, 8)),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0) {}
 
+std::vector<std::uint8_t> GlyphAtlas::CoverageRgba() const {
+  std::vector<std::uint8_t> rgba(pixels_.size() * 4, 255);
+  // A texel holds kOnEdge plus the distance inside the outline, in pixels at
+  // BaseSize, times kOnEdge / kPadding.
+  const float perPixel = static_cast<float>(kOnEdge) / static_cast<float>(kPadding);
+  for (std::size_t i = 0; i < pixels_.size(); ++i) {
+    const float inside = (static_cast<float>(pixels_[i]) - kOnEdge) / perPixel;
+    const float coverage = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+    rgba[i * 4 + 3] = static_cast<std::uint8_t>(coverage * 255.0f + 0.5f);
+  }
+  return rgba;
+}
+
 const GlyphAtlas::Entry* GlyphAtlas::Find(int glyph) const {
   auto it = entries_.find(glyph);
   return it == entries_.end() ? nullptr : &it->second;

@@ -39,6 +39,11 @@ class GlyphAtlas {
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   std::uint32_t Version() const { return version_; }
 
+  // The atlas as white RGBA8 texels whose alpha is the glyph coverage at
+  // BaseSize, for a renderer that samples plain textures (crisper drawing
+  // reads the distances in a shader instead).
+  std::vector<std::uint8_t> CoverageRgba() const;
+
   const Entry* Find(int glyph) const;
   // Copies a w×h image (rows top first, as rasterisers write them) into free
   // space. Returns the new entry, or nullptr (and logs once) when it does not

@@ -107,6 +107,50 @@ TEST_F(FontTest, LinesBreakAtNewlinesAndBeforeTheWordThatWouldCrossTheWidth) {
   EXPECT_EQ(TextLayout::Build(font, "", size).Height(), 0.0f);
 }
 
+TEST_F(FontTest, TheAtlasHoldsDistanceImagesAndRefusesGlyphsWhenFull) {
+  std::unique_ptr<Font> font =
+      Font::Load("Atlas", SNIPER_SOURCE_DIR "/content/fonts/DejaVuSans.ttf");
+  ASSERT_NE(font, nullptr);
+  const int o = font->GlyphFor(U'O').index;
+  const GlyphAtlas::Entry* entry = font->AtlasGlyph(o);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_EQ(font->AtlasGlyph(o), entry) << "rasterised once";
+  const GlyphAtlas& atlas = font->Atlas();
+  // The ring of the O is inside (above the edge value), its hole outside.
+  const auto at = [&](float fx, float fy) {
+    const int x = static_cast<int>(entry->texels.x + fx * entry->texels.width);
+    const int y = static_cast<int>(entry->texels.y + fy * entry->texels.height);
+    return atlas.Pixels()[static_cast<std::size_t>(y * atlas.Width() + x)];
+  };
+  EXPECT_LT(at(0.5f, 0.5f), GlyphAtlas::kOnEdge);
+  EXPECT_GT(at(0.5f, 0.85f), GlyphAtlas::kOnEdge);  // the top of the ring (rows run upwards)
+  EXPECT_LT(at(0.02f, 0.02f), 20);                  // the padding corner
+  const std::vector<std::uint8_t> rgba = atlas.CoverageRgba();
+  const auto alpha = [&](float fx, float fy) {
+    const int x = static_cast<int>(entry->texels.x + fx * entry->texels.width);
+    const int y = static_cast<int>(entry->texels.y + fy * entry->texels.height);
+    return rgba[static_cast<std::size_t>(y * atlas.Width() + x) * 4 + 3];
+  };
+  EXPECT_EQ(alpha(0.5f, 0.85f), 255);
+  EXPECT_EQ(alpha(0.5f, 0.5f), 0);
+  // A space has no image; it is remembered as empty.
+  const GlyphAtlas::Entry* space = font->AtlasGlyph(font->GlyphFor(U' ').index);
+  ASSERT_NE(space, nullptr);
+  EXPECT_EQ(space->texels.width, 0.0f);
+
+  GlyphAtlas small(64, 40);
+  const std::vector<std::uint8_t> image(30 * 30, 200);
+  LogCapture log;
+  EXPECT_NE(small.Insert(1, 30, 30, image.data(), 0, 0), nullptr);
+  EXPECT_NE(small.Insert(2, 30, 30, image.data(), 0, 0), nullptr);
+  EXPECT_EQ(small.Insert(3, 30, 30, image.data(), 0, 0), nullptr);
+  EXPECT_EQ(small.Insert(4, 30, 30, image.data(), 0, 0), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "the 64x40 atlas is full"));
+  // Images never overlap: the second sits beside the first.
+  EXPECT_GE(small.Find(2)->texels.x, small.Find(1)->texels.XMax());
+}
+
 TEST(Utf8, MalformedBytesDecodeToReplacementCharacters) {
   EXPECT_EQ(DecodeUtf8("a\xC3\xA9z"), U"aéz");
   EXPECT_EQ(DecodeUtf8("\xE2\x98\x85"), U"★");
