@@ -86,18 +86,20 @@ void CanvasSystem::EndFrame(World& world) {
 }
 
 void CanvasSystem::Animate(float realSeconds) {
-  // Copied first: an animation's callbacks may lay out again.
-  std::vector<std::pair<Ref<UiRect>, Ref<Component>>> work;
+  // Gathered first: an animation's callbacks may lay out again.
+  std::vector<Ref<UiRect>> animated;
   for (const Node& node : nodes_) {
-    for (std::size_t i = node.driversBegin; i < node.driversEnd; ++i) {
-      work.emplace_back(node.rect, drivers_[i]);
-    }
+    if (node.hasDrivers) animated.push_back(node.rect);
   }
-  for (auto& [rect, driver] : work) {
+  for (const Ref<UiRect>& rect : animated) {
     UiRect* r = rect.Get();
-    Component* c = driver.Get();
-    if (r == nullptr || c == nullptr || !c->IsActiveAndEnabled()) continue;
-    if (auto* d = dynamic_cast<LayoutDriver*>(c)) d->Animate(*r, realSeconds);
+    if (r == nullptr) continue;
+    const std::vector<UiRect::Part> parts = r->Parts();
+    for (const UiRect::Part& part : parts) {
+      if (part.driver == nullptr || !part.component->IsAlive()) continue;
+      if (!part.component->IsActiveAndEnabled()) continue;
+      part.driver->Animate(*r, realSeconds);
+    }
   }
 }
 
@@ -148,7 +150,6 @@ int CanvasSystem::NewGroup(int sortOrder) {
 void CanvasSystem::Layout() {
   ++pass_;
   nodes_.clear();
-  drivers_.clear();
   groups_.clear();
   std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
   std::vector<Canvas*> roots;
@@ -158,13 +159,17 @@ void CanvasSystem::Layout() {
   std::stable_sort(roots.begin(), roots.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   for (Canvas* root : roots) LayoutRoot(*root);
-  // Layers by sort order, each keeping the hierarchy order within it.
-  std::stable_sort(nodes_.begin(), nodes_.end(), [this](const Node& a, const Node& b) {
+  // Layers by sort order, each keeping the hierarchy order within it (most
+  // passes have them in order already).
+  auto before = [this](const Node& a, const Node& b) {
     const Group& ga = groups_[static_cast<std::size_t>(a.group)];
     const Group& gb = groups_[static_cast<std::size_t>(b.group)];
     if (ga.sortOrder != gb.sortOrder) return ga.sortOrder < gb.sortOrder;
     return ga.sequence < gb.sequence;
-  });
+  };
+  if (!std::is_sorted(nodes_.begin(), nodes_.end(), before)) {
+    std::stable_sort(nodes_.begin(), nodes_.end(), before);
+  }
 }
 
 void CanvasSystem::LayoutRoot(Canvas& canvas) {
@@ -225,12 +230,9 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
   Node node;
   node.rect = &r;
   const Mask* mask = nullptr;
-  std::vector<Selectable*> selectables;
-  node.driversBegin = drivers_.size();
-  for (const auto& owned : object.Components()) {
-    Component* c = owned.get();
-    if (!c->IsActiveAndEnabled()) continue;
-    if (auto* group = dynamic_cast<OpacityGroup*>(c)) {
+  for (const UiRect::Part& part : r.Parts()) {
+    if (!part.component->IsActiveAndEnabled()) continue;
+    if (OpacityGroup* group = part.group) {
       if (group->ignoreParentGroups) {
         in.alpha = group->alpha;
         in.interactable = group->interactable;
@@ -240,32 +242,29 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
         in.interactable = in.interactable && group->interactable;
         in.blocksTouches = in.blocksTouches && group->blocksTouches;
       }
-    } else if (auto* g = dynamic_cast<Graphic*>(c)) {
-      if (!node.graphic) node.graphic = g;
-    } else if (auto* m = dynamic_cast<Mask*>(c)) {
-      mask = m;
-    } else if (auto* nested = dynamic_cast<Canvas*>(c)) {
-      if (nested != in.root && nested->overrideSorting) in.group = NewGroup(nested->sortOrder);
     }
-    if (auto* sel = dynamic_cast<Selectable*>(c)) selectables.push_back(sel);
-    if (auto* handler = dynamic_cast<PointerHandler*>(c); handler && handler->CatchesTouchesInRect()) {
-      node.touchSurface = true;
+    if (part.graphic != nullptr && !node.graphic) node.graphic = part.graphic;
+    if (part.mask != nullptr) mask = part.mask;
+    if (Canvas* nested = part.canvas; nested != nullptr && nested != in.root && nested->overrideSorting) {
+      in.group = NewGroup(nested->sortOrder);
     }
-    if (dynamic_cast<LayoutDriver*>(c) != nullptr) drivers_.emplace_back(c);
+    if (part.handler != nullptr && part.handler->CatchesTouchesInRect()) node.touchSurface = true;
+    if (part.driver != nullptr) node.hasDrivers = true;
   }
-  node.driversEnd = drivers_.size();
   node.group = in.group;
   node.drawGraphic = mask == nullptr || mask->showGraphic;
   r.alpha_ = Clamp01(in.alpha);
   r.interactable_ = in.interactable;
   r.blocksTouches_ = in.blocksTouches;
   r.clip_ = in.clip;
-  for (Selectable* sel : selectables) sel->ApplyLook();
+  for (const UiRect::Part& part : r.Parts()) {
+    if (part.selectable != nullptr && part.component->IsActiveAndEnabled()) part.selectable->ApplyLook();
+  }
   nodes_.push_back(node);
 
   if (mask != nullptr) in.clip = Intersect(in.clip, r.screenRect_);
-  for (std::size_t i = node.driversBegin; i < node.driversEnd; ++i) {
-    if (auto* d = dynamic_cast<LayoutDriver*>(drivers_[i].Get())) d->DriveLayout(r);
+  for (const UiRect::Part& part : r.Parts()) {
+    if (part.driver != nullptr && part.component->IsActiveAndEnabled()) part.driver->DriveLayout(r);
   }
 
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
@@ -273,9 +272,8 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
     if (child == nullptr || child->IsDestroyed() || !child->ActiveInHierarchy()) continue;
     UiRect* cr = child->GetComponent<UiRect>();
     if (cr == nullptr || !cr->Enabled()) continue;
-    for (const auto& owned : child->Components()) {
-      if (!owned->IsActiveAndEnabled()) continue;
-      if (auto* d = dynamic_cast<LayoutDriver*>(owned.get())) d->FitSelf(*cr);
+    for (const UiRect::Part& part : cr->Parts()) {
+      if (part.driver != nullptr && part.component->IsActiveAndEnabled()) part.driver->FitSelf(*cr);
     }
     PlaceChild(*cr, r);
     Visit(*cr, in);

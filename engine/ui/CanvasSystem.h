@@ -115,8 +115,7 @@ class CanvasSystem final : public WorldService, public InterfaceQuery {
     int group = 0;
     bool touchSurface = false;
     bool drawGraphic = true;
-    std::size_t driversBegin = 0;
-    std::size_t driversEnd = 0;
+    bool hasDrivers = false;
   };
   // A layer: a root canvas, or a nested one that overrides sorting.
   struct Group {
@@ -147,7 +146,6 @@ class CanvasSystem final : public WorldService, public InterfaceQuery {
   EventSystem events_{*this};
   std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
   std::vector<Node> nodes_;
-  std::vector<Ref<Component>> drivers_;
   std::vector<Group> groups_;
   DrawList drawList_;
   std::uint64_t pass_ = 0;

@@ -11,6 +11,8 @@
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
+#include <string>
+
 namespace engine::ui {
 
 class DrawList;
@@ -35,6 +37,9 @@ class Graphic : public Component {
   // Appends this graphic's quads for `rect` (already laid out).
   virtual void Draw(const UiRect& rect, DrawList& out, FontLibrary& fonts,
                     PictureLibrary& pictures) = 0;
+  // A Selectable's look swaps in this picture (empty: the graphic's own);
+  // graphics without pictures ignore it.
+  virtual void SetStatePicture(const std::string& picture) { (void)picture; }
 
   Color stateTint_ = Color::White();
 };

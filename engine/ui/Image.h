@@ -40,9 +40,9 @@ class Image final : public Graphic {
  protected:
   void Draw(const UiRect& rect, DrawList& out, FontLibrary& fonts,
             PictureLibrary& pictures) override;
+  void SetStatePicture(const std::string& picture) override { stateOverride_ = picture; }
 
  private:
-  friend class Selectable;
   std::string stateOverride_;
   std::string reportedMissing_;  // the missing picture already warned about
 };

@@ -3,7 +3,6 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {
@@ -21,7 +20,8 @@ Selectable::State Selectable::CurrentState() const {
 
 Graphic* Selectable::LookTarget() const {
   if (Graphic* g = targetGraphic.Get()) return g;
-  return GetComponent<Graphic>();
+  const UiRect* rect = GetComponent<UiRect>();
+  return rect != nullptr ? rect->FirstGraphic() : GetComponent<Graphic>();
 }
 
 void Selectable::OnPointerDown(const PointerEvent& event) {
@@ -55,12 +55,11 @@ void Selectable::ApplyLook() {
       target->stateTint_ = disabledColor;
       break;
   }
-  if (auto* image = dynamic_cast<Image*>(target)) {
-    const std::string* swap = nullptr;
-    if (state == State::Pressed) swap = &pressedPicture;
-    if (state == State::Disabled) swap = &disabledPicture;
-    image->stateOverride_ = swap != nullptr ? *swap : std::string();
-  }
+  static const std::string kOwn;
+  const std::string* swap = &kOwn;
+  if (state == State::Pressed) swap = &pressedPicture;
+  if (state == State::Disabled) swap = &disabledPicture;
+  target->SetStatePicture(*swap);
 }
 
 }  // namespace engine::ui

@@ -1,7 +1,15 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutDriver.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/VerticalLayout.h"
 
 #include <algorithm>
 
@@ -49,5 +57,42 @@ Vec2 UiRect::LocalToScreen(Vec2 p) const {
 }
 
 Canvas* UiRect::RootCanvas() const { return rootCanvas_.Get(); }
+
+const std::vector<UiRect::Part>& UiRect::Parts() const {
+  const auto& components = Object().Components();
+  bool same = components.size() == partsOf_.size();
+  for (std::size_t i = 0; same && i < components.size(); ++i) {
+    same = components[i]->GetHandle() == partsOf_[i];
+  }
+  if (same) return parts_;
+  // The components changed: sort them out once (type checks are costly).
+  parts_.clear();
+  partsOf_.clear();
+  for (const auto& owned : components) {
+    Component* c = owned.get();
+    partsOf_.push_back(c->GetHandle());
+    Part part;
+    part.component = c;
+    part.graphic = dynamic_cast<Graphic*>(c);
+    part.group = dynamic_cast<OpacityGroup*>(c);
+    part.mask = dynamic_cast<Mask*>(c);
+    part.canvas = dynamic_cast<Canvas*>(c);
+    part.driver = dynamic_cast<LayoutDriver*>(c);
+    part.verticalLayout = dynamic_cast<VerticalLayout*>(c);
+    part.selectable = dynamic_cast<Selectable*>(c);
+    part.handler = dynamic_cast<PointerHandler*>(c);
+    if (part.graphic || part.group || part.mask || part.canvas || part.driver || part.handler) {
+      parts_.push_back(part);
+    }
+  }
+  return parts_;
+}
+
+Graphic* UiRect::FirstGraphic() const {
+  for (const Part& part : Parts()) {
+    if (part.graphic != nullptr && part.component->IsActiveAndEnabled()) return part.graphic;
+  }
+  return nullptr;
+}
 
 }  // namespace engine::ui

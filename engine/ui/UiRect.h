@@ -26,11 +26,19 @@
 #include "engine/math/Vec2.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine::ui {
 
 class Canvas;
 class CanvasSystem;
+class Graphic;
+class LayoutDriver;
+class Mask;
+class OpacityGroup;
+class PointerHandler;
+class Selectable;
+class VerticalLayout;
 
 class UiRect final : public Component {
  public:
@@ -77,8 +85,31 @@ class UiRect final : public Component {
   // The root canvas it was laid out under.
   Canvas* RootCanvas() const;
 
+  // --- Parts (for the canvas module) ------------------------------------
+  // One interface component on the object and what it is, found once and
+  // kept until the object's components change, so layout passes need no
+  // type checks. The pointers are valid while the list is; check the
+  // component's IsActiveAndEnabled before use.
+  struct Part {
+    Component* component = nullptr;
+    Graphic* graphic = nullptr;
+    OpacityGroup* group = nullptr;
+    Mask* mask = nullptr;
+    Canvas* canvas = nullptr;
+    LayoutDriver* driver = nullptr;
+    VerticalLayout* verticalLayout = nullptr;
+    Selectable* selectable = nullptr;
+    PointerHandler* handler = nullptr;
+  };
+  const std::vector<Part>& Parts() const;
+  // The first active and enabled Graphic on the object, or nullptr.
+  Graphic* FirstGraphic() const;
+
  private:
   friend class CanvasSystem;
+
+  mutable std::vector<Part> parts_;
+  mutable std::vector<Handle> partsOf_;  // the object's components when parts_ was made
 
   std::uint64_t pass_ = 0;  // the layout pass that wrote the results
   Vec2 size_{};

@@ -25,9 +25,11 @@ float VerticalLayout::StackHeight() const {
   const std::vector<UiRect*> children = StackedChildren(Object());
   for (std::size_t i = 0; i < children.size(); ++i) {
     // A nested fitting layout is sized first, so its height is current.
-    if (auto* nested = children[i]->GetComponent<VerticalLayout>();
-        nested != nullptr && nested->fitHeight && nested->IsActiveAndEnabled()) {
-      nested->FitSelf(*children[i]);
+    for (const UiRect::Part& part : children[i]->Parts()) {
+      VerticalLayout* nested = part.verticalLayout;
+      if (nested != nullptr && nested->fitHeight && nested->IsActiveAndEnabled()) {
+        nested->FitSelf(*children[i]);
+      }
     }
     height += children[i]->size.y;
     if (i > 0) height += spacing;
