@@ -18,6 +18,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");
   cli.add_flag("--trace", options.trace, "Print development trace lines");
+  cli.add_flag("--no-sound", options.noSound,
+               "Play without sound (as does SNIPER_SILENT_AUDIO=1; headless runs never make any)");
   std::string size;
   cli.add_option("--size", size, "Window size in pixels, WIDTHxHEIGHT (default 1280x720)")
       ->check([](const std::string& text) -> std::string {

@@ -13,6 +13,7 @@ struct Options {
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
   bool trace = false;
+  bool noSound = false;  // the silent audio device even with a window
 
   // Window.
   int width = 1280;

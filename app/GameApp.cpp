@@ -1,5 +1,9 @@
 #include "GameApp.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/haptics/RecordingHaptics.h"
+#include "engine/input/Input.h"
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -21,6 +25,13 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
     clock = std::make_unique<engine::VirtualClock>();
   }
   auto world = std::make_unique<engine::World>(std::move(clock), options.seed.value_or(SeedFromClock()));
+  world->AddService(std::make_unique<engine::Input>());
+  // Headless runs, screenshots and benchmarks (the virtual clock) make no sound.
+  engine::AudioSettings audio;
+  audio.forceSilent = !realTime || options.noSound;
+  world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
+  world->AddService(std::make_unique<engine::RecordingHaptics>());
   world->CreateScene("GameZudEduvov", true);
   return world;
 }

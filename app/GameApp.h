@@ -1,6 +1,7 @@
 #pragma once
-// Builds the game's world: the clock, the engine services and the game
-// scene, the same for the headless and the windowed runner.
+// Builds the game's world: the clock, the engine services (input, audio,
+// haptics) and the game scene, the same for the headless and the windowed
+// runner.
 
 #include "CommandLine.h"
 #include "engine/core/World.h"

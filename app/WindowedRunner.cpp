@@ -1,6 +1,8 @@
 #include "WindowedRunner.h"
 
 #include "GameApp.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/gl/SceneRenderer.h"
@@ -16,10 +18,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Applies the window's events to the world: hidden or minimised pauses,
-// shown resumes, focus follows, closing quits.
-bool ApplyWindowEvents(engine::Window& window, engine::World& world) {
+// shown resumes, focus follows, closing quits; pointer, touch and key events
+// go to the input service, seen from this frame on.
+bool ApplyWindowEvents(engine::Window& window, engine::World& world,
+                       engine::SdlInputTranslator& translator) {
+  std::vector<engine::InputEvent> input;
+  auto toInput = [&](const SDL_Event& e) { translator.Translate(e, input); };
   bool keepRunning = true;
-  for (const engine::WindowEvent& e : window.PollEvents({})) {
+  for (const engine::WindowEvent& e : window.PollEvents(toInput)) {
     switch (e.kind) {
       case engine::WindowEventKind::Close:
         keepRunning = false;
@@ -32,13 +38,18 @@ bool ApplyWindowEvents(engine::Window& window, engine::World& world) {
         break;
       case engine::WindowEventKind::FocusLost:
         world.SetFocus(false);
+        input.push_back(engine::InputEvent::FocusLost());  // lifts touches, releases keys
         break;
       case engine::WindowEventKind::FocusGained:
         world.SetFocus(true);
         break;
       case engine::WindowEventKind::Resized:
+        translator.SetWindowSize(e.width, e.height);
         break;
     }
+  }
+  if (auto* service = world.GetService<engine::Input>()) {
+    for (const engine::InputEvent& e : input) service->Push(e);
   }
   return keepRunning;
 }
@@ -69,6 +80,8 @@ int RunWindowed(const Options& options) {
   // the same picture every time; play runs in real time.
   const bool realTime = !screenshot && !bench;
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
+  engine::SdlInputTranslator translator;
+  translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =
       bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
 
@@ -82,7 +95,7 @@ int RunWindowed(const Options& options) {
   int status = 0;
   while (true) {
     const auto start = Clock::now();
-    if (!ApplyWindowEvents(window, *world)) break;
+    if (!ApplyWindowEvents(window, *world, translator)) break;
     world->StepFrame();
     frame.Clear();
     frame.time = static_cast<float>(world->GetTime().RealTime());

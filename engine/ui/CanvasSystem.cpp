@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DefaultPictures.h"
@@ -48,6 +49,10 @@ CanvasSystem::CanvasSystem(World& world, CanvasSettings settings)
   if (!settings.fontFolder.empty()) fonts_.LoadFolder(settings.fontFolder);
   if (settings.defaultPictures) AddDefaultPictures(pictures_);
   for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) AddCanvas(*canvas);
+  if (Input* input = world.GetService<Input>()) {
+    input_ = input;
+    input_->SetInterfaceQuery(this);
+  }
 }
 
 CanvasSystem::~CanvasSystem() = default;
@@ -76,8 +81,33 @@ void CanvasSystem::RemoveCanvas(Canvas& canvas) {
 
 void CanvasSystem::Update(World& world) {
   Layout();
+  ReadTouches(world);
   events_.Process(world.GetTime().RealTime());
   Animate(world.GetTime().UnscaledDeltaTime());
+}
+
+void CanvasSystem::ReadTouches(World& world) {
+  if (input_ == nullptr) {
+    input_ = world.GetService<Input>();
+    if (input_ == nullptr) return;
+    input_->SetInterfaceQuery(this);
+  }
+  for (int i = 0; i < input_->TouchCount(); ++i) {
+    const Touch touch = input_->GetTouch(i);
+    switch (touch.phase) {
+      case TouchPhase::Began:
+        events_.PointerDown(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Moved:
+        events_.PointerMove(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Ended:
+        events_.PointerUp(touch.position, touch.fingerId);
+        break;
+      case TouchPhase::Stationary:
+        break;
+    }
+  }
 }
 
 void CanvasSystem::EndFrame(World& world) {

@@ -5,11 +5,19 @@
 // hands the renderer a flat draw list. It owns the fonts and the pictures.
 // Works the same with or without a window.
 //
-// Each frame (see World.h), in the service Update: layout, then the queued
-// pointer events, then real-time animation (scrolling, page snaps); in the
-// service EndFrame: layout again, so what was changed during the frame is in
-// place for drawing and for queries between frames. Layout, VisibleElements
-// and BuildDrawList may also be called at any time on the main thread.
+// Each frame (see World.h), in the service Update: layout, then the pointer
+// events, then real-time animation (scrolling, page snaps); in the service
+// EndFrame: layout again, so what was changed during the frame is in place
+// for drawing and for queries between frames. Layout, VisibleElements and
+// BuildDrawList may also be called at any time on the main thread.
+//
+// Pointer events come from the world's Input service when it has one: each
+// frame the canvas reads the touches as per-frame code does (a touch that
+// began is a PointerDown, one that moved a PointerMove, one that ended a
+// PointerUp, by finger id) and makes itself the service's InterfaceQuery.
+// Tests and the bot may also call PointerDown / PointerMove / PointerUp
+// directly. The canvas never clears itself from the Input service: both live
+// until the world goes, and the input service, ordered first, goes first.
 //
 // Layout pass: root canvases in sortOrder, each element top-down: its rect
 // from its parent's (see UiRect), opacity groups, masks, the looks of
@@ -37,6 +45,7 @@
 #include <vector>
 
 namespace engine {
+class Input;
 class SceneObject;
 class World;
 }  // namespace engine
@@ -138,8 +147,11 @@ class CanvasSystem final : public WorldService, public InterfaceQuery {
   void Visit(UiRect& rect, Inherited inherited);
   void PlaceChild(UiRect& child, const UiRect& parent) const;
   void Animate(float realSeconds);
+  // Turns the Input service's touches into pointer events.
+  void ReadTouches(World& world);
 
   World* world_;
+  Input* input_ = nullptr;  // the world's, once found (services live as long as the world)
   Vec2 screen_;
   FontLibrary fonts_;
   PictureLibrary pictures_;

@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
   core/EngineExtensions.cpp
+  core/GameSounds.cpp
   core/Utilities.cpp
 )

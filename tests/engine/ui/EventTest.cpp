@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -205,6 +207,37 @@ TEST_F(EventTest, AClickMayDestroyTheButtonAndItsScreen) {
   Frame();
   EXPECT_FALSE(ui.IsOverInterface({150, 150}));
   EXPECT_EQ(ui.VisibleElements().size(), 1u);  // the canvas itself
+}
+
+TEST(InputService, TouchesReachTheCanvasAndItAnswersTheInterfaceQuestion) {
+  World world;
+  Input& input = world.AddService(std::make_unique<Input>());
+  ScriptedInput& script = world.AddService(std::make_unique<ScriptedInput>());
+  auto& ui = world.AddService(std::make_unique<CanvasSystem>(world, CanvasSettings{}));
+  SceneObject* root = world.CreateObject("Canvas");
+  root->AddComponent<Canvas>();
+  SceneObject* face = world.CreateObject("Fire", root);
+  face->AddComponent<UiRect>()->Place({0, 0}, {200, 100}, {100, 100}, {0, 0});
+  face->AddComponent<Image>();
+  int clicks = 0;
+  face->AddComponent<Button>()->onClick.Add([&] { ++clicks; });
+  world.StepFrame(1.0 / 120);
+  EXPECT_TRUE(input.HasInterfaceQuery());
+  EXPECT_TRUE(input.IsOverInterface({150, 150}));
+  EXPECT_FALSE(input.IsOverInterface({1000, 600}));
+
+  // The shortest tap there is: down and up in one frame.
+  script.Tap({150, 150});
+  for (int i = 0; i < 4; ++i) world.StepFrame(1.0 / 120);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(input.SelectedElement(), face->GetComponent<Button>()->GetHandle());
+  // A drag that starts on the game view clears the selection and clicks
+  // nothing, even when it ends on the button.
+  script.Drag({1000, 600}, {150, 150}, 0.1, 5);
+  for (int i = 0; i < 30; ++i) world.StepFrame(1.0 / 120);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(input.SelectedElement(), Handle{});
+  EXPECT_FALSE(ui.Events().IsPointerDown(0));
 }
 
 // --- Slider ---------------------------------------------------------------------

@@ -1,0 +1,4 @@
+target_sources(engine PRIVATE
+  haptics/HapticKind.cpp
+  haptics/RecordingHaptics.cpp
+)
