@@ -45,7 +45,12 @@ class EventSystem {
   // Delivers the queued events; `realTime` stamps them.
   void Process(double realTime);
 
-  Component* Selected() const { return selected_.Get(); }
+  // The selected element; none once it is destroyed, disabled or hidden (a
+  // closed popup's button never stays selected).
+  Component* Selected() const {
+    Component* c = selected_.Get();
+    return c != nullptr && c->IsActiveAndEnabled() ? c : nullptr;
+  }
   void SetSelected(Component* element) { selected_ = element; }
   void ClearSelection() { selected_.Reset(); }
 

@@ -177,7 +177,12 @@ TEST_F(EventTest, SelectionIsClearedByTouchesOutsideAndOnRequest) {
   static_cast<InterfaceQuery&>(ui).ClearSelection();
   EXPECT_EQ(ui.SelectedElement(), Handle{});
 
-  // A destroyed selected element reads as none.
+  // A hidden or destroyed selected element reads as none.
+  Tap({150, 150});
+  button->Object().SetActive(false);
+  EXPECT_EQ(ui.SelectedElement(), Handle{});
+  button->Object().SetActive(true);
+  Frame();
   Tap({150, 150});
   world.Destroy(&button->Object());
   EXPECT_EQ(ui.SelectedElement(), Handle{});
