@@ -17,6 +17,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");
+  cli.add_option("--content-dir", options.contentDir,
+                 fmt::format("Folder of the game's content: templates/ and scenes/ (default: {})",
+                             SNIPER_CONTENT_DIR));
   cli.add_flag("--trace", options.trace, "Print development trace lines");
   cli.add_flag("--no-sound", options.noSound,
                "Play without sound (as does SNIPER_SILENT_AUDIO=1; headless runs never make any)");
@@ -38,6 +41,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--bench-frames", options.benchFrames,
                  "Render N frames as fast as possible and print frame-time figures")
       ->check(CLI::PositiveNumber);
+  CLI::App* check = cli.add_subcommand(
+      "check-content",
+      "Load and check every content file; list the problems and exit with 1 if there are any");
+  check->fallthrough();
+  check->callback([&options] { options.checkContent = true; });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -56,6 +64,10 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 2;
   }
   return std::nullopt;
+}
+
+std::string ContentDir(const Options& options) {
+  return options.contentDir.empty() ? std::string(SNIPER_CONTENT_DIR) : options.contentDir;
 }
 
 }  // namespace app

@@ -12,8 +12,10 @@ struct Options {
   std::optional<std::uint64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
+  std::string contentDir;               // empty: the content folder the build was made from
   bool trace = false;
   bool noSound = false;  // the silent audio device even with a window
+  bool checkContent = false;            // the `check-content` command
 
   // Window.
   int width = 1280;
@@ -23,6 +25,9 @@ struct Options {
   std::string screenshot;                     // write frame `frames` here, then exit
   std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
 };
+
+// The content folder to use: --content-dir, else the build's own.
+std::string ContentDir(const Options& options);
 
 // Parses argv. Returns an exit status when the program should stop now
 // (0 after --help or --version, 2 after a bad option, with its message

@@ -3,6 +3,10 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
+#include "engine/tween/TweenRunner.h"
+#include "core/GameComponents.h"
+#include "engine/content/ContentService.h"
+#include "engine/content/EngineComponents.h"
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +36,14 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   world->AddService(std::make_unique<engine::AudioSystem>(audio));
   // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
   world->AddService(std::make_unique<engine::RecordingHaptics>());
+  // Interface and gameplay tweens; added here so no later code adds it lazily
+  // from inside another service's frame hook.
+  engine::Tweens(*world);
+  auto registry = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  world->AddService(
+      std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
   world->CreateScene("GameZudEduvov", true);
   return world;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Builds the game's world: the clock, the engine services (input, audio,
-// haptics) and the game scene, the same for the headless and the windowed
+// haptics, tweens) and the game scene, the same for the headless and the windowed
 // runner.
 
 #include "CommandLine.h"

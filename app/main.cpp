@@ -2,6 +2,7 @@
 // the log, and runs the game in a window or headless.
 
 #include "CommandLine.h"
+#include "ContentCheck.h"
 #include "HeadlessRunner.h"
 #include "WindowedRunner.h"
 #include "engine/log/Log.h"
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   if (std::optional<int> status = app::ParseCommandLine(argc, argv, options)) return *status;
 
   engine::Log::SetTraceEnabled(options.trace);
+  // Checking content needs no data folder: it writes nothing.
+  if (options.checkContent) return app::CheckContent(app::ContentDir(options));
   auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default()
                                                                  : std::filesystem::path(options.dataDir));
   if (!folder) {

@@ -53,3 +53,28 @@ void BM_Resume10kRoutines(benchmark::State& state) {
 BENCHMARK(BM_Resume10kRoutines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// Destroying a level: 10,000 objects under one root and 2,000 roots, freed at
+// the end of one frame.
+void BM_DestroyLevelOf12kObjects(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto world = std::make_unique<engine::World>();
+    engine::SceneObject* level = world->CreateObject("Level");
+    for (int i = 0; i < 10'000; ++i) world->CreateObject("Prop", level)->AddComponent<Spinner>();
+    std::vector<engine::SceneObject*> roots;
+    for (int i = 0; i < 2'000; ++i) roots.push_back(world->CreateObject("Root"));
+    state.ResumeTiming();
+    world->Destroy(level);
+    for (engine::SceneObject* r : roots) world->Destroy(r);
+    world->StepFrame();
+    state.PauseTiming();
+    world.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_DestroyLevelOf12kObjects)->Unit(benchmark::kMillisecond);
+
+}  // namespace

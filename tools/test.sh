@@ -17,3 +17,5 @@ if [ "${SNIPER_SKIP_SANITIZE:-0}" != "1" ]; then
 fi
 echo "== tests =="
 ctest --preset release -j "$jobs"
+echo "== content =="
+build/release/app/sniper check-content

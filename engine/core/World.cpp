@@ -41,6 +41,18 @@ void World::AddServiceImpl(std::unique_ptr<WorldService> service) {
                    [](const auto& a, const auto& b) { return a->Order() < b->Order(); });
 }
 
+// Services may be added during a call point (a component enabled inside a
+// service's pass asks for its own service): the pass runs over the services
+// there were when it began, so the list can grow safely; a new service joins
+// from the next call point.
+template <typename Fn>
+void World::ForEachService(Fn&& fn) {
+  std::vector<WorldService*> pass;
+  pass.reserve(services_.size());
+  for (const auto& s : services_) pass.push_back(s.get());
+  for (WorldService* s : pass) fn(*s);
+}
+
 template <typename Fn>
 void World::Invoke(Component& c, const char* hook, Fn&& fn) {
   try {
@@ -268,12 +280,21 @@ void World::FreeDestroyed() {
     }
     std::erase_if(components_, [](Component* c) { return c->freed_; });
     std::erase_if(objects_, [](SceneObject* o) { return o->freed_; });
-    for (Component* c : lone) {
-      std::erase_if(c->object_->components_, [c](const auto& p) { return p.get() == c; });
+    // One sweep per list that loses members: destroying many siblings at once
+    // (a level's objects) stays linear.
+    std::vector<SceneObject*> owners;
+    for (Component* c : lone) owners.push_back(c->object_);
+    std::sort(owners.begin(), owners.end());
+    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    for (SceneObject* owner : owners) {
+      std::erase_if(owner->components_, [](const auto& p) { return p->freed_; });
     }
-    for (SceneObject* o : roots) {
-      auto& list = o->SiblingList();
-      std::erase_if(list, [o](const auto& p) { return p.get() == o; });
+    std::vector<std::vector<std::unique_ptr<SceneObject>>*> lists;
+    for (SceneObject* o : roots) lists.push_back(&o->SiblingList());
+    std::sort(lists.begin(), lists.end());
+    lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+    for (auto* list : lists) {
+      std::erase_if(*list, [](const auto& p) { return p->freed_; });
     }
   }
   // Drop unloaded scenes whose objects are gone.
@@ -350,7 +371,7 @@ void World::StepFrame(double realSeconds) {
   time_.deltaTime_ = real * time_.TimeScale();
   time_.realTime_ += real;
   time_.gameTime_ += time_.deltaTime_;
-  for (auto& s : services_) s->BeginFrame(*this);
+  ForEachService([this](WorldService& s) { s.BeginFrame(*this); });
 
   // 2. Results from other threads.
   mainThreadQueue_.Drain();
@@ -371,7 +392,7 @@ void World::StepFrame(double realSeconds) {
       ForEachCallable([this](Component& c) { Invoke(c, "EachPhysicsStep", [&] { c.EachPhysicsStep(); }); });
       scheduler_.ResumePhysicsWaiters();
       float step = time_.PhysicsStep();
-      for (auto& s : services_) s->PhysicsStep(*this, step);
+      ForEachService([this, step](WorldService& s) { s.PhysicsStep(*this, step); });
       time_.inPhysicsStep_ = false;
     }
   } else {
@@ -387,7 +408,7 @@ void World::StepFrame(double realSeconds) {
   scheduler_.ResumeFrameWaiters();
 
   // 6. Services.
-  for (auto& s : services_) s->Update(*this);
+  ForEachService([this](WorldService& s) { s.Update(*this); });
 
   // 7. Late and interface passes.
   ForEachCallable([this](Component& c) { Invoke(c, "AfterFrame", [&] { c.AfterFrame(); }); });
@@ -405,7 +426,7 @@ void World::StepFrame(double realSeconds) {
     for (auto& d : due) Destroy(d.object.Get());
   }
   FreeDestroyed();
-  for (auto& s : services_) s->EndFrame(*this);
+  ForEachService([this](WorldService& s) { s.EndFrame(*this); });
   ++time_.frameCount_;
   time_.inFrame_ = false;
 }

@@ -165,6 +165,8 @@ class World {
   void CallDestroyedHooks(SceneObject& object);
   template <typename Fn>
   void ForEachCallable(Fn&& fn);
+  template <typename Fn>
+  void ForEachService(Fn&& fn);
   // Calls one hook, reporting (never propagating) a failure inside it.
   template <typename Fn>
   void Invoke(Component& c, const char* hook, Fn&& fn);

@@ -1,6 +1,7 @@
 #include "core/EngineExtensions.h"
 
 #include "engine/log/Log.h"
+#include "engine/render/Camera.h"
 
 namespace Extensions {
 
@@ -21,6 +22,16 @@ void EngineExtensions::LogWarning(std::string_view source, std::string_view mess
 }
 void EngineExtensions::LogError(std::string_view source, std::string_view message) {
   engine::Log::Errorf("[{0}]: {1}", source, message);
+}
+
+engine::Vec2 EngineExtensions::WorldToScreenPointProjected(const engine::Camera& camera,
+                                                           engine::Vec3 worldPos) {
+  const engine::Transform& t = camera.GetTransform();
+  const engine::Vec3 forward = t.Forward();
+  const float d = engine::Dot(forward, worldPos - t.Position());
+  const engine::Vec3 point = d > 0.0f ? worldPos : worldPos - forward * (d * 1.01f);
+  const engine::Vec3 screen = camera.WorldToScreenPoint(point);
+  return {screen.x, screen.y};
 }
 
 }  // namespace Extensions

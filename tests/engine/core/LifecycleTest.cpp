@@ -280,3 +280,45 @@ TEST(Scenes, UnloadDestroysAllButSurvivors) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A service that counts its passes and, on its first Update, adds another
+// service that sorts in front of it (as a component enabled during a pass
+// asks for a service the world does not have yet).
+struct CountingService : WorldService {
+  explicit CountingService(int order, bool spawns) : order_(order), spawns_(spawns) {}
+  int Order() const override { return order_; }
+  void Update(World& world) override {
+    ++updates;
+    if (spawns_ && updates == 1) {
+      for (int i = 0; i < 8; ++i) {  // enough to move the list's storage
+        spawned.push_back(&world.AddService(std::make_unique<CountingService>(-1, false)));
+      }
+    }
+  }
+  int updates = 0;
+  std::vector<CountingService*> spawned;
+
+ private:
+  int order_;
+  bool spawns_;
+};
+
+TEST(Services, ServiceAddedDuringAPassJoinsFromTheNextCallPoint) {
+  World world;
+  auto& first = world.AddService(std::make_unique<CountingService>(0, true));
+  auto& later = world.AddService(std::make_unique<CountingService>(1, false));
+  world.StepFrame(0.01);
+  EXPECT_EQ(first.updates, 1);
+  EXPECT_EQ(later.updates, 1) << "the services after the growing one still run once";
+  ASSERT_EQ(first.spawned.size(), 8u);
+  EXPECT_EQ(first.spawned[0]->updates, 0);
+  world.StepFrame(0.01);
+  EXPECT_EQ(first.updates, 2);
+  EXPECT_EQ(first.spawned[0]->updates, 1);
+}
+
+}  // namespace
+}  // namespace engine

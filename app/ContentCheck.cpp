@@ -1,0 +1,36 @@
+#include "ContentCheck.h"
+
+#include "core/GameComponents.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/EngineComponents.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+namespace app {
+
+int CheckContent(const std::string& contentDir) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(contentDir, ec)) {
+    fmt::print(stderr, "sniper: no content folder at {}\n", contentDir);
+    return 1;
+  }
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  engine::ContentLibrary library(registry, contentDir);
+  library.SetReportToLog(false);  // listed below, once
+  const std::vector<engine::ContentError> errors = library.CheckAll();
+  for (const engine::ContentError& e : errors) fmt::print(stderr, "{}\n", e.Text());
+  if (!errors.empty()) {
+    fmt::print("content: {} problem(s) in {} file(s) checked\n", errors.size(),
+               library.FileCount());
+    return 1;
+  }
+  fmt::print("content: {} file(s) checked, no problems\n", library.FileCount());
+  return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,9 @@
+target_sources(engine PRIVATE
+  animation/AnimationSystem.cpp
+  animation/Animator.cpp
+  animation/AnimatorController.cpp
+  animation/AnimatorControllerJson.cpp
+  animation/ClipPlayer.cpp
+  animation/Pose.cpp
+)
+target_link_libraries(engine PUBLIC nlohmann_json::nlohmann_json)

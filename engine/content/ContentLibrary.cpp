@@ -1,0 +1,164 @@
+#include "engine/content/ContentLibrary.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/log/Log.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace engine {
+
+bool IsSafeContentName(std::string_view name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+      name.find('\0') != std::string_view::npos) {
+    return false;
+  }
+  std::size_t start = 0;
+  while (start <= name.size()) {
+    std::size_t end = name.find('/', start);
+    if (end == std::string_view::npos) end = name.size();
+    std::string_view part = name.substr(start, end - start);
+    if (part.empty() || part == "." || part == "..") return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+namespace {
+
+std::string FolderOf(ContentKind kind) {
+  return kind == ContentKind::Template ? "templates" : "scenes";
+}
+
+bool ReadFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream text;
+  text << in.rdbuf();
+  out = std::move(text).str();
+  return !in.bad();
+}
+
+}  // namespace
+
+ContentLibrary::ContentLibrary(ComponentRegistry& registry, std::filesystem::path root)
+    : registry_(registry), root_(std::move(root)) {}
+
+ContentLibrary::Entry& ContentLibrary::Load(std::string_view name, ContentKind kind) {
+  auto& cache = kind == ContentKind::Template ? templates_ : scenes_;
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+
+  // std::map never moves its nodes: `entry` stays valid while nested loads
+  // add entries.
+  Entry& entry = cache[std::string(name)];
+  const std::string file = FolderOf(kind) + "/" + std::string(name) + ".json";
+  entry.file = std::make_shared<ObjectTemplate>(std::string(name), file);
+  if (!IsSafeContentName(name)) {
+    entry.state = State::BadName;
+    return entry;
+  }
+  std::string text;
+  std::error_code ec;
+  const std::filesystem::path path = root_ / file;
+  if (!std::filesystem::is_regular_file(path, ec) || !ReadFile(path, text)) {
+    entry.state = State::Missing;
+    return entry;
+  }
+  entry.state = State::Loading;
+  ++filesRead_;
+  std::vector<ContentError> errors;
+  const bool ok = ContentLoader::Load(text, kind, registry_, this, *entry.file, errors);
+  entry.state = ok ? State::Loaded : State::HasErrors;
+  if (reportToLog_) {
+    for (const ContentError& e : errors) Log::Errorf("{}", e.Text());
+  }
+  errors_.insert(errors_.end(), errors.begin(), errors.end());
+  return entry;
+}
+
+std::string ContentLibrary::Problem(const Entry& entry, ContentKind kind) {
+  const std::string_view what = kind == ContentKind::Template ? "template" : "scene";
+  const std::string& name = entry.file->Name();
+  switch (entry.state) {
+    case State::Missing:
+      return fmt::format("unknown {} '{}'", what, name);
+    case State::BadName:
+      return fmt::format("bad {} name '{}'", what, name);
+    case State::HasErrors:
+      return fmt::format("{} '{}' has errors", what, name);
+    case State::Loading:
+      return fmt::format("{} '{}' contains a copy of itself", what, name);
+    case State::Loaded:
+      break;
+  }
+  return {};
+}
+
+std::shared_ptr<const ObjectTemplate> ContentLibrary::FindTemplate(std::string_view name,
+                                                                   TemplateUse use,
+                                                                   std::string& problem) {
+  Entry& entry = Load(name, ContentKind::Template);
+  // A template being checked further up is fine for a reference (it is
+  // filled before anyone can copy it), a loop for a copy.
+  if (entry.state == State::Loaded ||
+      (entry.state == State::Loading && use == TemplateUse::Reference)) {
+    return entry.file;
+  }
+  problem = Problem(entry, ContentKind::Template);
+  return nullptr;
+}
+
+std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadTemplate(std::string_view name) {
+  Entry& entry = Load(name, ContentKind::Template);
+  if (entry.state == State::Loaded) return entry.file;
+  // A file with errors has had them logged already.
+  if (entry.state != State::HasErrors && reportToLog_) {
+    Log::Errorf("[Content]: {}", Problem(entry, ContentKind::Template));
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadScene(std::string_view name) {
+  Entry& entry = Load(name, ContentKind::Scene);
+  if (entry.state == State::Loaded) return entry.file;
+  if (entry.state != State::HasErrors && reportToLog_) {
+    Log::Errorf("[Content]: {}", Problem(entry, ContentKind::Scene));
+  }
+  return nullptr;
+}
+
+SceneObject* ContentLibrary::Instantiate(std::string_view templateName, World& world,
+                                         SceneObject* parent) {
+  auto t = LoadTemplate(templateName);
+  return t != nullptr ? t->Instantiate(world, parent) : nullptr;
+}
+
+std::vector<ContentError> ContentLibrary::CheckAll() {
+  for (ContentKind kind : {ContentKind::Template, ContentKind::Scene}) {
+    const std::filesystem::path folder = root_ / FolderOf(kind);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) continue;
+    std::vector<std::string> names;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+      if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+      std::filesystem::path relative = it->path().lexically_relative(folder);
+      relative.replace_extension();
+      names.push_back(relative.generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+      Entry& entry = Load(name, kind);
+      if (entry.state == State::Missing || entry.state == State::BadName) {
+        errors_.push_back(ContentError{entry.file->File(), "", Problem(entry, kind)});
+      }
+    }
+  }
+  return errors_;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// Reads one content file (a template, a scene or a screen layout: one
+// format) and checks it completely before anything is created.
+//
+// The file, JSON:
+//   {"objects": [ <object>, ... ]}            a template has exactly one
+//   <object>:
+//     "name"        string, required, without "/"
+//     "tag"         string ("Untagged")
+//     "layer"       0..31 or a layer name (0)
+//     "active"      bool (true)
+//     "position"    [x, y, z], local (0, 0, 0)
+//     "rotation"    local Euler angles in degrees [x, y, z] (0, 0, 0)
+//     "scale"       [x, y, z] (1, 1, 1)
+//     "components"  [ {"type": "BoxCollider", "enabled": true,
+//                      "fields": {"size": [1, 2, 1]}}, ... ]
+//     "children"    [ <object>, ... ]
+//     "template"    "LevelPrefabs/Soldier": this object is a copy of that
+//                   template; it takes no components or children, and the
+//                   values above that it sets replace the template root's.
+// Field values are written as FieldTraits.h lists. References to objects are
+// paths from the file's roots ("Level/Group/Enemy1"); a path that meets two
+// siblings of the same name is an error.
+//
+// Checking collects every problem as a ContentError (file, object path,
+// problem): JSON syntax (with line and column), unknown keys, components or
+// fields, wrong value types, dangling or ambiguous paths, unknown templates.
+// A file with any error leaves its ObjectTemplate unloaded. Nothing throws
+// out of the loader.
+
+#include "engine/content/ContentError.h"
+#include "engine/content/ObjectTemplate.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class ComponentRegistry;
+
+enum class ContentKind { Template, Scene };
+
+// How a template is needed: a copy inside the file (it must be fully loaded
+// now) or a TemplateRef field (a template still being loaded further up
+// will do).
+enum class TemplateUse { Instance, Reference };
+
+// Where a file being checked finds the templates it names (ContentLibrary).
+class TemplateSource {
+ public:
+  virtual ~TemplateSource() = default;
+  // The template of that name; nullptr with `problem` set ("unknown template
+  // 'X'") when there is none or it cannot be used.
+  virtual std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use,
+                                                             std::string& problem) = 0;
+};
+
+class ContentLoader {
+ public:
+  // Checks `text` as the content of `into`'s file and, when there are no
+  // errors, fills `into`. Appends every problem to `errors`; returns whether
+  // it loaded. `templates` may be null (then every template is unknown).
+  static bool Load(std::string_view text, ContentKind kind, ComponentRegistry& registry,
+                   TemplateSource* templates, ObjectTemplate& into,
+                   std::vector<ContentError>& errors);
+
+  // The same into a new template (tests, tools): nullptr when it has errors.
+  static std::shared_ptr<ObjectTemplate> LoadText(std::string_view text, std::string name,
+                                                  std::string file, ContentKind kind,
+                                                  ComponentRegistry& registry,
+                                                  TemplateSource* templates,
+                                                  std::vector<ContentError>& errors);
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// HeightField: ground described as a grid of heights, for the renderer to
+// draw as terrain (and for anything that needs the ground's height).
+//
+// The grid lies in its object's local x-z plane from (0, 0) to (Width(),
+// Depth()): sample (column, row) stands at (column × cellSize, height,
+// row × cellSize). Heights between samples are interpolated bilinearly; a
+// point outside the grid takes the height at the nearest edge.
+
+#include <vector>
+
+#include "engine/math/Bounds.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+
+struct HeightField {
+  // Samples along x and along z; a usable grid has at least 2 of each.
+  int columns = 0;
+  int rows = 0;
+  float cellSize = 1.0f;
+  // rows × columns heights, row by row (row 0 first, column 0 first in each).
+  std::vector<float> heights{};
+
+  static HeightField Flat(int columns, int rows, float cellSize, float height = 0.0f);
+
+  // At least 2 × 2 samples, a positive cell size and the right number of
+  // heights. An unusable grid reads as flat ground at height 0.
+  bool IsValid() const;
+  float Width() const;
+  float Depth() const;
+
+  // The sample, with indices clamped to the grid.
+  float Sample(int column, int row) const;
+  void SetSample(int column, int row, float height);
+  // Local x and z to height.
+  float HeightAt(float x, float z) const;
+  // The upward unit normal of the surface there.
+  Vec3 NormalAt(float x, float z) const;
+  Bounds LocalBounds() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/render/Light.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+Vec3 Light::Direction() const {
+  return GetTransform().Forward();
+}
+
+Color Light::ColorAt(Vec3 point) const {
+  const float strength = intensity > 0.0f ? intensity : 0.0f;
+  Color c = color * strength;
+  if (type == LightType::Point) {
+    const float d = Distance(point, GetTransform().Position());
+    const float fall = range > 0.0f ? Clamp01(1.0f - d / range) : 0.0f;
+    c = c * (fall * fall);
+  }
+  c.a = color.a;
+  return c;
+}
+
+std::vector<Light*> Light::AllLights(const World& world) {
+  return world.FindObjectsOfType<Light>();
+}
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include "engine/render/RenderFrameBuilder.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NightVisionEffect.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ThermalEffect.h"
+
+// Sections: camera and scene-wide values; mesh instances and outlines;
+// particles and lines.
+
+namespace engine {
+namespace {
+
+// Visibility at the end of the linear fog that stands in for exponential fog.
+constexpr float kFogEndVisibility = 0.05f;
+
+void FillCamera(World& world, const Camera& camera, RenderResources& resources,
+                gl::RenderFrame& frame) {
+  frame.view = camera.WorldToCameraMatrix();
+  frame.projection = camera.ProjectionMatrix();
+  frame.cameraPosition = camera.GetTransform().Position();
+  frame.viewport = camera.rect;
+  frame.clearColor = camera.backgroundColor;
+  frame.time = static_cast<float>(world.GetTime().RealTime());
+
+  const RenderSettings& settings = RenderSettings::In(world);
+  frame.sky = camera.clearWithSky && settings.skybox != nullptr;
+  if (frame.sky) {
+    frame.skyTexture = resources.Texture(settings.skybox->MainTexture());
+    frame.skyOffset = settings.skybox->GetTextureOffset(kMainTexture);
+    frame.skyTint = settings.skybox->color;
+  }
+  const Color a = settings.ambientLight * std::max(0.0f, settings.ambientIntensity);
+  frame.ambient = {a.r, a.g, a.b, 1.0f};
+
+  const Fog& fog = settings.fog;
+  frame.fog = fog.enabled;
+  frame.fogColor = fog.color;
+  const float density = std::max(fog.density, 1e-6f);
+  switch (fog.mode) {
+    case FogMode::Linear:
+      frame.fogStart = fog.start;
+      frame.fogEnd = fog.end;
+      break;
+    case FogMode::Exponential:
+      frame.fogStart = 0.0f;
+      frame.fogEnd = -std::log(kFogEndVisibility) / density;
+      break;
+    case FogMode::ExponentialSquared:
+      frame.fogStart = 0.0f;
+      frame.fogEnd = std::sqrt(-std::log(kFogEndVisibility)) / density;
+      break;
+  }
+
+  const Light* sun = nullptr;
+  for (const Light* light : Light::AllLights(world)) {
+    if (light->type != LightType::Directional) continue;
+    if (sun == nullptr || light->intensity > sun->intensity) sun = light;
+  }
+  frame.lightIntensity = sun != nullptr ? std::max(0.0f, sun->intensity) : 0.0f;
+  if (sun != nullptr) {
+    frame.lightDirection = sun->Direction();
+    frame.lightColor = sun->color;
+  }
+
+  const auto* thermal = camera.GetComponent<ThermalEffect>();
+  const auto* night = camera.GetComponent<NightVisionEffect>();
+  frame.effect = gl::ImageEffect::None;
+  if (thermal != nullptr && thermal->IsActiveAndEnabled()) {
+    frame.effect = gl::ImageEffect::Thermal;
+  } else if (night != nullptr && night->IsActiveAndEnabled()) {
+    frame.effect = gl::ImageEffect::NightVision;
+    frame.nightGain = night->gain;
+    frame.nightGrain = night->grain;
+  }
+}
+
+// World units one pixel covers at `depth` in front of the camera.
+float MetresPerPixel(const Camera& camera, float depth) {
+  const float pixels = camera.PixelRect().height;
+  if (camera.orthographic) return 2.0f * std::max(camera.orthographicSize, 0.001f) / pixels;
+  const float fov =
+      Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 0.01f, 179.0f);
+  const float d = std::max(depth, std::max(camera.nearClipPlane, 0.01f));
+  return 2.0f * d * std::tan(fov * kDeg2Rad * 0.5f) / pixels;
+}
+
+// The renderer's mesh for the shape and the scale from that unit mesh to
+// `size` (see gl/MeshData.h for the unit meshes).
+std::optional<std::uint32_t> MeshFor(const MeshRenderer& r, RenderResources& resources,
+                                     Mat4& local) {
+  const Vec3 s = r.size;
+  auto builtin = [](gl::BuiltinMesh m) { return static_cast<std::uint32_t>(m); };
+  switch (r.shape) {
+    case PrimitiveShape::Box:
+      local = Mat4::Translate(r.center) * Mat4::Scale(s);
+      return builtin(gl::BuiltinMesh::Box);
+    case PrimitiveShape::Sphere:
+      local = Mat4::Translate(r.center) * Mat4::Scale(s);
+      return builtin(gl::BuiltinMesh::Sphere);
+    case PrimitiveShape::Capsule:  // unit: diameter 1, height 2
+      local = Mat4::Translate(r.center) * Mat4::Scale({s.x, s.y * 0.5f, s.z});
+      return builtin(gl::BuiltinMesh::Capsule);
+    case PrimitiveShape::Cylinder:
+      local = Mat4::Translate(r.center) * Mat4::Scale({s.x, s.y * 0.5f, s.z});
+      return builtin(gl::BuiltinMesh::Cylinder);
+    case PrimitiveShape::Plane:  // unit: 10 × 10
+      local = Mat4::Translate(r.center) * Mat4::Scale({s.x * 0.1f, 1.0f, s.z * 0.1f});
+      return builtin(gl::BuiltinMesh::Plane);
+    case PrimitiveShape::HeightField:
+      // The GL mesh is centred on x-z; the height field starts at the origin.
+      local = Mat4::Translate({r.heightField.Width() * 0.5f, 0.0f, r.heightField.Depth() * 0.5f});
+      return r.heightField.IsValid() ? resources.HeightFieldMesh(r) : std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camera& camera,
+             RenderResources& resources, gl::RenderFrame& frame) {
+  Mat4 local;
+  const std::optional<std::uint32_t> mesh = MeshFor(r, resources, local);
+  if (!mesh) return;
+  gl::MeshInstance m;
+  m.mesh = *mesh;
+  m.model = r.GetTransform().LocalToWorld() * local;
+  m.heat = r.Heat();
+  m.order = order;
+  m.transparent = item.queue > render_queue::kLastOpaque;
+  if (const Material* material = r.GetMaterial()) {
+    m.texture = resources.Texture(material->MainTexture());
+    m.color = material->color;
+    m.uvOffset = material->GetTextureOffset(kMainTexture);
+    m.uvScale = material->GetTextureScale(kMainTexture);
+    m.unlit = material->shading == MaterialShading::Unlit ||
+              material->shading == MaterialShading::Additive;
+  }
+  frame.meshes.push_back(m);
+  if (item.outline != nullptr) {
+    gl::OutlineInstance o;
+    o.mesh = m.mesh;
+    o.model = m.model;
+    o.color = item.outline->color;
+    o.width = Clamp(item.outline->width, 0.0f, 10.0f) * MetresPerPixel(camera, item.depth);
+    frame.outlines.push_back(o);
+  }
+}
+
+void AddParticles(const ParticleEffect& effect, gl::RenderFrame& frame) {
+  const float heat = effect.Heat();
+  for (const Particle& p : effect.Particles()) {
+    frame.particles.push_back(
+        {effect.WorldPosition(p), p.size, p.color, effect.settings.additive, heat});
+  }
+}
+
+void AddLine(const LineRenderer& line, gl::RenderFrame& frame) {
+  if (line.positions.size() < 2) return;
+  gl::LineStrip strip;
+  for (std::size_t i = 0; i < line.positions.size(); ++i) {
+    strip.points.push_back(line.WorldPosition(i));
+  }
+  if (line.loop) strip.points.push_back(strip.points.front());
+  strip.width = line.WidthAt(0.5f);
+  strip.color = line.ColorAt(0.5f);
+  frame.lines.push_back(std::move(strip));
+}
+
+}  // namespace
+
+void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resources,
+                      gl::RenderFrame& frame) {
+  frame.Clear();
+  FillCamera(world, camera, resources, frame);
+  int order = 0;
+  for (const DrawItem& item : BuildDrawList(world, camera)) {
+    ++order;
+    if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer)) {
+      AddMesh(*mesh, item, order, camera, resources, frame);
+    } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.renderer)) {
+      AddParticles(*effect, frame);
+    } else if (const auto* line = dynamic_cast<const LineRenderer*>(item.renderer)) {
+      AddLine(*line, frame);
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// RenderSettings: the scene-wide look the renderer applies — ambient light,
+// fog and the sky material. Plain values that game code changes at run time
+// (a level's vision mode scrolls the sky texture; a selector swaps skies).
+
+#include <memory>
+
+#include "engine/core/WorldService.h"
+#include "engine/math/Color.h"
+
+namespace engine {
+
+class Material;
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct Fog {
+  bool enabled = false;
+  FogMode mode = FogMode::ExponentialSquared;
+  Color color{0.5f, 0.5f, 0.5f, 1.0f};
+  // Exponential modes.
+  float density = 0.01f;
+  // Linear mode: no fog before start, only fog from end on.
+  float start = 0.0f;
+  float end = 300.0f;
+
+  // How much of a surface `distance` units away still shows through: 1 with
+  // fog off or at distance 0, falling toward 0 with distance.
+  float Visibility(float distance) const;
+};
+
+class RenderSettings final : public WorldService {
+ public:
+  // The world's settings, added with these defaults when it has none.
+  static RenderSettings& In(World& world);
+
+  Color ambientLight{0.21f, 0.23f, 0.26f, 1.0f};
+  float ambientIntensity = 1.0f;
+  Fog fog;
+  // Drawn behind everything when a camera clears with the sky; may be empty.
+  std::shared_ptr<Material> skybox;
+};
+
+}  // namespace engine

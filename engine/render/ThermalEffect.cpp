@@ -1,0 +1,32 @@
+#include "engine/render/ThermalEffect.h"
+
+#include "engine/math/Mathf.h"
+
+namespace engine {
+
+std::vector<HeatColor> ThermalEffect::DefaultPalette() {
+  return {{0.0f, {0.02f, 0.02f, 0.08f, 1.0f}}, {0.3f, {0.25f, 0.05f, 0.45f, 1.0f}},
+          {0.55f, {0.8f, 0.1f, 0.2f, 1.0f}},   {0.75f, {1.0f, 0.5f, 0.0f, 1.0f}},
+          {0.9f, {1.0f, 0.9f, 0.2f, 1.0f}},    {1.0f, {1.0f, 1.0f, 1.0f, 1.0f}}};
+}
+
+Color ThermalEffect::ColorForHeat(float heat) const {
+  if (palette.empty()) return Color::Black();
+  const float h = (heat - 0.5f) * contrast + 0.5f;
+  if (!(h > palette.front().heat)) return palette.front().color;  // NaN too
+  for (std::size_t i = 1; i < palette.size(); ++i) {
+    const HeatColor& lo = palette[i - 1];
+    const HeatColor& hi = palette[i];
+    if (h <= hi.heat) {
+      const float span = hi.heat - lo.heat;
+      return Lerp(lo.color, hi.color, span > 0.0f ? (h - lo.heat) / span : 1.0f);
+    }
+  }
+  return palette.back().color;
+}
+
+Color ThermalEffect::Shade(float heat, float noise01) const {
+  return ColorForHeat(heat + (Clamp01(noise01) * 2.0f - 1.0f) * noise);
+}
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+target_sources(engine PRIVATE
+  tween/Ease.cpp
+  tween/ShakeTween.cpp
+  tween/TransformTween.cpp
+  tween/Tween.cpp
+  tween/TweenHandle.cpp
+  tween/TweenRunner.cpp
+)

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/math/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/NightVisionEffect.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/ThermalEffect.h"
+
+namespace engine {
+namespace {
+
+// Texture ids by name, and one ground mesh id, as the GL side would hand out.
+class FakeResources final : public RenderResources {
+ public:
+  gl::TextureId Texture(std::string_view name) override {
+    if (name.empty()) return 0;
+    auto [it, added] =
+        ids.try_emplace(std::string(name), static_cast<gl::TextureId>(ids.size() + 1));
+    return it->second;
+  }
+  std::optional<std::uint32_t> HeightFieldMesh(const MeshRenderer&) override {
+    ++groundAsks;
+    return 77u;
+  }
+  std::map<std::string, gl::TextureId> ids;
+  int groundAsks = 0;
+};
+
+// A 60° main camera at the origin looking along +z on the 1920 x 1080 screen.
+class FrameFixture : public ::testing::Test {
+ protected:
+  FrameFixture() {
+    SceneObject* o = world.CreateObject("Main Camera");
+    o->SetTag("MainCamera");
+    camera = o->AddComponent<Camera>();
+  }
+  MeshRenderer* Mesh(const char* name, PrimitiveShape shape, Vec3 size, Vec3 at) {
+    SceneObject* o = world.CreateObject(name);
+    o->GetTransform().SetPosition(at);
+    return o->AddComponent<MeshRenderer>(shape, size);
+  }
+  gl::RenderFrame Build() {
+    gl::RenderFrame frame;
+    frame.meshes.push_back({});  // stale content from an earlier frame
+    BuildRenderFrame(world, *camera, resources, frame);
+    return frame;
+  }
+  World world;
+  Camera* camera = nullptr;
+  FakeResources resources;
+};
+
+TEST_F(FrameFixture, CameraLightFogSkyAndLookComeFromTheScene) {
+  camera->GetTransform().SetPosition({0, 2, -5});
+  RenderSettings& settings = RenderSettings::In(world);
+  settings.ambientLight = {0.2f, 0.2f, 0.4f, 0.5f};
+  settings.ambientIntensity = 0.5f;
+  settings.fog = {.enabled = true, .mode = FogMode::Exponential, .density = 0.01f};
+  auto sky = std::make_shared<Material>("skyDome", MaterialShading::Sky);
+  sky->SetMainTexture("sky");
+  sky->SetTextureOffset("_MainTex", {0.4f, 1.0f});
+  settings.skybox = sky;
+  auto* moon = world.CreateObject("Moon")->AddComponent<Light>();
+  moon->intensity = 0.25f;
+  SceneObject* sunObject = world.CreateObject("Sun");
+  sunObject->GetTransform().SetRotation(Quat::Euler(90, 0, 0));
+  auto* sun = sunObject->AddComponent<Light>();
+  sun->intensity = 1.2f;
+  world.CreateObject("Lamp")->AddComponent<Light>()->type = LightType::Point;
+
+  gl::RenderFrame f = Build();
+  EXPECT_TRUE(Approximately(f.view, camera->WorldToCameraMatrix()));
+  EXPECT_TRUE(Approximately(f.projection, camera->ProjectionMatrix()));
+  EXPECT_EQ(f.cameraPosition, (Vec3{0, 2, -5}));
+  EXPECT_EQ(f.ambient, (Color{0.1f, 0.1f, 0.2f, 1.0f}));
+  EXPECT_TRUE(f.fog);
+  EXPECT_FLOAT_EQ(f.fogStart, 0.0f);
+  EXPECT_NEAR(settings.fog.Visibility(f.fogEnd), 0.05f, 1e-4f);
+  EXPECT_TRUE(f.sky);
+  EXPECT_EQ(f.skyTexture, resources.ids.at("sky"));
+  EXPECT_EQ(f.skyOffset, (Vec2{0.4f, 1.0f}));
+  EXPECT_FLOAT_EQ(f.lightIntensity, 1.2f) << "the brightest directional light";
+  EXPECT_TRUE(Approximately(f.lightDirection, Vec3::Down()));
+  EXPECT_EQ(f.effect, gl::ImageEffect::None);
+  EXPECT_TRUE(f.meshes.empty());
+
+  auto* night = camera->Object().AddComponent<NightVisionEffect>();
+  night->gain = 5.0f;
+  EXPECT_EQ(Build().effect, gl::ImageEffect::NightVision);
+  EXPECT_FLOAT_EQ(Build().nightGain, 5.0f);
+  auto* thermal = camera->Object().AddComponent<ThermalEffect>();
+  EXPECT_EQ(Build().effect, gl::ImageEffect::Thermal) << "thermal wins when both are on";
+  thermal->SetEnabled(false);
+  night->SetEnabled(false);
+  EXPECT_EQ(Build().effect, gl::ImageEffect::None);
+
+  camera->clearWithSky = false;
+  sun->SetEnabled(false);
+  moon->SetEnabled(false);
+  f = Build();
+  EXPECT_FALSE(f.sky);
+  EXPECT_FLOAT_EQ(f.lightIntensity, 0.0f);
+}
+
+TEST_F(FrameFixture, MeshesCarryShapeScaleMaterialHeatAndOrder) {
+  auto crate = std::make_shared<Material>("crate");
+  crate->SetMainTexture("wood");
+  crate->color = Color::Yellow();
+  crate->SetTextureOffset("_MainTex", {0.5f, 0});
+  crate->SetTextureScale("_MainTex", {2, 2});
+  MeshRenderer* box = Mesh("Crate", PrimitiveShape::Box, {2, 1, 3}, {0, 0, 10});
+  box->SetMaterial(crate);
+  MeshRenderer* soldier = Mesh("Soldier", PrimitiveShape::Capsule, {0.6f, 1.8f, 0.6f}, {1, 0, 20});
+  soldier->heat = heat_level::kBody;
+  auto glass = std::make_shared<Material>("glass", MaterialShading::Transparent);
+  Mesh("FarGlass", PrimitiveShape::Plane, {20, 0, 10}, {0, 0, 30})->SetMaterial(glass);
+  Mesh("NearGlass", PrimitiveShape::Sphere, {1, 1, 1}, {0, 0, 3})->SetMaterial(glass);
+
+  const gl::RenderFrame f = Build();
+  ASSERT_EQ(f.meshes.size(), 4u);
+  const gl::MeshInstance& b = f.meshes[0];
+  EXPECT_EQ(b.mesh, static_cast<std::uint32_t>(gl::BuiltinMesh::Box));
+  EXPECT_TRUE(Approximately(b.model, Mat4::TRS({0, 0, 10}, {}, {2, 1, 3})));
+  EXPECT_EQ(b.texture, resources.ids.at("wood"));
+  EXPECT_EQ(b.color, Color::Yellow());
+  EXPECT_EQ(b.uvOffset, (Vec2{0.5f, 0}));
+  EXPECT_EQ(b.uvScale, (Vec2{2, 2}));
+  EXPECT_FALSE(b.transparent);
+
+  const gl::MeshInstance& s = f.meshes[1];
+  EXPECT_EQ(s.mesh, static_cast<std::uint32_t>(gl::BuiltinMesh::Capsule));
+  EXPECT_TRUE(Approximately(s.model, Mat4::TRS({1, 0, 20}, {}, {0.6f, 0.9f, 0.6f})));
+  EXPECT_FLOAT_EQ(s.heat, 0.8f);
+  EXPECT_EQ(s.texture, 0u);
+
+  // Transparent ones last, far first, in increasing order for the renderer.
+  EXPECT_TRUE(f.meshes[2].transparent && f.meshes[3].transparent);
+  EXPECT_EQ(f.meshes[2].mesh, static_cast<std::uint32_t>(gl::BuiltinMesh::Plane));
+  EXPECT_TRUE(Approximately(f.meshes[2].model, Mat4::TRS({0, 0, 30}, {}, {2, 1, 1})));
+  EXPECT_LT(f.meshes[2].order, f.meshes[3].order);
+}
+
+TEST_F(FrameFixture, GroundComesFromTheResourcesCentredOnItsGrid) {
+  MeshRenderer* ground = Mesh("Ground", PrimitiveShape::HeightField, {}, {-50, 0, 0});
+  ground->heightField = HeightField::Flat(11, 21, 10.0f);  // 100 x 200
+  gl::RenderFrame f = Build();
+  ASSERT_EQ(f.meshes.size(), 1u);
+  EXPECT_EQ(f.meshes[0].mesh, 77u);
+  EXPECT_TRUE(Approximately(f.meshes[0].model, Mat4::Translate({0, 0, 100})));
+
+  ground->heightField.heights.clear();  // unusable: not drawn, not asked for
+  const int asked = resources.groundAsks;
+  EXPECT_TRUE(Build().meshes.empty());
+  EXPECT_EQ(resources.groundAsks, asked);
+}
+
+TEST_F(FrameFixture, OutlineWidthInPixelsBecomesMetresAtTheTargetsDistance) {
+  SceneObject* soldier = world.CreateObject("Soldier");
+  soldier->GetTransform().SetPosition({0, 0, 10});
+  auto* outline = soldier->AddComponent<Outline>();
+  outline->color = Color::Red();
+  outline->width = 2.0f;
+  soldier->AddComponent<MeshRenderer>(PrimitiveShape::Capsule, Vec3{0.6f, 1.8f, 0.6f});
+  SceneObject* far = world.CreateObject("Far", soldier);
+  far->GetTransform().SetLocalPosition({0, 0, 90});  // at 100
+  far->AddComponent<MeshRenderer>();
+
+  gl::RenderFrame f = Build();
+  ASSERT_EQ(f.outlines.size(), 2u);
+  const float perPixelAt10 = 2.0f * 10.0f * std::tan(30.0f * kDeg2Rad) / 1080.0f;
+  EXPECT_NEAR(f.outlines[0].width, 2.0f * perPixelAt10, 1e-6f);
+  EXPECT_NEAR(f.outlines[1].width, 20.0f * perPixelAt10, 1e-5f);
+  EXPECT_EQ(f.outlines[0].color, Color::Red());
+  EXPECT_EQ(f.outlines[0].model, f.meshes[0].model);
+
+  outline->SetEnabled(false);
+  EXPECT_TRUE(Build().outlines.empty());
+}
+
+TEST_F(FrameFixture, ParticlesAndLinesAreHandedOverInWorldSpace) {
+  SceneObject* muzzle = world.CreateObject("Muzzle");
+  muzzle->GetTransform().SetPosition({0, 1, 4});
+  ParticleEffectSettings s;
+  s.playOnAwake = false;
+  s.worldSpace = false;
+  s.startSpeed = {0, 0};
+  s.additive = true;
+  s.heat = 1.0f;
+  auto* fx = muzzle->AddComponent<ParticleEffect>(s);
+  fx->Emit(3);
+  auto* line = world.CreateObject("Wire")->AddComponent<LineRenderer>();
+  line->positions = {{0, 0, 5}, {1, 0, 5}, {1, 1, 5}};
+  line->loop = true;
+  line->startWidth = 0.1f;
+  line->endWidth = 0.3f;
+  world.CreateObject("Dot")->AddComponent<LineRenderer>()->positions = {{0, 0, 0}};
+
+  const gl::RenderFrame f = Build();
+  ASSERT_EQ(f.particles.size(), 3u);
+  EXPECT_EQ(f.particles[0].position, (Vec3{0, 1, 4}));
+  EXPECT_TRUE(f.particles[0].additive);
+  EXPECT_FLOAT_EQ(f.particles[0].heat, 1.0f);
+  ASSERT_EQ(f.lines.size(), 1u) << "a single point draws nothing";
+  EXPECT_EQ(f.lines[0].points.size(), 4u);
+  EXPECT_EQ(f.lines[0].points.back(), (Vec3{0, 0, 5}));
+  EXPECT_FLOAT_EQ(f.lines[0].width, 0.2f);
+}
+
+}  // namespace
+}  // namespace engine
