@@ -7,10 +7,17 @@
 #include "engine/core/Callback.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Button final : public Selectable {
  public:
+  static void Describe(ComponentType<Button>& type);
+
   CallbackList<> onClick;
 
  protected:

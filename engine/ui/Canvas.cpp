@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasSystem.h"
@@ -40,6 +42,13 @@ void Canvas::OnEnabled() {
 
 void Canvas::OnDisabled() {
   if (CanvasSystem* system = GetWorld().GetService<CanvasSystem>()) system->RemoveCanvas(*this);
+}
+
+void Canvas::Describe(ComponentType<Canvas>& type) {
+  type.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("sortOrder", &Canvas::sortOrder)
+      .Field("overrideSorting", &Canvas::overrideSorting);
 }
 
 }  // namespace engine::ui

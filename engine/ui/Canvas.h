@@ -18,12 +18,19 @@
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class UiRect;
 
 class Canvas final : public Component {
  public:
+  static void Describe(ComponentType<Canvas>& type);
+
   Vec2 referenceResolution{1920.0f, 1080.0f};
   float matchWidthOrHeight = 0.5f;
   int sortOrder = 0;

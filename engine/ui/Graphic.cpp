@@ -1,5 +1,7 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/ui/UiRect.h"
 
 namespace engine::ui {
@@ -8,6 +10,10 @@ Color Graphic::DrawnColor(const UiRect& rect) const {
   Color c = color * stateTint_;
   c.a *= rect.Alpha();
   return c;
+}
+
+void Graphic::Describe(ComponentType<Graphic>& type) {
+  type.Field("color", &Graphic::color).Field("takesTouches", &Graphic::takesTouches);
 }
 
 }  // namespace engine::ui

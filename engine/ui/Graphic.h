@@ -13,6 +13,11 @@
 
 #include <string>
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class DrawList;
@@ -22,6 +27,8 @@ class UiRect;
 
 class Graphic : public Component {
  public:
+  static void Describe(ComponentType<Graphic>& type);
+
   Color color = Color::White();
   bool takesTouches = true;
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Image.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/log/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PictureLibrary.h"
@@ -118,6 +120,17 @@ void Image::Draw(const UiRect& rect, DrawList& out, FontLibrary& fonts, PictureL
       return;
     }
   }
+}
+
+void Image::Describe(ComponentType<Image>& type) {
+  type.Inherit<Graphic>();
+  type.Field("picture", &Image::picture)
+      .Field("type", &Image::type)
+      .Field("fillMethod", &Image::fillMethod)
+      .Field("fillAmount", &Image::fillAmount)
+      .Field("fillFromEnd", &Image::fillFromEnd)
+      .Field("preserveAspect", &Image::preserveAspect)
+      .Field("borderScale", &Image::borderScale);
 }
 
 }  // namespace engine::ui

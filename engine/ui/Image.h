@@ -16,10 +16,17 @@
 #include <cstdint>
 #include <string>
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Image final : public Graphic {
  public:
+  static void Describe(ComponentType<Image>& type);
+
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial };
 

@@ -7,10 +7,17 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Mask final : public Component {
  public:
+  static void Describe(ComponentType<Mask>& type);
+
   bool showGraphic = true;
 };
 

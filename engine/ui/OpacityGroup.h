@@ -8,10 +8,17 @@
 
 #include "engine/core/Component.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class OpacityGroup final : public Component {
  public:
+  static void Describe(ComponentType<OpacityGroup>& type);
+
   float alpha = 1.0f;
   bool interactable = true;
   bool blocksTouches = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/PageSnap.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -71,7 +73,7 @@ void PageSnap::RemovePage(int index) {
   offset_ = static_cast<float>(current_);
 }
 
-void PageSnap::ScrollToPage(int index, bool animate) {
+void PageSnap::GoToPage(int index, bool animate) {
   const int count = PageCount();
   if (count == 0) return;
   const int target = std::clamp(index, 0, count - 1);
@@ -197,6 +199,14 @@ void PageSnap::Animate(UiRect& rect, float realSeconds) {
   }
   offset_ = LerpUnclamped(settleFrom_, static_cast<float>(settleTarget_),
                           EaseOutCubic(settleElapsed_ / snapSeconds));
+}
+
+void PageSnap::Describe(ComponentType<PageSnap>& type) {
+  type.Field("content", &PageSnap::content)
+      .Field("snapSeconds", &PageSnap::snapSeconds)
+      .Field("flickSpeed", &PageSnap::flickSpeed);
+  type.Operation("ScrollToPage", &PageSnap::ScrollToPage);
+  type.Operation("JumpToPage", &PageSnap::JumpToPage);
 }
 
 }  // namespace engine::ui

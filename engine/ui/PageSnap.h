@@ -29,12 +29,19 @@ namespace engine {
 class SceneObject;
 }
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class UiRect;
 
 class PageSnap final : public Component, public PointerHandler, public LayoutDriver {
  public:
+  static void Describe(ComponentType<PageSnap>& type);
+
   Ref<UiRect> content;
   float snapSeconds = 0.25f;
   float flickSpeed = 600.0f;
@@ -49,8 +56,10 @@ class PageSnap final : public Component, public PointerHandler, public LayoutDri
   // Destroys page `index`; the pages after it move down one.
   void RemovePage(int index);
   // Moves to page `index` (clamped to the pages there are), settling over
-  // snapSeconds when animate, at once otherwise.
-  void ScrollToPage(int index, bool animate = true);
+  // snapSeconds.
+  void ScrollToPage(int index) { GoToPage(index, true); }
+  // The same at once.
+  void JumpToPage(int index) { GoToPage(index, false); }
   // Dragging or settling.
   bool IsMoving() const { return phase_ != Phase::Idle; }
   // How far the pages are moved left, in pages (2.5: halfway from page 2 to 3).
@@ -73,6 +82,7 @@ class PageSnap final : public Component, public PointerHandler, public LayoutDri
     float x;
   };
 
+  void GoToPage(int index, bool animate);
   std::vector<SceneObject*> Pages() const;
   float PageWidth() const;
   void Settle(int target, int report, bool notify);

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollArea.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/math/Mathf.h"
 #include "engine/ui/UiRect.h"
 
@@ -128,6 +130,15 @@ void ScrollArea::Notify() {
   if (offset_ == notifiedOffset_) return;
   notifiedOffset_ = offset_;
   onValueChanged.Invoke(NormalizedPosition());
+}
+
+void ScrollArea::Describe(ComponentType<ScrollArea>& type) {
+  type.Field("content", &ScrollArea::content)
+      .Field("movement", &ScrollArea::movement)
+      .Field("elasticity", &ScrollArea::elasticity)
+      .Field("inertia", &ScrollArea::inertia)
+      .Field("decelerationRate", &ScrollArea::decelerationRate);
+  type.Operation("SetNormalizedPosition", &ScrollArea::SetNormalizedPosition);
 }
 
 }  // namespace engine::ui

@@ -17,12 +17,19 @@
 #include "engine/ui/LayoutDriver.h"
 #include "engine/ui/PointerHandler.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class UiRect;
 
 class ScrollArea final : public Component, public PointerHandler, public LayoutDriver {
  public:
+  static void Describe(ComponentType<ScrollArea>& type);
+
   enum class Movement { Clamped, Elastic };
 
   Ref<UiRect> content;

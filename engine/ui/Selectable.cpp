@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -60,6 +62,17 @@ void Selectable::ApplyLook() {
   if (state == State::Pressed) swap = &pressedPicture;
   if (state == State::Disabled) swap = &disabledPicture;
   target->SetStatePicture(*swap);
+}
+
+void Selectable::Describe(ComponentType<Selectable>& type) {
+  type.Field("interactable", &Selectable::interactable)
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("normalColor", &Selectable::normalColor)
+      .Field("pressedColor", &Selectable::pressedColor)
+      .Field("disabledColor", &Selectable::disabledColor)
+      .Field("pressedPicture", &Selectable::pressedPicture)
+      .Field("disabledPicture", &Selectable::disabledPicture);
+  type.Operation("SetInteractable", &Selectable::SetInteractable);
 }
 
 }  // namespace engine::ui

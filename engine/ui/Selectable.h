@@ -17,12 +17,19 @@
 
 #include <string>
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Graphic;
 
 class Selectable : public Component, public PointerHandler {
  public:
+  static void Describe(ComponentType<Selectable>& type);
+
   enum class State { Normal, Pressed, Disabled };
 
   bool interactable = true;
@@ -35,6 +42,7 @@ class Selectable : public Component, public PointerHandler {
 
   // interactable, enabled, active, and allowed by the opacity groups above.
   bool IsInteractable() const;
+  void SetInteractable(bool on) { interactable = on; }
   State CurrentState() const;
   bool IsPressed() const { return pressed_; }
   // The graphic the looks apply to (targetGraphic, else its own).

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 
@@ -75,6 +77,18 @@ void Slider::DriveLayout(UiRect& rect) {
     handle->anchorMin = Horizontal() ? Vec2{at, 0.0f} : Vec2{0.0f, at};
     handle->anchorMax = Horizontal() ? Vec2{at, 1.0f} : Vec2{1.0f, at};
   }
+}
+
+void Slider::Describe(ComponentType<Slider>& type) {
+  type.Inherit<Selectable>();
+  type.Field("fillRect", &Slider::fillRect)
+      .Field("handleRect", &Slider::handleRect)
+      .Field("direction", &Slider::direction)
+      .Field("minValue", &Slider::minValue)
+      .Field("maxValue", &Slider::maxValue)
+      .Field("wholeNumbers", &Slider::wholeNumbers)
+      .Field("value", &Slider::value);
+  type.Operation("SetValue", &Slider::SetValue);
 }
 
 }  // namespace engine::ui

@@ -11,12 +11,19 @@
 #include "engine/ui/LayoutDriver.h"
 #include "engine/ui/Selectable.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class UiRect;
 
 class Slider final : public Selectable, public LayoutDriver {
  public:
+  static void Describe(ComponentType<Slider>& type);
+
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
   Ref<UiRect> fillRect;

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/log/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontLibrary.h"
@@ -113,6 +115,20 @@ void Text::Draw(const UiRect& rect, DrawList& out, FontLibrary& fonts, PictureLi
       out.Add(cmd);
     }
   }
+}
+
+void Text::Describe(ComponentType<Text>& type) {
+  type.Inherit<Graphic>();
+  type.Field("text", &Text::text)
+      .Field("font", &Text::font)
+      .Field("fontSize", &Text::fontSize)
+      .Field("alignment", &Text::alignment)
+      .Field("wrap", &Text::wrap)
+      .Field("truncate", &Text::truncate)
+      .Field("shrinkToFit", &Text::shrinkToFit)
+      .Field("minFontSize", &Text::minFontSize)
+      .Field("lineSpacing", &Text::lineSpacing);
+  type.Operation("SetText", &Text::SetText);
 }
 
 }  // namespace engine::ui

@@ -22,12 +22,19 @@
 #include <optional>
 #include <string>
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Font;
 
 class Text final : public Graphic {
  public:
+  static void Describe(ComponentType<Text>& type);
+
   enum class Align {
     UpperLeft,
     UpperCenter,
@@ -51,6 +58,8 @@ class Text final : public Graphic {
   float lineSpacing = 1.0f;
 
   Text() { takesTouches = false; }
+
+  void SetText(const std::string& value) { text = value; }
 
   // The lines as laid out for a rect of `rectSize` (own units), cached until
   // a field or the size changes. nullptr when no font is loaded.

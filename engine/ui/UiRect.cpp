@@ -1,5 +1,7 @@
 #include "engine/ui/UiRect.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -93,6 +95,15 @@ Graphic* UiRect::FirstGraphic() const {
     if (part.graphic != nullptr && part.component->IsActiveAndEnabled()) return part.graphic;
   }
   return nullptr;
+}
+
+void UiRect::Describe(ComponentType<UiRect>& type) {
+  type.Field("anchorMin", &UiRect::anchorMin)
+      .Field("anchorMax", &UiRect::anchorMax)
+      .Field("pivot", &UiRect::pivot)
+      .Field("position", &UiRect::position)
+      .Field("size", &UiRect::size)
+      .Field("scale", &UiRect::scale);
 }
 
 }  // namespace engine::ui

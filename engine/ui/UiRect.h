@@ -28,6 +28,11 @@
 #include <cstdint>
 #include <vector>
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class Canvas;
@@ -42,6 +47,8 @@ class VerticalLayout;
 
 class UiRect final : public Component {
  public:
+  static void Describe(ComponentType<UiRect>& type);
+
   Vec2 anchorMin{0.5f, 0.5f};
   Vec2 anchorMax{0.5f, 0.5f};
   Vec2 pivot{0.5f, 0.5f};

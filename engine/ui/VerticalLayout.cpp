@@ -1,5 +1,7 @@
 #include "engine/ui/VerticalLayout.h"
 
+#include "engine/content/ComponentRegistry.h"
+
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 
@@ -72,6 +74,22 @@ void VerticalLayout::DriveLayout(UiRect& rect) {
     }
     cursor += h + spacing;
   }
+}
+
+void VerticalLayout::Padding::Describe(RecordType<Padding>& type) {
+  type.Field("left", &Padding::left)
+      .Field("right", &Padding::right)
+      .Field("top", &Padding::top)
+      .Field("bottom", &Padding::bottom);
+}
+
+void VerticalLayout::Describe(ComponentType<VerticalLayout>& type) {
+  type.Field("spacing", &VerticalLayout::spacing)
+      .Field("padding", &VerticalLayout::padding)
+      .Field("childAlignment", &VerticalLayout::childAlignment)
+      .Field("stackAlignment", &VerticalLayout::stackAlignment)
+      .Field("controlChildWidth", &VerticalLayout::controlChildWidth)
+      .Field("fitHeight", &VerticalLayout::fitHeight);
 }
 
 }  // namespace engine::ui

@@ -11,13 +11,23 @@
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutDriver.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+template <typename T>
+class RecordType;
+}  // namespace engine
+
 namespace engine::ui {
 
 class VerticalLayout final : public Component, public LayoutDriver {
  public:
+  static void Describe(ComponentType<VerticalLayout>& type);
+
   enum class Horizontal { Left, Center, Right };
   enum class Vertical { Top, Middle, Bottom };
   struct Padding {
+    static void Describe(RecordType<Padding>& type);
     float left = 0.0f;
     float right = 0.0f;
     float top = 0.0f;

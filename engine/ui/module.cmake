@@ -9,6 +9,8 @@ target_sources(engine PRIVATE
   ui/GlyphAtlas.cpp
   ui/Graphic.cpp
   ui/Image.cpp
+  ui/Mask.cpp
+  ui/OpacityGroup.cpp
   ui/PageSnap.cpp
   ui/PictureLibrary.cpp
   ui/PicturePainter.cpp
@@ -18,6 +20,7 @@ target_sources(engine PRIVATE
   ui/StbTrueType.cpp
   ui/Text.cpp
   ui/TextLayout.cpp
+  ui/UiComponents.cpp
   ui/UiRect.cpp
   ui/Utf8.cpp
   ui/VerticalLayout.cpp

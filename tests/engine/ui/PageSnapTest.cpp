@@ -116,7 +116,7 @@ TEST_F(PageSnapTest, AnOverscrollReportsOnePastTheEndAndSettlesBack) {
   EXPECT_EQ(events, (std::vector<int>{-1, -1}));
 
   // Past the last page.
-  snap->ScrollToPage(3, false);
+  snap->JumpToPage(3);
   events.clear();
   Swipe(-700.0f, 30, 1100.0f);
   Settle();
@@ -151,7 +151,7 @@ TEST_F(PageSnapTest, ScrollToPageSettlesOnRealTimeAndReportsAtTheEnd) {
   snap->ScrollToPage(2);  // already there
   Settle();
   EXPECT_EQ(events, (std::vector<int>{2}));
-  snap->ScrollToPage(99, false);  // clamped, at once
+  snap->JumpToPage(99);  // clamped, at once
   EXPECT_EQ(events, (std::vector<int>{2, 3}));
   EXPECT_EQ(snap->CurrentPage(), 3);
 
@@ -165,7 +165,7 @@ TEST_F(PageSnapTest, ScrollToPageSettlesOnRealTimeAndReportsAtTheEnd) {
 }
 
 TEST_F(PageSnapTest, PagesCanBeAddedAndRemoved) {
-  snap->ScrollToPage(3, false);
+  snap->JumpToPage(3);
   events.clear();
   AddPage("Page4");
   Frame();
@@ -182,7 +182,7 @@ TEST_F(PageSnapTest, PagesCanBeAddedAndRemoved) {
   EXPECT_FLOAT_EQ(shown->GetComponent<UiRect>()->CanvasRect().x, 200.0f);
 
   // Removing the last page while on it moves to the one before.
-  snap->ScrollToPage(3, false);
+  snap->JumpToPage(3);
   snap->RemovePage(3);
   Frame();
   EXPECT_EQ(snap->CurrentPage(), 2);
