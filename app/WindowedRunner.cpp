@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/Window.h"
 #include "engine/render/gl/SceneRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <fmt/core.h>
 
@@ -96,6 +97,9 @@ int RunWindowed(const Options& options) {
   while (true) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
+    if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
+      canvas->SetScreenSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+    }
     world->StepFrame();
     frame.Clear();
     frame.time = static_cast<float>(world->GetTime().RealTime());
