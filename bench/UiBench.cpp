@@ -2,6 +2,10 @@
 // and the draw list for a full shop-like screen, and painting the pictures
 // made by code at start-up.
 
+#include <benchmark/benchmark.h>
+
+#include <string>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -15,10 +19,6 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/VerticalLayout.h"
-
-#include <benchmark/benchmark.h>
-
-#include <string>
 
 namespace {
 
@@ -74,11 +74,13 @@ struct ShopScreen {
       Image* face = row->Object().AddComponent<Image>();
       face->picture = "panel_light";
       face->type = Image::Type::Sliced;
-      element("Icon", &row->Object(), {20, 20, 120, 120})
-          ->Object().AddComponent<Image>()->picture = "icon_rifle";
-      Text* name = element("Name", &row->Object(), {160, 90, 600, 50})->Object().AddComponent<Text>();
+      element("Icon", &row->Object(), {20, 20, 120, 120})->Object().AddComponent<Image>()->picture =
+          "icon_rifle";
+      Text* name =
+          element("Name", &row->Object(), {160, 90, 600, 50})->Object().AddComponent<Text>();
       name->text = "Rifle " + std::to_string(i);
-      Text* stats = element("Stats", &row->Object(), {160, 30, 600, 50})->Object().AddComponent<Text>();
+      Text* stats =
+          element("Stats", &row->Object(), {160, 30, 600, 50})->Object().AddComponent<Text>();
       stats->text = "Damage 120  Stability 80  Zoom 4x";
       stats->fontSize = 28;
       UiRect* buy = element("Buy", &row->Object(), {1300, 30, 300, 100});

@@ -1,13 +1,12 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiRect.h"
-
-#include <cmath>
 
 namespace engine::ui {
 
@@ -34,7 +33,9 @@ bool Canvas::IsRoot() const {
   return true;
 }
 
-void Canvas::OnCreated() { (void)Rect(); }
+void Canvas::OnCreated() {
+  (void)Rect();
+}
 
 void Canvas::OnEnabled() {
   if (CanvasSystem* system = GetWorld().GetService<CanvasSystem>()) system->AddCanvas(*this);

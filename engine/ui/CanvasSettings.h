@@ -2,9 +2,9 @@
 // How a CanvasSystem starts: designer- and platform-set values with their
 // defaults.
 
-#include "engine/math/Vec2.h"
-
 #include <string>
+
+#include "engine/math/Vec2.h"
 
 namespace engine::ui {
 

@@ -1,5 +1,9 @@
 #include "engine/ui/CanvasSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -16,10 +20,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 
-#include <algorithm>
-#include <cmath>
-#include <utility>
-
 // Sections: set-up; the frame; pointer input and queries; the layout pass;
 // what the screen shows.
 
@@ -35,9 +35,13 @@ Rect Intersect(Rect a, Rect b) {
   return Rect::MinMaxRect(x0, y0, x1, y1);
 }
 
-bool IsEmpty(Rect r) { return !(r.width > 0.0f) || !(r.height > 0.0f); }
+bool IsEmpty(Rect r) {
+  return !(r.width > 0.0f) || !(r.height > 0.0f);
+}
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+  return std::isfinite(v) ? v : 0.0f;
+}
 
 }  // namespace
 
@@ -148,7 +152,9 @@ bool CanvasSystem::TapElement(const UiRect& element, int pointerId) {
   return true;
 }
 
-bool CanvasSystem::IsOverInterface(Vec2 p) const { return HitTest(p) != nullptr; }
+bool CanvasSystem::IsOverInterface(Vec2 p) const {
+  return HitTest(p) != nullptr;
+}
 
 Handle CanvasSystem::SelectedElement() const {
   const Component* selected = events_.Selected();
@@ -249,8 +255,8 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
   const float x1 = r.worldOrigin_.x + l.XMax() * r.worldScale_.x;
   const float y0 = r.worldOrigin_.y + l.YMin() * r.worldScale_.y;
   const float y1 = r.worldOrigin_.y + l.YMax() * r.worldScale_.y;
-  r.canvasRect_ = Rect::MinMaxRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
-                                   std::max(y0, y1));
+  r.canvasRect_ =
+      Rect::MinMaxRect(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1));
   const float s = in.canvasScale;
   r.screenRect_ = Rect{r.canvasRect_.x * s, r.canvasRect_.y * s, r.canvasRect_.width * s,
                        r.canvasRect_.height * s};
@@ -275,7 +281,8 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
     }
     if (part.graphic != nullptr && !node.graphic) node.graphic = part.graphic;
     if (part.mask != nullptr) mask = part.mask;
-    if (Canvas* nested = part.canvas; nested != nullptr && nested != in.root && nested->overrideSorting) {
+    if (Canvas* nested = part.canvas;
+        nested != nullptr && nested != in.root && nested->overrideSorting) {
       in.group = NewGroup(nested->sortOrder);
     }
     if (part.handler != nullptr && part.handler->CatchesTouchesInRect()) node.touchSurface = true;
@@ -288,7 +295,8 @@ void CanvasSystem::Visit(UiRect& r, Inherited in) {
   r.blocksTouches_ = in.blocksTouches;
   r.clip_ = in.clip;
   for (const UiRect::Part& part : r.Parts()) {
-    if (part.selectable != nullptr && part.component->IsActiveAndEnabled()) part.selectable->ApplyLook();
+    if (part.selectable != nullptr && part.component->IsActiveAndEnabled())
+      part.selectable->ApplyLook();
   }
   nodes_.push_back(node);
 
@@ -356,7 +364,8 @@ std::vector<VisibleElement> CanvasSystem::VisibleElements(const SceneObject* und
     }
     e.isButton = r->GetComponent<Button>() != nullptr;
     e.isSlider = r->GetComponent<Slider>() != nullptr;
-    if (const Selectable* sel = r->GetComponent<Selectable>()) e.interactable = sel->IsInteractable();
+    if (const Selectable* sel = r->GetComponent<Selectable>())
+      e.interactable = sel->IsInteractable();
     out.push_back(std::move(e));
   }
   return out;

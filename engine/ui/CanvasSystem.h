@@ -30,6 +30,11 @@
 // world, settings))); canvases register themselves with it when enabled, and
 // those enabled before it was added are found when it is made.
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/core/WorldService.h"
 #include "engine/input/InterfaceQuery.h"
 #include "engine/ui/CanvasSettings.h"
@@ -38,11 +43,6 @@
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/VisibleElement.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace engine {
 class Input;
@@ -77,8 +77,12 @@ class CanvasSystem final : public WorldService, public InterfaceQuery {
   Vec2 ScreenSize() const { return screen_; }
 
   // --- Pointer input (queued; delivered in Update) ------------------------
-  void PointerDown(Vec2 screenPoint, int pointerId = 0) { events_.PointerDown(screenPoint, pointerId); }
-  void PointerMove(Vec2 screenPoint, int pointerId = 0) { events_.PointerMove(screenPoint, pointerId); }
+  void PointerDown(Vec2 screenPoint, int pointerId = 0) {
+    events_.PointerDown(screenPoint, pointerId);
+  }
+  void PointerMove(Vec2 screenPoint, int pointerId = 0) {
+    events_.PointerMove(screenPoint, pointerId);
+  }
   void PointerUp(Vec2 screenPoint, int pointerId = 0) { events_.PointerUp(screenPoint, pointerId); }
   // A touch down and up at one point.
   void Tap(Vec2 screenPoint, int pointerId = 0);

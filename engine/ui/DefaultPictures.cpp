@@ -1,11 +1,11 @@
 #include "engine/ui/DefaultPictures.h"
 
-#include "engine/ui/PictureLibrary.h"
-#include "engine/ui/PicturePainter.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+#include "engine/ui/PictureLibrary.h"
+#include "engine/ui/PicturePainter.h"
 
 // Each picture is painted at a fixed size in pixels, origin bottom-left.
 // Sizes are chosen for a 1920x1080 canvas: icons 128, reticles 512.
@@ -21,7 +21,9 @@ Color Scaled(Color c, float f) {
   return {std::min(c.r * f, 1.0f), std::min(c.g * f, 1.0f), std::min(c.b * f, 1.0f), c.a};
 }
 
-Shape Box(float x, float y, float w, float h) { return PicturePainter::RoundedBox({x, y, w, h}, 0); }
+Shape Box(float x, float y, float w, float h) {
+  return PicturePainter::RoundedBox({x, y, w, h}, 0);
+}
 
 // --- Shapes ---------------------------------------------------------------
 
@@ -198,9 +200,9 @@ Picture MakeLockIcon() {
 Picture MakeVideoIcon() {
   PicturePainter p(128, 128);
   using P = PicturePainter;
-  p.Fill(P::Subtract(P::RoundedBox({8, 24, 112, 80}, 16),
-                     P::Polygon({{52, 44}, {52, 84}, {86, 64}})),
-         kWhite);
+  p.Fill(
+      P::Subtract(P::RoundedBox({8, 24, 112, 80}, 16), P::Polygon({{52, 44}, {52, 84}, {86, 64}})),
+      kWhite);
   return p.Finish();
 }
 
@@ -247,7 +249,8 @@ Picture MakeHeartIcon() {
   PicturePainter p(128, 128);
   using P = PicturePainter;
   p.Fill(HeartShape(3), FromRgba8(120, 10, 20));
-  p.Fill(HeartShape(0), P::VerticalGradient(16, FromRgba8(200, 20, 36), 110, FromRgba8(255, 90, 100)));
+  p.Fill(HeartShape(0),
+         P::VerticalGradient(16, FromRgba8(200, 20, 36), 110, FromRgba8(255, 90, 100)));
   p.Fill(P::Circle({42, 92}, 9), WithAlpha(kWhite, 0.4f));
   return p.Finish();
 }
@@ -272,7 +275,8 @@ Picture MakeStarIcon(bool filled) {
 Shape PinShape(float grow) {
   using P = PicturePainter;
   // A round head over a point at (64, 4), its sides tangent to the head.
-  Shape pin = P::Union(P::Circle({64, 80}, 40), P::Polygon({{30, 58.9f}, {64, 4}, {98, 58.9f}, {64, 80}}));
+  Shape pin =
+      P::Union(P::Circle({64, 80}, 40), P::Polygon({{30, 58.9f}, {64, 4}, {98, 58.9f}, {64, 80}}));
   return P::Grow(std::move(pin), grow);
 }
 
@@ -337,8 +341,8 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("ring", 64, 64, {}, MakeRing);
   library.AddGenerated("rounded_rect", 64, 64, {20, 20, 20, 20}, MakeRoundedRect);
 
-  for (ReticleStyle style : {ReticleStyle::MilDot, ReticleStyle::Duplex, ReticleStyle::Circle,
-                             ReticleStyle::Chevron}) {
+  for (ReticleStyle style :
+       {ReticleStyle::MilDot, ReticleStyle::Duplex, ReticleStyle::Circle, ReticleStyle::Chevron}) {
     library.AddGenerated(std::string(ReticleName(style)), 512, 512, {},
                          [style] { return MakeReticle(style, 512); });
   }

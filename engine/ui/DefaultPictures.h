@@ -17,9 +17,9 @@
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)
 
-#include "engine/ui/Picture.h"
-
 #include <string_view>
+
+#include "engine/ui/Picture.h"
 
 namespace engine::ui {
 

@@ -16,11 +16,11 @@
 //   clockwise from twelve o'clock about the rect's centre (counter-clockwise
 //   when radialClockwise is false).
 
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
-
-#include <cstdint>
 
 namespace engine::ui {
 

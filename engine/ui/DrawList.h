@@ -3,9 +3,9 @@
 // order (see DrawCommand). Built by CanvasSystem::BuildDrawList; a value the
 // renderer reads and need not keep.
 
-#include "engine/ui/DrawCommand.h"
-
 #include <vector>
+
+#include "engine/ui/DrawCommand.h"
 
 namespace engine::ui {
 

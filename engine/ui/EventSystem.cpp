@@ -1,5 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <exception>
+
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -7,16 +10,19 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
 
-#include <algorithm>
-#include <exception>
-
 namespace engine::ui {
 
 // --- Queueing -------------------------------------------------------------
 
-void EventSystem::PointerDown(Vec2 p, int id) { queue_.push_back({Kind::Down, p, id}); }
-void EventSystem::PointerMove(Vec2 p, int id) { queue_.push_back({Kind::Move, p, id}); }
-void EventSystem::PointerUp(Vec2 p, int id) { queue_.push_back({Kind::Up, p, id}); }
+void EventSystem::PointerDown(Vec2 p, int id) {
+  queue_.push_back({Kind::Down, p, id});
+}
+void EventSystem::PointerMove(Vec2 p, int id) {
+  queue_.push_back({Kind::Move, p, id});
+}
+void EventSystem::PointerUp(Vec2 p, int id) {
+  queue_.push_back({Kind::Up, p, id});
+}
 
 void EventSystem::CancelAll() {
   queue_.clear();
@@ -63,7 +69,9 @@ const EventSystem::Pointer* EventSystem::Find(int id) const {
   return nullptr;
 }
 
-bool EventSystem::IsPointerDown(int id) const { return Find(id) != nullptr; }
+bool EventSystem::IsPointerDown(int id) const {
+  return Find(id) != nullptr;
+}
 
 Component* EventSystem::PressedBy(int id) const {
   const Pointer* p = Find(id);
@@ -141,7 +149,8 @@ void EventSystem::Move(const Queued& e, double time) {
   const PointerEvent event = MakeEvent(p, e.position, time);
   if (!p.dragging && p.drag) {
     const auto* handler = dynamic_cast<const PointerHandler*>(p.drag.Get());
-    const float threshold = handler != nullptr && handler->UsesDragThreshold() ? dragThreshold : 0.0f;
+    const float threshold =
+        handler != nullptr && handler->UsesDragThreshold() ? dragThreshold : 0.0f;
     const float moved = Distance(e.position, p.pressPosition);
     if (handler != nullptr && moved > 0.0f && moved >= threshold) {
       p.dragging = true;

@@ -17,11 +17,11 @@
 //   the pointer is still over it and no drag cancelled the press.
 // An exception thrown by a handler is logged with its name and stops there.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/PointerEvent.h"
-
-#include <vector>
 
 namespace engine::ui {
 

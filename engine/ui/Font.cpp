@@ -71,14 +71,16 @@ const Font::Glyph& Font::GlyphFor(char32_t codepoint) const {
     return impl_->ascii[codepoint];
   }
   auto it = impl_->others.find(codepoint);
-  if (it == impl_->others.end()) it = impl_->others.emplace(codepoint, impl_->Lookup(codepoint)).first;
+  if (it == impl_->others.end())
+    it = impl_->others.emplace(codepoint, impl_->Lookup(codepoint)).first;
   return it->second;
 }
 
 int Font::Kerning(int leftGlyph, int rightGlyph) const {
   if (leftGlyph == 0 || rightGlyph == 0) return 0;
-  const std::uint64_t key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftGlyph)) << 32) |
-                            static_cast<std::uint32_t>(rightGlyph);
+  const std::uint64_t key =
+      (static_cast<std::uint64_t>(static_cast<std::uint32_t>(leftGlyph)) << 32) |
+      static_cast<std::uint32_t>(rightGlyph);
   auto it = impl_->kerning.find(key);
   if (it == impl_->kerning.end()) {
     it = impl_->kerning.emplace(key, stbtt_GetGlyphKernAdvance(&impl_->info, leftGlyph, rightGlyph))
@@ -104,8 +106,8 @@ const GlyphAtlas::Entry* Font::AtlasGlyph(int glyphIndex) {
   if (sdf == nullptr) return atlas_.InsertEmpty(glyphIndex);
   // The rasteriser measures y downwards from the baseline: its yoff is the
   // image's top, negated.
-  const GlyphAtlas::Entry* entry = atlas_.Insert(glyphIndex, w, h, sdf, static_cast<float>(xoff),
-                                                 static_cast<float>(-yoff));
+  const GlyphAtlas::Entry* entry =
+      atlas_.Insert(glyphIndex, w, h, sdf, static_cast<float>(xoff), static_cast<float>(-yoff));
   stbtt_FreeSDF(sdf, nullptr);
   return entry;
 }

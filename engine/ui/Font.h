@@ -11,12 +11,12 @@
 // against malformed files beyond the header checks made on loading.
 // Main thread only (the caches are filled lazily).
 
-#include "engine/ui/GlyphAtlas.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/ui/GlyphAtlas.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/FontLibrary.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <filesystem>
+
+#include "engine/log/Log.h"
 
 namespace engine::ui {
 
@@ -63,8 +63,7 @@ std::uint32_t FontLibrary::IdOf(std::string_view name) const {
 Font* FontLibrary::Resolve(std::string_view name) const {
   if (Font* font = Find(name)) return font;
   if (fonts_.empty()) return nullptr;  // the caller reports that no font is loaded
-  if (!name.empty() &&
-      std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
+  if (!name.empty() && std::find(reported_.begin(), reported_.end(), name) == reported_.end()) {
     reported_.emplace_back(name);
     Log::Warningf("[FontLibrary]: no font named \"{}\"; using the default font", name);
   }

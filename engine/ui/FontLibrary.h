@@ -3,13 +3,13 @@
 // order) is also the texture id that glyph draw commands name for its atlas.
 // Owned by the CanvasSystem. Main thread only.
 
-#include "engine/ui/Font.h"
-
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/ui/Font.h"
 
 namespace engine::ui {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/GlyphAtlas.h"
 
-#include "engine/log/Log.h"
-
 #include <algorithm>
 #include <cstring>
+
+#include "engine/log/Log.h"
 
 namespace engine::ui {
 

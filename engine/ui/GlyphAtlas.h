@@ -11,11 +11,11 @@
 // Version() changes whenever pixels change, so a renderer knows to upload.
 // Owned by its Font. Main thread only.
 
-#include "engine/math/Rect.h"
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/math/Rect.h"
 
 namespace engine::ui {
 
@@ -27,7 +27,7 @@ class GlyphAtlas {
 
   // Where a glyph's image lies and how it sits on the baseline.
   struct Entry {
-    Rect texels;       // region in the atlas, in texels (y up)
+    Rect texels;        // region in the atlas, in texels (y up)
     float left = 0.0f;  // image's left edge from the pen, in BaseSize pixels
     float top = 0.0f;   // image's top edge above the baseline, in BaseSize pixels
   };

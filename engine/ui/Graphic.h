@@ -8,10 +8,10 @@
 // by default, texts do not, so labels over the game view never steal a
 // touch from it.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
-
-#include <string>
 
 namespace engine {
 template <typename T>

@@ -1,13 +1,12 @@
 #include "engine/ui/Image.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <algorithm>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/UiRect.h"
-
-#include <algorithm>
 
 namespace engine::ui {
 namespace {
@@ -44,8 +43,7 @@ void Image::Draw(const UiRect& rect, DrawList& out, FontLibrary& fonts, PictureL
   }
 
   const Picture::Border border = info != nullptr ? info->border : Picture::Border{};
-  const bool hasBorder =
-      border.left > 0 || border.right > 0 || border.bottom > 0 || border.top > 0;
+  const bool hasBorder = border.left > 0 || border.right > 0 || border.bottom > 0 || border.top > 0;
   switch (type) {
     case Type::Simple:
       cmd.rect = r;

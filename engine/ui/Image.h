@@ -11,10 +11,10 @@
 //   the last left to the renderer as DrawCommand::radialFill.
 // - borderScale: canvas units per picture pixel of a sliced border.
 
-#include "engine/ui/Graphic.h"
-
 #include <cstdint>
 #include <string>
+
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 template <typename T>

@@ -4,6 +4,8 @@
 
 namespace engine::ui {
 
-void Mask::Describe(ComponentType<Mask>& type) { type.Field("showGraphic", &Mask::showGraphic); }
+void Mask::Describe(ComponentType<Mask>& type) {
+  type.Field("showGraphic", &Mask::showGraphic);
+}
 
 }  // namespace engine::ui

@@ -1,14 +1,13 @@
 #include "engine/ui/PageSnap.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <algorithm>
+#include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/ui/UiRect.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace engine::ui {
 namespace {
@@ -36,12 +35,15 @@ std::vector<SceneObject*> PageSnap::Pages() const {
   return pages;
 }
 
-int PageSnap::PageCount() const { return static_cast<int>(Pages().size()); }
+int PageSnap::PageCount() const {
+  return static_cast<int>(Pages().size());
+}
 
 SceneObject* PageSnap::Page(int index) const {
   const std::vector<SceneObject*> pages = Pages();
-  return index >= 0 && index < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(index)]
-                                                              : nullptr;
+  return index >= 0 && index < static_cast<int>(pages.size())
+             ? pages[static_cast<std::size_t>(index)]
+             : nullptr;
 }
 
 float PageSnap::PageWidth() const {

@@ -18,12 +18,12 @@
 // drag or ScrollToPage is reported when it is cut short. Removing pages moves
 // to the page that is left (no event).
 
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/ui/LayoutDriver.h"
 #include "engine/ui/PointerHandler.h"
-
-#include <vector>
 
 namespace engine {
 class SceneObject;

@@ -71,7 +71,9 @@ const Picture* PictureLibrary::Get(std::uint32_t id) {
   return entry.picture ? &*entry.picture : nullptr;
 }
 
-const Picture* PictureLibrary::Get(std::string_view name) { return Get(IdOf(name)); }
+const Picture* PictureLibrary::Get(std::string_view name) {
+  return Get(IdOf(name));
+}
 
 bool PictureLibrary::IsPainted(std::uint32_t id) const {
   return id >= 1 && id <= entries_.size() && entries_[id - 1].picture.has_value();

@@ -10,8 +10,6 @@
 // its version on, so a renderer knows to upload it again.
 // Owned by the CanvasSystem. Main thread only.
 
-#include "engine/ui/Picture.h"
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +17,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/ui/Picture.h"
 
 namespace engine::ui {
 

@@ -8,7 +8,9 @@
 namespace engine::ui {
 namespace {
 
-Rect Expand(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect Expand(Rect r, float by) {
+  return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 Rect UnionRect(Rect a, Rect b) {
   return Rect::MinMaxRect(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()),
@@ -119,8 +121,7 @@ PicturePainter::Shape PicturePainter::Subtract(Shape from, Shape cut) {
 PicturePainter::Shape PicturePainter::Outline(Shape shape, float thickness) {
   const float half = thickness * 0.5f;
   Rect bounds = Expand(shape.bounds, half);
-  return {[d = std::move(shape.distance), half](Vec2 p) { return std::fabs(d(p)) - half; },
-          bounds};
+  return {[d = std::move(shape.distance), half](Vec2 p) { return std::fabs(d(p)) - half; }, bounds};
 }
 
 PicturePainter::Shape PicturePainter::Grow(Shape shape, float amount) {
@@ -174,9 +175,7 @@ Picture PicturePainter::Finish(Picture::Border border) {
   picture.height = height_;
   picture.border = border;
   picture.pixels.resize(premultiplied_.size());
-  auto toByte = [](float v) {
-    return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
-  };
+  auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
   for (std::size_t i = 0; i < premultiplied_.size(); i += 4) {
     const float a = premultiplied_[i + 3];
     const float inv = a > 0.0f ? 1.0f / a : 0.0f;

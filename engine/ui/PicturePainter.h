@@ -9,13 +9,13 @@
 // pixels, origin at the bottom-left corner, y up; pixel (x, y) has its centre
 // at (x + 0.5, y + 0.5).
 
+#include <functional>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/ui/Picture.h"
-
-#include <functional>
-#include <vector>
 
 namespace engine::ui {
 

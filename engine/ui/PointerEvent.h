@@ -8,9 +8,9 @@ namespace engine::ui {
 
 struct PointerEvent {
   int pointerId = 0;
-  Vec2 position{};       // where the pointer is now
-  Vec2 pressPosition{};  // where it went down
-  Vec2 delta{};          // moved since this pointer's previous event
+  Vec2 position{};        // where the pointer is now
+  Vec2 pressPosition{};   // where it went down
+  Vec2 delta{};           // moved since this pointer's previous event
   double realTime = 0.0;  // the world's real time (seconds) when delivered
 };
 

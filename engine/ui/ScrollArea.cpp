@@ -1,12 +1,11 @@
 #include "engine/ui/ScrollArea.h"
 
-#include "engine/content/ComponentRegistry.h"
-
-#include "engine/math/Mathf.h"
-#include "engine/ui/UiRect.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/math/Mathf.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::ui {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/content/ComponentRegistry.h"
-
 #include "engine/core/World.h"
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Graphic.h"
@@ -40,7 +39,9 @@ void Selectable::OnPointerUp(const PointerEvent& event) {
   pressed_ = false;
 }
 
-void Selectable::OnDisabled() { pressed_ = false; }
+void Selectable::OnDisabled() {
+  pressed_ = false;
+}
 
 void Selectable::ApplyLook() {
   Graphic* target = LookTarget();

@@ -11,11 +11,11 @@
 // element. A disabled one still catches the touch (it is part of the
 // interface) but does nothing with it.
 
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/ui/PointerHandler.h"
-
-#include <string>
 
 namespace engine {
 template <typename T>

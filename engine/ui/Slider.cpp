@@ -1,12 +1,11 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/content/ComponentRegistry.h"
-
-#include "engine/core/SceneObject.h"
-#include "engine/ui/UiRect.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::ui {
 

@@ -1,13 +1,12 @@
 #include "engine/ui/Text.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <algorithm>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/UiRect.h"
-
-#include <algorithm>
 
 namespace engine::ui {
 namespace {
@@ -18,8 +17,12 @@ bool Fits(const TextLayout& layout, Vec2 size) {
   return layout.Height() <= size.y + kFitSlack && layout.Width() <= size.x + kFitSlack;
 }
 
-int Column(Text::Align a) { return static_cast<int>(a) % 3; }  // 0 left, 1 centre, 2 right
-int Row(Text::Align a) { return static_cast<int>(a) / 3; }     // 0 upper, 1 middle, 2 lower
+int Column(Text::Align a) {
+  return static_cast<int>(a) % 3;
+}  // 0 left, 1 centre, 2 right
+int Row(Text::Align a) {
+  return static_cast<int>(a) / 3;
+}  // 0 upper, 1 middle, 2 lower
 
 }  // namespace
 

@@ -15,12 +15,12 @@
 //
 // Texts do not take touches by default (see Graphic).
 
+#include <optional>
+#include <string>
+
 #include "engine/math/Vec2.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
-
-#include <optional>
-#include <string>
 
 namespace engine {
 template <typename T>

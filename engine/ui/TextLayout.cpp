@@ -1,15 +1,17 @@
 #include "engine/ui/TextLayout.h"
 
-#include "engine/ui/Font.h"
-#include "engine/ui/Utf8.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/ui/Font.h"
+#include "engine/ui/Utf8.h"
 
 namespace engine::ui {
 namespace {
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+  return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 // A glyph while the line is being built: positions in whole font units.
 struct UnitGlyph {

@@ -25,8 +25,8 @@ class TextLayout {
  public:
   struct Glyph {
     char32_t codepoint = 0;
-    int glyph = 0;       // the font's glyph index
-    float x = 0.0f;      // pen position from the line's start
+    int glyph = 0;   // the font's glyph index
+    float x = 0.0f;  // pen position from the line's start
     float advance = 0.0f;
   };
   struct Line {

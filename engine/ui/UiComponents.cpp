@@ -16,9 +16,9 @@
 namespace engine::ui {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
-  registry.RegisterEnum<Image::Type>(
-      "ImageType",
-      {{"Simple", Image::Type::Simple}, {"Sliced", Image::Type::Sliced}, {"Filled", Image::Type::Filled}});
+  registry.RegisterEnum<Image::Type>("ImageType", {{"Simple", Image::Type::Simple},
+                                                   {"Sliced", Image::Type::Sliced},
+                                                   {"Filled", Image::Type::Filled}});
   registry.RegisterEnum<Image::FillMethod>("FillMethod",
                                            {{"Horizontal", Image::FillMethod::Horizontal},
                                             {"Vertical", Image::FillMethod::Vertical},

@@ -1,7 +1,8 @@
 #include "engine/ui/UiRect.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <algorithm>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasSystem.h"
@@ -12,8 +13,6 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/VerticalLayout.h"
-
-#include <algorithm>
 
 namespace engine::ui {
 
@@ -58,7 +57,9 @@ Vec2 UiRect::LocalToScreen(Vec2 p) const {
           (worldOrigin_.y + p.y * worldScale_.y) * canvasScale_};
 }
 
-Canvas* UiRect::RootCanvas() const { return rootCanvas_.Get(); }
+Canvas* UiRect::RootCanvas() const {
+  return rootCanvas_.Get();
+}
 
 const std::vector<UiRect::Part>& UiRect::Parts() const {
   const auto& components = Object().Components();

@@ -21,12 +21,12 @@
 // CanvasSystem's layout pass: in its Update, its EndFrame and whenever
 // CanvasSystem::Layout is called; they reflect that pass.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace engine {
 template <typename T>

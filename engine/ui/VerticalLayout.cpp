@@ -1,11 +1,10 @@
 #include "engine/ui/VerticalLayout.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include <vector>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
-
-#include <vector>
 
 namespace engine::ui {
 namespace {

@@ -1,5 +1,8 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "UiFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Log.h"
@@ -11,10 +14,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayout.h"
-
-#include <gtest/gtest.h>
-
-#include <stdexcept>
 
 namespace engine::ui {
 namespace {

@@ -1,6 +1,9 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../content/TempContent.h"
+#include "UiFixture.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/EngineComponents.h"
@@ -10,10 +13,6 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace engine::ui {
 namespace {

@@ -1,11 +1,10 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/VerticalLayout.h"
-
-#include <gtest/gtest.h>
 
 namespace engine::ui {
 namespace {
@@ -25,14 +24,14 @@ struct ScaleCase {
 
 TEST(CanvasScale, FollowsTheScreenBetweenWidthAndHeight) {
   const ScaleCase cases[] = {
-      {{1920, 1080}, 0.5f, 1.0f},    {{960, 540}, 0.0f, 0.5f},
-      {{960, 540}, 1.0f, 0.5f},      {{2400, 1080}, 0.0f, 1.25f},
-      {{2400, 1080}, 1.0f, 1.0f},    {{2400, 1080}, 0.5f, 1.118034f},
+      {{1920, 1080}, 0.5f, 1.0f},      {{960, 540}, 0.0f, 0.5f},   {{960, 540}, 1.0f, 0.5f},
+      {{2400, 1080}, 0.0f, 1.25f},     {{2400, 1080}, 1.0f, 1.0f}, {{2400, 1080}, 0.5f, 1.118034f},
       {{3840, 1080}, 0.5f, 1.414214f},
   };
   for (const ScaleCase& c : cases) {
     World world;
-    auto& ui = world.AddService(std::make_unique<CanvasSystem>(world, CanvasSettings{c.screen, "", false}));
+    auto& ui = world.AddService(
+        std::make_unique<CanvasSystem>(world, CanvasSettings{c.screen, "", false}));
     Canvas* canvas = world.CreateObject("Canvas")->AddComponent<Canvas>();
     canvas->matchWidthOrHeight = c.match;
     ui.Layout();
@@ -52,17 +51,42 @@ TEST_F(LayoutTest, AnchorsPivotPositionAndSizePlaceTheRect) {
     Rect expected;  // canvas units on the 1920x1080 canvas
   };
   const Case cases[] = {
-      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
+      {"centred",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {200, 100},
        {860, 490, 200, 100}},
       {"top right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1810, 1020, 100, 50}},
-      {"bottom left, pivot centre", {0, 0}, {0, 0}, {0.5f, 0.5f}, {100, 100}, {50, 50},
+      {"bottom left, pivot centre",
+       {0, 0},
+       {0, 0},
+       {0.5f, 0.5f},
+       {100, 100},
+       {50, 50},
        {75, 75, 50, 50}},
-      {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-10, -10}, {-40, -60},
+      {"stretched with insets",
+       {0, 0},
+       {1, 1},
+       {0.5f, 0.5f},
+       {-10, -10},
+       {-40, -60},
        {10, 20, 1880, 1020}},
-      {"middle half, shorter", {0.25f, 0}, {0.75f, 1}, {0.5f, 0}, {0, 50}, {0, -100},
+      {"middle half, shorter",
+       {0.25f, 0},
+       {0.75f, 1},
+       {0.5f, 0},
+       {0, 50},
+       {0, -100},
        {480, 50, 960, 980}},
-      {"negative size clamps to empty", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0},
-       {-20, 10}, {960, 535, 0, 10}},
+      {"negative size clamps to empty",
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0.5f, 0.5f},
+       {0, 0},
+       {-20, 10},
+       {960, 535, 0, 10}},
   };
   for (const Case& c : cases) {
     SceneObject* o = world.CreateObject(c.name, &canvas->Object());

@@ -1,13 +1,12 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include "UiFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PageSnap.h"
 #include "engine/ui/Text.h"
-
-#include <gtest/gtest.h>
 
 namespace engine::ui {
 namespace {

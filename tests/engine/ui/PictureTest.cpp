@@ -1,17 +1,19 @@
-#include "engine/log/Log.h"
-#include "engine/ui/DefaultPictures.h"
-#include "engine/ui/PictureLibrary.h"
-#include "engine/ui/PicturePainter.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "engine/log/Log.h"
+#include "engine/ui/DefaultPictures.h"
+#include "engine/ui/PictureLibrary.h"
+#include "engine/ui/PicturePainter.h"
+
 namespace engine::ui {
 namespace {
 
-int Alpha(const Picture& p, int x, int y) { return p.Pixel(x, y)[3]; }
+int Alpha(const Picture& p, int x, int y) {
+  return p.Pixel(x, y)[3];
+}
 
 int OpaquePixels(const Picture& p) {
   int n = 0;
@@ -48,9 +50,9 @@ TEST(PicturePainter, RowsRunBottomUpAndShapesCombine) {
                                         PicturePainter::Circle({16, 20}, 5)),
                Color::Blue());
   const Picture p = painter.Finish({1, 2, 3, 4});
-  EXPECT_EQ(Alpha(p, 16, 2), 255);   // y = 2 is near the bottom edge
+  EXPECT_EQ(Alpha(p, 16, 2), 255);  // y = 2 is near the bottom edge
   EXPECT_EQ(Alpha(p, 16, 30), 0);
-  EXPECT_EQ(Alpha(p, 16, 20), 0);    // the ring's hole
+  EXPECT_EQ(Alpha(p, 16, 20), 0);      // the ring's hole
   EXPECT_EQ(p.Pixel(16, 28)[2], 255);  // the ring itself
   EXPECT_EQ(p.border, (Picture::Border{1, 2, 3, 4}));
   // Blending over: half-transparent white over opaque blue stays opaque.
@@ -66,12 +68,16 @@ TEST(PicturePainter, RowsRunBottomUpAndShapesCombine) {
 TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
   PictureLibrary library;
   AddDefaultPictures(library);
-  const std::set<std::string> expected = {
-      "circle", "ring", "rounded_rect", "reticle_mildot", "reticle_duplex", "reticle_circle",
-      "reticle_chevron", "scope_mask", "icon_rifle", "icon_armor", "icon_lock", "icon_video",
-      "icon_close", "icon_check", "icon_coin", "icon_heart", "icon_star", "icon_star_empty",
-      "map_pin", "map_trail_dot", "map_trail", "button_green", "button_blue", "button_orange",
-      "button_red", "button_yellow", "button_grey", "panel_dark", "panel_light"};
+  const std::set<std::string> expected = {"circle",          "ring",           "rounded_rect",
+                                          "reticle_mildot",  "reticle_duplex", "reticle_circle",
+                                          "reticle_chevron", "scope_mask",     "icon_rifle",
+                                          "icon_armor",      "icon_lock",      "icon_video",
+                                          "icon_close",      "icon_check",     "icon_coin",
+                                          "icon_heart",      "icon_star",      "icon_star_empty",
+                                          "map_pin",         "map_trail_dot",  "map_trail",
+                                          "button_green",    "button_blue",    "button_orange",
+                                          "button_red",      "button_yellow",  "button_grey",
+                                          "panel_dark",      "panel_light"};
   const std::vector<std::string> names = library.Names();
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
   for (const std::string& name : names) {
@@ -99,8 +105,8 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
 
 TEST(DefaultPictures, ReticlesDifferAndCentreOnTheAimPoint) {
   std::set<std::vector<std::uint8_t>> seen;
-  for (ReticleStyle style : {ReticleStyle::MilDot, ReticleStyle::Duplex, ReticleStyle::Circle,
-                             ReticleStyle::Chevron}) {
+  for (ReticleStyle style :
+       {ReticleStyle::MilDot, ReticleStyle::Duplex, ReticleStyle::Circle, ReticleStyle::Chevron}) {
     const Picture p = MakeReticle(style, 256);
     SCOPED_TRACE(std::string(ReticleName(style)));
     EXPECT_EQ(p.width, 256);
@@ -140,7 +146,8 @@ TEST(PictureLibrary, ReplacingKeepsTheIdAndMovesTheVersion) {
   LogCapture log;
   EXPECT_EQ(library.Get("liar")->width, 20);
   EXPECT_EQ(library.InfoOf("liar")->height, 5);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"liar\" was announced as 10x10 but painted as 20x5"));
+  EXPECT_TRUE(
+      log.Contains(LogLevel::Warning, "\"liar\" was announced as 10x10 but painted as 20x5"));
   library.GenerateAll();
   EXPECT_TRUE(library.IsPainted(library.IdOf("liar")));
 }

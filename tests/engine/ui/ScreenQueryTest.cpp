@@ -1,15 +1,14 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "UiFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace engine::ui {
 namespace {
@@ -68,8 +67,9 @@ TEST_F(ScreenQueryTest, TheBotTapsAButtonFoundByItsText) {
   UiRect* popup = Element("Defeat", {460, 240, 1000, 600});
   Add<Image>(popup);
   int retries = 0;
-  TextButton("Retry", "RETRY", {100, 50, 300, 100}, &popup->Object())
-      ->onClick.Add([&] { ++retries; });
+  TextButton("Retry", "RETRY", {100, 50, 300, 100}, &popup->Object())->onClick.Add([&] {
+    ++retries;
+  });
   Frame();
   UiRect* label = ui.FindVisibleText("RETRY");
   ASSERT_NE(label, nullptr);

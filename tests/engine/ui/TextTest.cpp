@@ -1,15 +1,14 @@
-#include "UiFixture.h"
+#include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "UiFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/Utf8.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace engine::ui {
 namespace {
@@ -94,7 +93,8 @@ TEST_F(FontTest, LinesBreakAtNewlinesAndBeforeTheWordThatWouldCrossTheWidth) {
   EXPECT_FLOAT_EQ(TextLayout::Build(font, "brown   ", size, two).Lines()[0].width,
                   Width("brown", size));
   // A word wider than the whole line is broken inside.
-  const TextLayout broken = TextLayout::Build(font, "Unbreakableword", size, Width("Unbreak", size));
+  const TextLayout broken =
+      TextLayout::Build(font, "Unbreakableword", size, Width("Unbreak", size));
   ASSERT_GE(broken.LineCount(), 2u);
   EXPECT_EQ(broken.LineText(0), "Unbreak");
   std::string joined;
@@ -156,8 +156,8 @@ TEST(Utf8, MalformedBytesDecodeToReplacementCharacters) {
   EXPECT_EQ(DecodeUtf8("\xE2\x98\x85"), U"★");
   EXPECT_EQ(DecodeUtf8("\xF0\x9F\x8E\xAF"), U"\U0001F3AF");
   EXPECT_EQ(DecodeUtf8("a\xFFz"), U"a\uFFFDz");
-  EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");          // cut short
-  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong
+  EXPECT_EQ(DecodeUtf8("\xC3"), U"\uFFFD");                      // cut short
+  EXPECT_EQ(DecodeUtf8("\xC0\xAF"), U"\uFFFD\uFFFD");            // overlong
   EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), U"\uFFFD\uFFFD\uFFFD");  // a surrogate
   EXPECT_EQ(EncodeUtf8(U"aé★\U0001F3AF"), "a\xC3\xA9\xE2\x98\x85\xF0\x9F\x8E\xAF");
 }

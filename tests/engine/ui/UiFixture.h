@@ -2,15 +2,15 @@
 // A headless world with a canvas system (the shipped fonts loaded) and one
 // root canvas, plus helpers to build elements and step frames.
 
-#include "engine/core/World.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasSystem.h"
-#include "engine/ui/UiRect.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine::ui {
 
@@ -23,8 +23,7 @@ inline CanvasSettings TestCanvasSettings(Vec2 screen = {1920.0f, 1080.0f}) {
 
 class UiFixture : public ::testing::Test {
  protected:
-  UiFixture()
-      : ui(world.AddService(std::make_unique<CanvasSystem>(world, TestCanvasSettings()))) {
+  UiFixture() : ui(world.AddService(std::make_unique<CanvasSystem>(world, TestCanvasSettings()))) {
     SceneObject* root = world.CreateObject("Canvas");
     canvas = root->AddComponent<Canvas>();
   }
