@@ -11,6 +11,7 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/SceneRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <fmt/core.h>
 
@@ -106,6 +107,9 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
     engine::Screen::In(*world).SetSize(window.Width(), window.Height());
+    if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
+      canvas->SetScreenSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+    }
     world->StepFrame();
     const auto updated = Clock::now();
     if (const engine::Camera* camera = engine::Camera::Main(*world)) {

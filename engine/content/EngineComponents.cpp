@@ -1,12 +1,13 @@
 #include "engine/content/EngineComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // One call per engine module's registration function, in module order.
-  (void)registry;
+  ui::RegisterUiComponents(registry);
 }
 
 }  // namespace engine
