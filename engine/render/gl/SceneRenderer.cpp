@@ -234,8 +234,8 @@ std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height) {
   const Color dayHorizon{0.78f, 0.86f, 0.93f, 1}, dayZenith{0.28f, 0.52f, 0.86f, 1};
   const Color nightHorizon{0.10f, 0.12f, 0.22f, 1}, nightZenith{0.01f, 0.02f, 0.07f, 1};
   for (int y = 0; y < height; ++y) {
-    // Rows run top (zenith) to bottom (horizon).
-    float t = 1.0f - static_cast<float>(y) / static_cast<float>(height - 1);
+    // Rows run from the horizon (v = 0) up to the zenith (v = 1).
+    float t = static_cast<float>(y) / static_cast<float>(height - 1);
     for (int x = 0; x < width; ++x) {
       float u = static_cast<float>(x) / static_cast<float>(width);
       bool night = u >= 0.28f && u < 0.62f;
