@@ -1,12 +1,15 @@
 #include "engine/content/EngineComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/packages/bullettime/BulletTimeComponents.h"
+#include "engine/packages/waypoints/WaypointComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // One call per engine module's registration function, in module order.
-  (void)registry;
+  RegisterWaypointComponents(registry);
+  RegisterBulletTimeComponents(registry);
 }
 
 }  // namespace engine
