@@ -1,5 +1,7 @@
 #include "engine/packages/bullettime/ActionCamera.h"
 
+#include <cmath>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -8,8 +10,6 @@
 #include "engine/packages/bullettime/CameraPreset.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-
-#include <cmath>
 
 // Sections: set-up, operations, bullet events, per-frame work.
 
@@ -57,9 +57,13 @@ void ActionCamera::OnCreated() {
   }
 }
 
-Camera* ActionCamera::View() const { return GetComponent<Camera>(); }
+Camera* ActionCamera::View() const {
+  return GetComponent<Camera>();
+}
 
-double ActionCamera::Now() const { return GetWorld().GetTime().RealTime(); }
+double ActionCamera::Now() const {
+  return GetWorld().GetTime().RealTime();
+}
 
 CameraPreset* ActionCamera::CurrentPreset() const {
   if (presetIndex < 0 || static_cast<std::size_t>(presetIndex) >= presets.size()) return nullptr;
@@ -262,8 +266,9 @@ void ActionCamera::UpdatePlacement() {
         // The nearest solid between the target and the place, the target's
         // own parts aside.
         const Ray ray(anchor, away);
-        for (const RaycastHit& hit : Physics(GetWorld()).RaycastAll(
-                 ray, reach, kDefaultQueryLayers, QueryTriggers::Ignore)) {
+        for (const RaycastHit& hit :
+             Physics(GetWorld())
+                 .RaycastAll(ray, reach, kDefaultQueryLayers, QueryTriggers::Ignore)) {
           const SceneObject* o = hit.Object();
           if (o == nullptr || o->IsChildOf(*followed)) continue;
           place = anchor + ray.direction * std::fmax(0.0f, hit.distance - kCollisionMargin);

@@ -41,13 +41,13 @@
 // All of this runs in AfterFrame, after the bullets have moved. Main thread
 // only.
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace engine {
 
@@ -83,8 +83,8 @@ class ActionCamera : public Component {
   bool inAction = false;
   bool detected = false;
   bool hitTarget = false;
-  float actionDuration = 0;    // real seconds
-  double actionStartTime = 0;  // real time
+  float actionDuration = 0;        // real seconds
+  double actionStartTime = 0;      // real time
   float slowMotionDuration = 0;    // real seconds
   double slowMotionStartTime = 0;  // real time
   float timeScaleTarget = 1;

@@ -1,5 +1,8 @@
 #include "engine/packages/bullettime/Bullet.h"
 
+#include <cmath>
+#include <vector>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
@@ -11,12 +14,15 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 
-#include <cmath>
-#include <vector>
-
 // Sections: set-up, what a bullet strikes, firing, flight.
 
 namespace engine {
+namespace {
+
+// Units the strike test reaches beyond the step.
+constexpr float kStrikeSlack = 0.01f;
+
+}  // namespace
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -33,7 +39,9 @@ Vec3 Bullet::Velocity() const {
   return IsFlying() ? direction_ * speed + wind_ : Vec3{};
 }
 
-Vec3 Bullet::Forward() const { return GetTransform().Forward(); }
+Vec3 Bullet::Forward() const {
+  return GetTransform().Forward();
+}
 
 // --- What a bullet strikes ---------------------------------------------------
 
@@ -55,8 +63,8 @@ bool Bullet::IsTarget(const RaycastHit& hit) {
 
 bool Bullet::FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) const {
   if (!(maxDistance > 0) || SqrLength(ray.direction) == 0) return false;
-  const std::vector<RaycastHit> hits = Physics(GetWorld()).RaycastAll(
-      ray, maxDistance, kDefaultQueryLayers, QueryTriggers::Ignore);
+  const std::vector<RaycastHit> hits =
+      Physics(GetWorld()).RaycastAll(ray, maxDistance, kDefaultQueryLayers, QueryTriggers::Ignore);
   for (const RaycastHit& hit : hits) {
     const SceneObject* object = hit.Object();
     if (object == nullptr || object->IsChildOf(Object())) continue;
@@ -69,7 +77,9 @@ bool Bullet::FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) con
 
 // --- Firing ------------------------------------------------------------------
 
-void Bullet::OnStarted() { Fire(); }
+void Bullet::OnStarted() {
+  Fire();
+}
 
 void Bullet::Fire() {
   if (fired_) return;
@@ -95,11 +105,11 @@ void Bullet::Fire() {
 
   // The camera may destroy the bullet (or anything else) from its presets.
   const Ref<Bullet> self(this);
-  if (ActionCamera* camera = Camera()) camera->BulletShot(*this);
+  if (ActionCamera* camera = actionCamera.Get()) camera->BulletShot(*this);
   if (!self) return;
   RaycastHit ahead;
   if (FirstStrike(Ray(startPoint, direction_), detectionRange, ahead) && IsTarget(ahead)) {
-    if (ActionCamera* camera = Camera()) {
+    if (ActionCamera* camera = actionCamera.Get()) {
       camera->BulletFirstDetected(*this, ahead.Object(), ahead.point);
     }
   }
@@ -118,7 +128,7 @@ void Bullet::EachPhysicsStep() {
     RaycastHit ahead;
     if (FirstStrike(Ray(at, velocity), probeLength, ahead) && IsTarget(ahead)) {
       targetDetected_ = true;
-      if (ActionCamera* camera = Camera()) {
+      if (ActionCamera* camera = actionCamera.Get()) {
         camera->BulletTargetDetected(*this, ahead.Object(), ahead.point);
       }
       if (!self || !IsFlying()) return;
@@ -128,8 +138,10 @@ void Bullet::EachPhysicsStep() {
   const Vec3 step = velocity * GetWorld().GetTime().DeltaTime();
   const float distance = Length(step);
   if (SqrLength(velocity) > 0) transform.SetRotation(Quat::LookRotation(velocity));
+  // A little past the step's end: a step that ends exactly on a surface
+  // would otherwise start the next one inside it, where rays see nothing.
   RaycastHit hit;
-  if (FirstStrike(Ray(at, step), distance, hit)) {
+  if (FirstStrike(Ray(at, step), distance + kStrikeSlack, hit)) {
     Strike(hit);
     return;
   }
@@ -142,12 +154,14 @@ void Bullet::Strike(const RaycastHit& hit) {
   ++hitCount;
   const Ref<SceneObject> struck(hit.Object());
   if (IsTarget(hit)) {
-    if (ActionCamera* camera = Camera()) camera->BulletTargetHit(*this, struck.Get(), hit.point);
+    if (ActionCamera* camera = actionCamera.Get())
+      camera->BulletTargetHit(*this, struck.Get(), hit.point);
   }
   // Receivers by Ref: one's handling may destroy another, or this bullet.
   std::vector<Ref<HitReceiver>> receivers;
   if (SceneObject* object = struck.Get()) {
-    for (HitReceiver* receiver : object->GetComponents<HitReceiver>()) receivers.emplace_back(receiver);
+    for (HitReceiver* receiver : object->GetComponents<HitReceiver>())
+      receivers.emplace_back(receiver);
   }
   for (const Ref<HitReceiver>& ref : receivers) {
     HitReceiver* receiver = ref.Get();

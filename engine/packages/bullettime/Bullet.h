@@ -35,13 +35,13 @@
 // Damage and hit force are carried for the receivers; the kit applies
 // neither. Main thread only.
 
+#include <cstdint>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Ray.h"
 #include "engine/math/Vec3.h"
-
-#include <cstdint>
-#include <string_view>
 
 namespace engine {
 
@@ -98,7 +98,6 @@ class Bullet : public Component {
   // strike; false when there is none.
   bool FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) const;
   void Strike(const RaycastHit& hit);
-  ActionCamera* Camera() const { return actionCamera.Get(); }
 
   Vec3 direction_ = Vec3::Forward();
   Vec3 wind_{};

@@ -14,13 +14,13 @@
 //
 // Main thread only.
 
+#include <functional>
+#include <string_view>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
-
-#include <functional>
-#include <string_view>
 
 namespace engine {
 

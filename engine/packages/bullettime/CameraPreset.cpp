@@ -9,7 +9,9 @@ void CameraPreset::Describe(ComponentType<CameraPreset>& type) {
   type.Field("actionCamera", &CameraPreset::actionCamera);
 }
 
-void CameraPreset::Shoot(Bullet& bullet) { (void)bullet; }
+void CameraPreset::Shoot(Bullet& bullet) {
+  (void)bullet;
+}
 
 void CameraPreset::FirstDetected(Bullet& bullet, SceneObject* target, Vec3 point) {
   (void)bullet;

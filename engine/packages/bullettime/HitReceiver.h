@@ -18,13 +18,13 @@
 // Effects go to the scene root, not under the receiver, so they outlive a
 // receiver destroyed by its own hit. Main thread only.
 
-#include "engine/core/Component.h"
-#include "engine/math/Vec3.h"
-#include "engine/packages/bullettime/ImpactEffect.h"
-
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec3.h"
+#include "engine/packages/bullettime/ImpactEffect.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #include "engine/packages/targets/TargetRegistry.h"
 
-#include "engine/core/World.h"
-
 #include <memory>
+
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -10,7 +10,9 @@ void TargetRegistry::DeclareTag(std::string tag) {
   if (!tag.empty()) declared_.insert(std::move(tag));
 }
 
-bool TargetRegistry::IsDeclared(std::string_view tag) const { return declared_.contains(tag); }
+bool TargetRegistry::IsDeclared(std::string_view tag) const {
+  return declared_.contains(tag);
+}
 
 std::optional<std::vector<SceneObject*>> TargetRegistry::ObjectsWithTag(
     std::string_view tag) const {

@@ -12,13 +12,13 @@
 // One per world, as a world service: Targets(world) finds it, adding one on
 // first use. Main thread only.
 
-#include "engine/core/WorldService.h"
-
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/WorldService.h"
 
 namespace engine {
 

@@ -1,17 +1,17 @@
 #include "engine/packages/waypoints/Spline.h"
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/core/Transform.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 namespace {
 
 // Samples per segment for the length table: enough that speed along a
-// curve of a few points varies by well under a percent.
-constexpr int kSamplesPerSegment = 16;
+// curve of a few points varies by about a percent at most.
+constexpr int kSamplesPerSegment = 32;
 
 Vec3 CatmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float t2 = t * t;

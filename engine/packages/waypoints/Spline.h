@@ -12,10 +12,10 @@
 // The curve's length table is rebuilt when the points change. Main thread
 // only.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/math/Vec3.h"
-
-#include <vector>
 
 namespace engine {
 

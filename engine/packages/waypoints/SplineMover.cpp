@@ -1,10 +1,10 @@
 #include "engine/packages/waypoints/SplineMover.h"
 
+#include <cmath>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
-
-#include <cmath>
 
 namespace engine {
 
@@ -27,7 +27,9 @@ bool SplineMover::AtEnd() const {
   return speed >= 0 ? distance >= length : distance <= 0;
 }
 
-void SplineMover::OnStarted() { Place(); }
+void SplineMover::OnStarted() {
+  Place();
+}
 
 void SplineMover::EachFrame() {
   if (!spline) return;

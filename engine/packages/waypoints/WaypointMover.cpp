@@ -1,17 +1,28 @@
 #include "engine/packages/waypoints/WaypointMover.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 #include "engine/math/Vec3.h"
 #include "engine/navigation/NavAgent.h"
-
-#include <algorithm>
-#include <cmath>
 
 // Sections: set-up, route, motion, per-frame work.
 
 namespace engine {
+namespace {
+
+// An agent that gets no nearer than this in kStallSeconds of game time has
+// come as near to its waypoint as it can.
+constexpr float kProgress = 0.01f;
+constexpr float kStallSeconds = 0.5f;
+constexpr float kStallMinSpeed = 0.1f;
+constexpr float kFar = 1e30f;
+
+}  // namespace
 
 // --- Set-up ------------------------------------------------------------------
 
@@ -30,11 +41,14 @@ void WaypointMover::Describe(ComponentType<WaypointMover>& type) {
 
 void WaypointMover::OnStarted() {
   // An operation called before the first frame has already decided.
-  if (!stateChosen_) state_ = moveOnStart ? WaypointMoverState::Moving : WaypointMoverState::Stopped;
+  if (!stateChosen_)
+    state_ = moveOnStart ? WaypointMoverState::Moving : WaypointMoverState::Stopped;
   stateChosen_ = true;
 }
 
-void WaypointMover::OnDisabled() { HaltAgent(); }
+void WaypointMover::OnDisabled() {
+  HaltAgent();
+}
 
 // --- Route -------------------------------------------------------------------
 
@@ -42,6 +56,7 @@ void WaypointMover::SetPath(WaypointPath* newPath) {
   path = newPath;
   index_ = 0;
   requested_ = -1;
+  unreachableWarned_ = -1;
   if (auto* agent = GetComponent<NavAgent>()) agent->ResetPath();
 }
 
@@ -65,13 +80,19 @@ void WaypointMover::SetCurrentWaypointIndex(int index) {
   requested_ = -1;
 }
 
-int WaypointMover::WaypointCount() const { return path ? path->Count() : 0; }
+int WaypointMover::WaypointCount() const {
+  return path ? path->Count() : 0;
+}
 
-SceneObject* WaypointMover::NextWaypoint() const { return path ? path->At(index_) : nullptr; }
+SceneObject* WaypointMover::NextWaypoint() const {
+  return path ? path->At(index_) : nullptr;
+}
 
 // --- Motion ------------------------------------------------------------------
 
-void WaypointMover::StartMoving() { SetState(WaypointMoverState::Moving); }
+void WaypointMover::StartMoving() {
+  SetState(WaypointMoverState::Moving);
+}
 
 void WaypointMover::Stop() {
   SetState(WaypointMoverState::Stopped);
@@ -124,10 +145,31 @@ void WaypointMover::EachFrame() {
 void WaypointMover::MoveAgent(NavAgent& agent, SceneObject& waypoint) {
   agent.speed = speed;
   agent.Resume();
-  // A request refused (the agent not on the surface yet) is tried again next
-  // frame.
-  if (requested_ != index_ && agent.SetDestination(waypoint.GetTransform().Position())) {
+  if (requested_ == index_) {
+    // Progress toward the waypoint; standing still for long enough with the
+    // path walked as far as it goes counts as arriving (see Reached).
+    const float remaining = agent.RemainingDistance();
+    if (agent.PathPending() || remaining < closest_ - kProgress) {
+      closest_ = std::min(closest_, remaining);
+      stalled_ = 0;
+    } else if (speed >= kStallMinSpeed) {
+      // (A mover held at a crawl or at 0 is not stuck.)
+      stalled_ += GetWorld().GetTime().DeltaTime();
+    }
+    return;
+  }
+  if (agent.SetDestination(waypoint.GetTransform().Position())) {
     requested_ = index_;
+    closest_ = kFar;
+    stalled_ = 0;
+    return;
+  }
+  // Refused: tried again every frame, since the agent may not be on the
+  // surface yet or the surface may be rebuilt around the marker. Said once.
+  if (agent.IsOnNavMesh() && unreachableWarned_ != index_) {
+    unreachableWarned_ = index_;
+    Log::Warningf("[{}]: waypoint {} ('{}') is too far from the walkable surface to walk to",
+                  DisplayName(), index_, waypoint.Name());
   }
 }
 
@@ -144,9 +186,10 @@ bool WaypointMover::Reached(const NavAgent* agent, const SceneObject& waypoint) 
   const Vec3 across{goal.x - at.x, 0, goal.z - at.z};
   if (Length(across) <= reachRadius) return true;
   // The end of the path to this waypoint, when the marker itself cannot be
-  // stood on.
-  return requested_ == index_ && agent->HasPath() && !agent->PathPending() &&
-         agent->RemainingDistance() <= reachRadius;
+  // stood on: within the radius of it, or as near as the agent gets (the
+  // crowd keeps agents off the surface's edges).
+  if (requested_ != index_ || !agent->HasPath() || agent->PathPending()) return false;
+  return agent->RemainingDistance() <= reachRadius || stalled_ >= kStallSeconds;
 }
 
 void WaypointMover::Arrive() {

@@ -11,8 +11,11 @@
 // - CurrentWaypointIndex() is the waypoint being headed for. A waypoint
 //   counts as reached within `reachRadius` of its marker (measured across
 //   the ground, ignoring height, for an agent), or when an agent has come to
-//   the end of its path to it (a marker off the surface is reached at the
-//   nearest walkable point). A marker that is gone counts as reached.
+//   the end of its path to it: within the radius of the path's end, or
+//   getting no nearer for half a second of game time (a marker off the
+//   surface, or inside an obstacle, is reached as near as the agent gets). A marker that is gone
+//   counts as reached; one too far from the surface to walk to is a warning, and the agent waits
+//   (the surface may be rebuilt around it).
 // - Reaching waypoint i moves the index to i + 1 and then calls
 //   waypointEvents[i] (when there is such an entry), once per visit. Those
 //   callbacks may stop, pause or restart the mover; what they do stands.
@@ -31,12 +34,12 @@
 //
 // Main thread only.
 
+#include <vector>
+
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/packages/waypoints/WaypointPath.h"
-
-#include <vector>
 
 namespace engine {
 
@@ -110,7 +113,10 @@ class WaypointMover : public Component {
   int index_ = 0;
   // The waypoint the agent was last sent to (-1: none since the last change).
   int requested_ = -1;
-  double resumeAt_ = 0;  // game time at which a pause ends
+  int unreachableWarned_ = -1;  // the waypoint last warned about
+  float closest_ = 0;           // the agent's least remaining distance to the requested waypoint
+  float stalled_ = 0;           // game seconds without getting nearer
+  double resumeAt_ = 0;         // game time at which a pause ends
 };
 
 }  // namespace engine

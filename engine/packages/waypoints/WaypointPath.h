@@ -6,10 +6,10 @@
 // The markers belong to their scene (usually the level); the path only
 // refers to them, so a marker that is destroyed reads as missing.
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-
-#include <vector>
 
 namespace engine {
 
