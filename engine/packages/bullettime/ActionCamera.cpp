@@ -57,6 +57,12 @@ void ActionCamera::OnCreated() {
   }
 }
 
+void ActionCamera::OnDisabled() {
+  if (slowMotionActive_ || viewActive_ || GetWorld().GetTime().EffectFactor() != 1) {
+    EndTimeEffect();
+  }
+}
+
 Camera* ActionCamera::View() const {
   return GetComponent<Camera>();
 }

@@ -28,6 +28,10 @@
 // early with EndTimeEffect. slowMotionStarted and slowMotionEnded are raised
 // when a slow-motion window opens and closes.
 //
+// A camera disabled, deactivated or destroyed in the middle of a shot (a
+// scene reload) ends its time effect first (EndTimeEffect), so the game is
+// never left in slow motion with no one to bring it back.
+//
 // Touch: touchDisabled is set at a bullet's first detection of a target and
 // cleared when the action ends (or at once when no action is running).
 //
@@ -140,6 +144,7 @@ class ActionCamera : public Component {
 
  protected:
   void OnCreated() override;
+  void OnDisabled() override;
   void AfterFrame() override;
 
  private:

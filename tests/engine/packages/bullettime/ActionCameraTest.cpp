@@ -182,6 +182,20 @@ TEST_F(ActionCameraTest, EndTimeEffectAndDropTarget) {
   EXPECT_EQ(EffectFactor(), 1.0f);
 }
 
+// A scene reload mid-shot must not leave the game in slow motion.
+TEST_F(ActionCameraTest, ACameraGoneInTheMiddleOfAShotGivesTimeBack) {
+  camera->StartAction(10);
+  camera->SlowTime(0.05f, 10);
+  Frames(30);
+  ASSERT_EQ(EffectFactor(), 0.05f);
+  world.Destroy(&camera->Object());
+  EXPECT_EQ(EffectFactor(), 1.0f);
+  EXPECT_EQ(slowEnded, 1);
+  EXPECT_EQ(actionsEnded, 1);
+  Frames(2);
+  EXPECT_EQ(EffectFactor(), 1.0f);
+}
+
 // Following keeps the camera on the offset from its target, short of a wall
 // in between, looking at the target; the offset grows by the multiplier per
 // real second.
