@@ -41,6 +41,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--bench-frames", options.benchFrames,
                  "Render N frames as fast as possible and print frame-time figures")
       ->check(CLI::PositiveNumber);
+  cli.add_flag("--bench-scene", options.benchScene,
+               "Show the renderer's built-in benchmark scene (a field of props and people) "
+               "instead of the game");
   CLI::App* check = cli.add_subcommand(
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");

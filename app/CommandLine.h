@@ -29,6 +29,7 @@ struct Options {
   bool vsync = false;
   std::string screenshot;                     // write frame `frames` here, then exit
   std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
+  bool benchScene = false;                    // the renderer's built-in benchmark scene
 };
 
 // The content folder to use: --content-dir, else the build's own.

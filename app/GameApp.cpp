@@ -7,6 +7,7 @@
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/CanvasSystem.h"
 #include "core/GameComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <numeric>
 
 namespace app {
@@ -53,6 +55,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Interface and gameplay tweens; added here so no later code adds it lazily
   // from inside another service's frame hook.
   engine::Tweens(*world);
+  // The interface canvas, with the shipped fonts; it takes its touches from
+  // the input service added above. The window tells it its size.
+  engine::ui::CanvasSettings canvas;
+  canvas.fontFolder = (std::filesystem::path(ContentDir(options)) / "fonts").string();
+  world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
