@@ -1,9 +1,13 @@
 #include "gameplay/level/LevelComponents.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "gameplay/level/GameManager.h"
+#include "gameplay/level/GameStateWhileAd.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ReplayButton.h"
+#include "gameplay/level/TutorialManager.h"
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   using Enumerations::LevelTypes;
@@ -18,4 +22,8 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
   registry.Register<Behaviours::LevelBehaviour>("LevelBehaviour");
   registry.Register<Behaviours::Level>("Level");
   registry.Register<Managers::LevelManager>("LevelManager");
+  registry.Register<Managers::GameManager>("GameManager");
+  registry.Register<Managers::TutorialManager>("TutorialManager");
+  registry.Register<Miscellaneous::GameStateWhileAd>("GameStateWhileAd");
+  registry.Register<Miscellaneous::ReplayButton>("ReplayButton");
 }

@@ -8,6 +8,8 @@
 #include "engine/log/Log.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "persistence/ItemManager.h"
+#include "ui/catalogue/ItemType.h"
 
 namespace {
 
@@ -117,6 +119,21 @@ TEST_F(LevelLoading, OnlyLoopedLevelsPastTheFirstRedrawTheirDayMode) {
   manager->loopedLevelNameList = {"Thermal"};
   EXPECT_EQ(Loaded(5), "Thermal");
   EXPECT_EQ(manager->CurrentLevel->levelVision, Visions::TrijiconThermal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelLoading, ARifleWithoutItemDataIsLoggedAndTheSelectionRepaired) {
+  auto* items = Managers::ItemManager::Instance();
+  items->itemSettings[Enumerations::ItemType::SniperGun].defaultWeaponId = "7";
+  PlayerData::SetSelectedGun("  ");
+  engine::LogCapture log;
+  Loaded(0);
+  EXPECT_EQ(PlayerData::SelectedGun(), "7");  // an empty selection takes the default
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "selected rifle '7' has no item data; the scope picture is kept"));
 }
 
 }  // namespace
