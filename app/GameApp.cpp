@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
 #include "core/GameComponents.h"
+#include "core/GameSounds.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
 
@@ -33,7 +34,12 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Headless runs, screenshots and benchmarks (the virtual clock) make no sound.
   engine::AudioSettings audio;
   audio.forceSilent = !realTime || options.noSound;
-  world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  auto& audioSystem = world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  // The game's sounds, by name, for the audio sources set up in content files.
+  for (const engine::AudioClipPtr& clip :
+       Audio::GameSounds::Make(audioSystem.GetMixer().SampleRate()).All()) {
+    audioSystem.RegisterClip(clip->name, clip);
+  }
   // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
   world->AddService(std::make_unique<engine::RecordingHaptics>());
   // Interface and gameplay tweens; added here so no later code adds it lazily

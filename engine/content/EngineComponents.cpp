@@ -1,12 +1,17 @@
 #include "engine/content/EngineComponents.h"
 
+#include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // One call per engine module's registration function, in module order.
-  (void)registry;
+  RegisterAnimationComponents(registry);
+  RegisterRenderComponents(registry);
+  RegisterAudioComponents(registry);
 }
 
 }  // namespace engine
