@@ -41,11 +41,19 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--bench-frames", options.benchFrames,
                  "Render N frames as fast as possible and print frame-time figures")
       ->check(CLI::PositiveNumber);
+  cli.add_flag("--bench-scene", options.benchScene,
+               "Show the renderer's built-in benchmark scene (a field of props and people) "
+               "instead of the game");
   CLI::App* check = cli.add_subcommand(
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");
   check->fallthrough();
   check->callback([&options] { options.checkContent = true; });
+  cli.add_flag("--offline", options.offline, "Start with the network forced offline");
+  cli.add_option("--pass-phrase-file", options.passPhraseFile,
+                 "File holding the settings pass phrase (default: $SNIPER_STASH_PASS_PHRASE, else "
+                 "the built-in phrase)");
+  AddStashCommand(cli, options.stash, options.passPhraseFile);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

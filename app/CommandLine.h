@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "StashTool.h"
+
 namespace app {
 
 struct Options {
@@ -14,8 +16,11 @@ struct Options {
   std::string dataDir;                  // empty: the default data folder
   std::string contentDir;               // empty: the content folder the build was made from
   bool trace = false;
-  bool noSound = false;  // the silent audio device even with a window
-  bool checkContent = false;            // the `check-content` command
+  bool noSound = false;        // the silent audio device even with a window
+  bool offline = false;        // start with the network forced offline
+  std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
+  StashToolOptions stash;      // `sniper stash ...` instead of the game
+  bool checkContent = false;   // the `check-content` command
 
   // Window.
   int width = 1280;
@@ -24,6 +29,7 @@ struct Options {
   bool vsync = false;
   std::string screenshot;                     // write frame `frames` here, then exit
   std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
+  bool benchScene = false;                    // the renderer's built-in benchmark scene
 };
 
 // The content folder to use: --content-dir, else the build's own.

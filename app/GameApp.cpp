@@ -1,16 +1,26 @@
 #include "GameApp.h"
 
+#include <fmt/core.h>
+
+#include "core/AppEnvironment.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/CanvasSystem.h"
 #include "core/GameComponents.h"
 #include "core/GameSounds.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
+#include "engine/navigation/NavigationWorld.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/FakeReachability.h"
+#include "engine/platform/Reachability.h"
+#include "persistence/stash/PassPhraseSetting.h"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <numeric>
 
 namespace app {
@@ -22,7 +32,13 @@ std::uint64_t SeedFromClock() {
 
 }  // namespace
 
-std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime) {
+std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime,
+                                               const engine::DataFolder& folder) {
+  const auto passPhrase = Persistence::PassPhraseSetting::Resolve(options.passPhraseFile);
+  if (!passPhrase) {
+    fmt::print(stderr, "sniper: cannot use the pass phrase file; see the log\n");
+    return nullptr;
+  }
   std::unique_ptr<engine::Clock> clock;
   if (realTime) {
     clock = std::make_unique<engine::SystemClock>();
@@ -45,11 +61,30 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Interface and gameplay tweens; added here so no later code adds it lazily
   // from inside another service's frame hook.
   engine::Tweens(*world);
+  // The interface canvas, with the shipped fonts; it takes its touches from
+  // the input service added above. The window tells it its size.
+  engine::ui::CanvasSettings canvas;
+  canvas.fontFolder = (std::filesystem::path(ContentDir(options)) / "fonts").string();
+  world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
   world->AddService(
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+  world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
+  world->AddService(std::make_unique<engine::NavigationWorld>());
+
+  Persistence::StashContext settingsStore(folder.Path(), *passPhrase);
+  settingsStore.mainThread = &world->GetMainThreadQueue();
+  std::unique_ptr<engine::IReachability> reachability;
+  if (realTime) {
+    reachability = std::make_unique<engine::Reachability>();
+  } else {
+    reachability = std::make_unique<engine::FakeReachability>();
+  }
+  reachability->SetForcedOffline(options.offline);
+  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
+                                                               std::move(reachability)));
   world->CreateScene("GameZudEduvov", true);
   return world;
 }

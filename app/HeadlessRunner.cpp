@@ -26,9 +26,10 @@ double ProcessCpuSeconds() {
 
 }  // namespace
 
-int RunHeadless(const Options& options) {
+int RunHeadless(const Options& options, const engine::DataFolder& folder) {
   const bool realTime = !options.headless;
-  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
+  if (!world) return 1;
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);

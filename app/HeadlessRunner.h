@@ -3,10 +3,12 @@
 // CPU allows (--headless), or paced in real time until interrupted.
 
 #include "CommandLine.h"
+#include "engine/platform/DataFolder.h"
 
 namespace app {
 
-// Returns the process exit status.
-int RunHeadless(const Options& options);
+// The world keeps its data (the settings file) in `folder`. Returns the
+// process exit status.
+int RunHeadless(const Options& options, const engine::DataFolder& folder);
 
 }  // namespace app

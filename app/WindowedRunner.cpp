@@ -1,11 +1,18 @@
 #include "WindowedRunner.h"
 
+#include "BenchScene.h"
 #include "GameApp.h"
+#include "InterfaceDrawing.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
 #include "engine/platform/sdl/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlRenderResources.h"
+#include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/Screen.h"
 #include "engine/render/gl/SceneRenderer.h"
+#include "engine/ui/CanvasSystem.h"
 
 #include <fmt/core.h>
 
@@ -56,7 +63,7 @@ bool ApplyWindowEvents(engine::Window& window, engine::World& world,
 
 }  // namespace
 
-int RunWindowed(const Options& options) {
+int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   const bool screenshot = !options.screenshot.empty();
   const bool bench = options.benchFrames.has_value();
   engine::WindowSettings settings;
@@ -79,14 +86,19 @@ int RunWindowed(const Options& options) {
   // Screenshots and benchmarks run on the virtual clock so that frame N is
   // the same picture every time; play runs in real time.
   const bool realTime = !screenshot && !bench;
-  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime);
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
+  if (options.benchScene) BuildBenchScene(*world);
+  if (!world) return 1;
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =
       bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
 
+  engine::GlRenderResources resources(renderer);
+  InterfaceDrawing interface(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
+  double updateMs = 0, buildMs = 0;  // totals, to say where the time goes
   frameMs.reserve(bench ? *options.benchFrames : 0);
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate()));
@@ -96,10 +108,23 @@ int RunWindowed(const Options& options) {
   while (true) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
+    engine::Screen::In(*world).SetSize(window.Width(), window.Height());
+    if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
+      canvas->SetScreenSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
+    }
     world->StepFrame();
-    frame.Clear();
-    frame.time = static_cast<float>(world->GetTime().RealTime());
+    const auto updated = Clock::now();
+    if (const engine::Camera* camera = engine::Camera::Main(*world)) {
+      engine::BuildRenderFrame(*world, *camera, resources, frame);
+    } else {
+      frame.Clear();  // no camera: the sky and nothing else
+      frame.time = static_cast<float>(world->GetTime().RealTime());
+    }
+    const auto built = Clock::now();
     renderer.Draw(frame, window.Width(), window.Height());
+    if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
+      interface.Draw(*canvas, window.Width(), window.Height());
+    }
     ++frames;
     if (screenshot && frames == lastFrame) {
       if (!window.SaveScreenshot(options.screenshot)) status = 1;
@@ -107,7 +132,10 @@ int RunWindowed(const Options& options) {
     }
     window.SwapBuffers();
     if (bench) {
-      frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      using Ms = std::chrono::duration<double, std::milli>;
+      frameMs.push_back(Ms(Clock::now() - start).count());
+      updateMs += Ms(updated - start).count();
+      buildMs += Ms(built - updated).count();
       if (frames == lastFrame) break;
       continue;
     }
@@ -123,7 +151,14 @@ int RunWindowed(const Options& options) {
     FrameStats s = ComputeFrameStats(frameMs);
     fmt::print("frames: {}\nframe time: average {:.2f} ms, p90 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
                frames, s.averageMs, s.p90Ms, s.p99Ms, s.worstMs);
-    fmt::print("draw calls (last frame): {}\n", renderer.LastDrawCalls());
+    const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    fmt::print("per frame: game update {:.2f} ms, building the draw list {:.2f} ms, drawing and "
+               "presenting {:.2f} ms\n",
+               updateMs / n, buildMs / n, s.averageMs - (updateMs + buildMs) / n);
+    fmt::print("draw calls (last frame): {} scene, {} interface; instances: {}, interface quads: {}\n",
+               renderer.LastDrawCalls(), interface.LastDrawCalls(),
+               frame.meshes.size() + frame.outlines.size() + frame.particles.size(),
+               interface.LastQuads());
   }
   return status;
 }

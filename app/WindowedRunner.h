@@ -5,11 +5,13 @@
 // --screenshot and --bench-frames runs.
 
 #include "CommandLine.h"
+#include "engine/platform/DataFolder.h"
 
 namespace app {
 
 // Returns the process exit status; 1 with a message when no window can be
 // opened.
-int RunWindowed(const Options& options);
+// The world keeps its data (the settings file) in `folder`.
+int RunWindowed(const Options& options, const engine::DataFolder& folder);
 
 }  // namespace app

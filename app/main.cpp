@@ -1,5 +1,6 @@
 // The game's entry point: reads the command line, opens the data folder and
-// the log, and runs the game in a window or headless.
+// the log, and runs the game in a window or headless (or, for
+// `sniper stash ...`, only the settings file tool).
 
 #include "CommandLine.h"
 #include "ContentCheck.h"
@@ -13,6 +14,9 @@
 int main(int argc, char** argv) {
   app::Options options;
   if (std::optional<int> status = app::ParseCommandLine(argc, argv, options)) return *status;
+  if (options.stash.command != app::StashToolOptions::Command::None) {
+    return app::RunStashTool(options.stash, options.passPhraseFile);
+  }
 
   engine::Log::SetTraceEnabled(options.trace);
   // Checking content needs no data folder: it writes nothing.
@@ -24,7 +28,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
-  int status = options.headless ? app::RunHeadless(options) : app::RunWindowed(options);
+  int status = options.headless ? app::RunHeadless(options, *folder)
+                                 : app::RunWindowed(options, *folder);
   engine::Log::CloseFile();
   return status;
 }

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAnimationComponents(registry);
   RegisterRenderComponents(registry);
   RegisterAudioComponents(registry);
+  ui::RegisterUiComponents(registry);
 }
 
 }  // namespace engine

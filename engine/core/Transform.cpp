@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ const Transform* Transform::ParentTransform() const {
 }
 
 void Transform::MarkDirty() {
+  ++owner_->GetWorld().transformChanges_;
   if (dirty_) return;  // descendants of a dirty transform are already dirty
   dirty_ = true;
   for (std::size_t i = 0; i < owner_->ChildCount(); ++i) {

@@ -143,6 +143,11 @@ class World {
   void Quit();
   bool IsQuitting() const { return quitting_; }
 
+  // Counts every change of any transform's placement (setters, re-parenting).
+  // Services that mirror transforms (physics) compare it to skip re-reading
+  // them when nothing moved.
+  std::uint64_t TransformChangeCount() const { return transformChanges_; }
+
   // Live (not destroyed) objects and components, for tests and benchmarks.
   std::size_t ObjectCount() const;
   std::size_t ComponentCount() const;
@@ -150,6 +155,7 @@ class World {
  private:
   friend class SceneObject;
   friend class Component;
+  friend class Transform;
 
   void AddServiceImpl(std::unique_ptr<WorldService> service);
   void RegisterObject(SceneObject& object);
@@ -193,6 +199,7 @@ class World {
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<WorldService>> services_;
   std::uint64_t nextCreationOrder_ = 1;
+  std::uint64_t transformChanges_ = 0;
   bool quitting_ = false;
   bool paused_ = false;
   bool focused_ = true;

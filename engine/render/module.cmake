@@ -1,6 +1,8 @@
 target_sources(engine PRIVATE
   render/Camera.cpp
+  render/CharacterFigure.cpp
   render/DrawList.cpp
+  render/GlRenderResources.cpp
   render/HeightField.cpp
   render/Light.cpp
   render/LineRenderer.cpp

@@ -135,6 +135,7 @@ void main() { outColor = vColor; }
 // (heat, -, -, -).
 constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aCentre;
 layout(location = 4) in vec4 aColor;
 layout(location = 5) in vec4 aParams;
@@ -144,7 +145,9 @@ uniform vec3 uCameraUp;
 out vec4 vColor;
 out vec3 vWorld;
 out float vHeat;
+out vec2 vUv;
 void main() {
+  vUv = aUv;
   vec3 world = aCentre.xyz + (uCameraRight * aPosition.x + uCameraUp * aPosition.y) * aCentre.w;
   vColor = aColor;
   vWorld = world;
@@ -158,10 +161,14 @@ precision mediump float;
 in vec4 vColor;
 in vec3 vWorld;
 in float vHeat;
+in vec2 vUv;
 out vec4 outColor;
 LOOKS
 void main() {
-  outColor = vec4(ApplyLooks(vColor.rgb, vHeat, vWorld), vColor.a);
+  // A soft round puff rather than a square.
+  float fall = 1.0 - smoothstep(0.15, 0.5, length(vUv - vec2(0.5)));
+  if (fall <= 0.0) discard;
+  outColor = vec4(ApplyLooks(vColor.rgb, vHeat, vWorld), vColor.a * fall);
 }
 )";
 
@@ -227,8 +234,8 @@ std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height) {
   const Color dayHorizon{0.78f, 0.86f, 0.93f, 1}, dayZenith{0.28f, 0.52f, 0.86f, 1};
   const Color nightHorizon{0.10f, 0.12f, 0.22f, 1}, nightZenith{0.01f, 0.02f, 0.07f, 1};
   for (int y = 0; y < height; ++y) {
-    // Rows run top (zenith) to bottom (horizon).
-    float t = 1.0f - static_cast<float>(y) / static_cast<float>(height - 1);
+    // Rows run from the horizon (v = 0) up to the zenith (v = 1).
+    float t = static_cast<float>(y) / static_cast<float>(height - 1);
     for (int x = 0; x < width; ++x) {
       float u = static_cast<float>(x) / static_cast<float>(width);
       bool night = u >= 0.28f && u < 0.62f;
@@ -251,9 +258,11 @@ SceneRenderer::SceneRenderer() {
     meshes_.erase(custom);
   };
   add(BuiltinMesh::Box, MakeBox());
-  add(BuiltinMesh::Sphere, MakeSphere());
-  add(BuiltinMesh::Capsule, MakeCapsule());
-  add(BuiltinMesh::Cylinder, MakeCylinder());
+  // Coarse enough for a software rasteriser with hundreds of them on screen,
+  // round enough at scope zoom.
+  add(BuiltinMesh::Sphere, MakeSphere(12, 8));
+  add(BuiltinMesh::Capsule, MakeCapsule(10, 3));
+  add(BuiltinMesh::Cylinder, MakeCylinder(12));
   add(BuiltinMesh::Plane, MakePlane());
   {
     MeshData quad;
@@ -389,8 +398,6 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  if (f.sky) DrawSky(f);
-
   std::vector<const MeshInstance*> opaque, transparent;
   opaque.reserve(f.meshes.size());
   for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
@@ -399,6 +406,9 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   });
   DrawMeshes(f, opaque);
   DrawOutlines(f);
+  // The sky after the opaque scene: it fills only the pixels nothing covers
+  // (it lies on the far plane), so the ground is not drawn over it.
+  if (f.sky) DrawSky(f);
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -431,6 +441,7 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   glBindTexture(GL_TEXTURE_2D, tex != textures_.end() ? tex->second.id : 0);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
   glBindVertexArray(it->second.vao);
   glDrawElements(GL_TRIANGLES, it->second.indexCount, GL_UNSIGNED_INT, nullptr);
   ++drawCalls_;

@@ -31,7 +31,8 @@ class SceneRenderer {
 
   // Uploads a mesh; returns its id for MeshInstance::mesh.
   std::uint32_t AddMesh(const MeshData& mesh);
-  // Uploads an RGBA8 image (rows top to bottom); returns its id. `repeat`
+  // Uploads an RGBA8 image (rows from the bottom up, as GL stores them:
+  // texture coordinate v = 0 is the first row); returns its id. `repeat`
   // wraps texture coordinates, else they clamp.
   TextureId AddTexture(int width, int height, const std::uint8_t* rgba, bool repeat = true,
                        bool smooth = true);
@@ -88,7 +89,7 @@ class SceneRenderer {
 
 // The sky strip: a 64 × 32 RGBA image whose columns hold day colours for
 // u in [0, 0.25] and night colours for u in [0.3, 0.6], each a gradient from
-// the horizon (bottom row) to the zenith (top row).
+// the horizon (first row) to the zenith (last row).
 std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height);
 
 }  // namespace engine::gl

@@ -6,6 +6,11 @@ target_sources(game PRIVATE
   persistence/stash/NrbfWriter.cpp
   persistence/stash/PassPhraseSetting.cpp
   persistence/stash/Rijndael256.cpp
+  persistence/stash/Stash.cpp
   persistence/stash/StashCodec.cpp
+  persistence/stash/StashContext.cpp
+  persistence/stash/StashPersistentPath.cpp
+  persistence/stash/StashPreferences.cpp
+  persistence/stash/StashUtils.cpp
   persistence/stash/Utf8.cpp
 )

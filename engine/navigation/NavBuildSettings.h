@@ -1,0 +1,22 @@
+#pragma once
+// How a navigation surface is built: the walking agent it is built for and
+// the voxel grid it is measured on. Designer-set on the NavSurface; the member
+// initialisers are the defaults. Metres and degrees.
+
+#include "engine/core/Layers.h"
+
+namespace engine {
+
+struct NavBuildSettings {
+  float agentRadius = 0.5f;    // the surface keeps this far from walls
+  float agentHeight = 2.0f;    // the clearance a walkable place needs
+  float maxClimb = 0.4f;       // the highest step walked up
+  float maxSlope = 45.0f;      // the steepest slope walked, in degrees
+  float cellSize = 0.3f;       // horizontal voxel size; smaller is finer and slower
+  float cellHeight = 0.2f;     // vertical voxel size
+  float minRegionArea = 4.0f;  // islands smaller than this (m²) are dropped
+  // Which colliders' layers count as level geometry.
+  LayerMask layers = kDefaultQueryLayers;
+};
+
+}  // namespace engine

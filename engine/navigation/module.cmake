@@ -1,0 +1,7 @@
+target_sources(engine PRIVATE
+  navigation/NavAgent.cpp
+  navigation/NavigationWorld.cpp
+  navigation/NavSurface.cpp
+)
+target_include_directories(engine SYSTEM PRIVATE ${RECAST_INCLUDE_DIR})
+target_link_libraries(engine PRIVATE ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})

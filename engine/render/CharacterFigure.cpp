@@ -1,0 +1,166 @@
+#include "engine/render/CharacterFigure.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/core/World.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+
+#include <cmath>
+
+namespace engine {
+namespace {
+
+SceneObject* MakePart(World& world, SceneObject& parent, const char* name, PrimitiveShape shape,
+                      Vec3 size, Color color, float heat) {
+  SceneObject* part = world.CreateObject(name, &parent);
+  part->SetLayer(parent.Layer());
+  auto* renderer = part->AddComponent<MeshRenderer>(shape, size);
+  auto material = std::make_shared<Material>(std::string(name));
+  material->color = color;
+  material->heat = heat;
+  renderer->SetMaterial(std::move(material));
+  return part;
+}
+
+// Turns a limb hanging from `pivot` (its top) by `pitch` degrees about x
+// (positive swings it forward), as a capsule of `length` centred below it.
+void Hang(SceneObject* limb, Vec3 pivot, float length, float pitch, float roll = 0) {
+  if (limb == nullptr) return;
+  Quat r = Quat::Euler(-pitch, 0, roll);
+  limb->GetTransform().SetLocalPositionAndRotation(pivot + r * Vec3{0, -length * 0.5f, 0}, r);
+}
+
+}  // namespace
+
+SceneObject* CharacterFigure::Part(std::string_view name) const {
+  return figure_ ? figure_->FindChild(name) : nullptr;
+}
+
+void CharacterFigure::OnCreated() { Build(); }
+
+void CharacterFigure::Build() {
+  World& world = GetWorld();
+  SceneObject* figure = world.CreateObject("Figure", &Object());
+  figure->SetLayer(Object().Layer());
+  figure_ = figure;
+  const float body = heat_level::kBody;
+  torso_ = MakePart(world, *figure, "Torso", PrimitiveShape::Box, {0.44f, 0.62f, 0.26f},
+                    uniformColor, body);
+  head_ = MakePart(world, *figure, "Head", PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
+                   body);
+  MakePart(world, *head_, "Helmet", PrimitiveShape::Sphere, {0.29f, 0.17f, 0.30f}, headgearColor,
+           body * 0.8f)
+      ->GetTransform()
+      .SetLocalPosition({0, 0.07f, -0.01f});
+  leftArm_ = MakePart(world, *figure, "LeftArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
+                      uniformColor, body);
+  rightArm_ = MakePart(world, *figure, "RightArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
+                       uniformColor, body);
+  leftLeg_ = MakePart(world, *figure, "LeftLeg", PrimitiveShape::Capsule, {0.16f, 0.86f, 0.16f},
+                      uniformColor * 0.8f, body);
+  rightLeg_ = MakePart(world, *figure, "RightLeg", PrimitiveShape::Capsule, {0.16f, 0.86f, 0.16f},
+                       uniformColor * 0.8f, body);
+  if (withRifle) {
+    rifle_ = MakePart(world, *figure, "Rifle", PrimitiveShape::Box, {0.06f, 0.09f, 0.95f}, rifleColor,
+                      heat_level::kScenery);
+  }
+  Place(0);
+}
+
+void CharacterFigure::AfterFrame() { Place(GetWorld().GetTime().DeltaTime()); }
+
+void CharacterFigure::Place(float seconds) {
+  if (!figure_) return;
+  Pose pose;
+  if (const Animator* animator = Object().GetComponentInParent<Animator>()) pose = animator->GetPose();
+  idleTime_ += seconds;
+  const float cycle = std::sin(pose.phase * 2 * kPi);
+  float hip = 0.92f;      // height of the hips
+  float lean = 0;         // torso pitch, forward positive
+  float legSwing = 0, armSwing = 0, kneel = 0;
+  float armPitchL = 0, armPitchR = 0;
+  bool aiming = false;
+  Quat figureTurn = Quat::Identity();
+  Vec3 figureOffset{};
+
+  switch (pose.kind) {
+    case PoseKind::Walk:
+      legSwing = 25 * swing * cycle;
+      armSwing = 18 * swing * cycle;
+      break;
+    case PoseKind::Run:
+      legSwing = 42 * swing * cycle;
+      armSwing = 35 * swing * cycle;
+      lean = 12;
+      hip += 0.03f * std::abs(cycle);
+      break;
+    case PoseKind::Crouch:
+      hip = 0.55f;
+      kneel = 70;
+      lean = 15;
+      aiming = true;
+      break;
+    case PoseKind::Fire:
+      aiming = true;
+      lean = 4;
+      break;
+    case PoseKind::Reload:
+      armPitchL = 60;
+      armPitchR = 35;
+      lean = 8;
+      break;
+    case PoseKind::Crawl:
+    case PoseKind::Dead:
+      // Lying on the ground: the whole figure turned forward onto its front
+      // (crawling) or back (dead), resting at ground height.
+      figureTurn = Quat::Euler(pose.kind == PoseKind::Dead ? -90.0f : 90.0f, 0, 0);
+      figureOffset = {0, 0.14f, pose.kind == PoseKind::Dead ? -0.9f : 0.9f};
+      legSwing = pose.kind == PoseKind::Crawl ? 20 * cycle : 0;
+      armSwing = pose.kind == PoseKind::Crawl ? 30 * cycle : 0;
+      armPitchL = armPitchR = pose.kind == PoseKind::Crawl ? 150 : 10;
+      break;
+    case PoseKind::Jump:
+    case PoseKind::Vault:
+      hip += 0.25f * std::sin(pose.phase * kPi);
+      legSwing = 30;
+      armPitchL = armPitchR = 45;
+      break;
+    default:  // idle and the rest: standing, breathing
+      armSwing = 3 * std::sin(idleTime_ * 1.7f);
+      break;
+  }
+  figure_->GetTransform().SetLocalPositionAndRotation(figureOffset, figureTurn);
+
+  const Quat leanRotation = Quat::Euler(lean, 0, 0);
+  const Vec3 hips{0, hip, 0};
+  torso_->GetTransform().SetLocalPositionAndRotation(hips + leanRotation * Vec3{0, 0.33f, 0},
+                                                     leanRotation);
+  const Vec3 neck = hips + leanRotation * Vec3{0, 0.66f, 0};
+  head_->GetTransform().SetLocalPositionAndRotation(neck + leanRotation * Vec3{0, 0.15f, 0},
+                                                    leanRotation);
+  const Vec3 leftShoulder = hips + leanRotation * Vec3{-0.29f, 0.6f, 0};
+  const Vec3 rightShoulder = hips + leanRotation * Vec3{0.29f, 0.6f, 0};
+  if (aiming) {
+    // Both arms forward onto the rifle, held at the shoulder.
+    Hang(leftArm_.Get(), leftShoulder, 0.62f, 80 + lean, 25);
+    Hang(rightArm_.Get(), rightShoulder, 0.62f, 65 + lean, -10);
+  } else {
+    Hang(leftArm_.Get(), leftShoulder, 0.62f, armSwing + armPitchL + lean * 0.5f, -6);
+    Hang(rightArm_.Get(), rightShoulder, 0.62f, -armSwing + armPitchR + lean * 0.5f, 6);
+  }
+  Hang(leftLeg_.Get(), hips + Vec3{-0.12f, 0, 0}, 0.86f, -legSwing + kneel);
+  Hang(rightLeg_.Get(), hips + Vec3{0.12f, 0, 0}, 0.86f, legSwing + kneel * 0.3f);
+  if (rifle_) {
+    if (aiming) {
+      rifle_->GetTransform().SetLocalPositionAndRotation(
+          rightShoulder + Vec3{-0.12f, 0.02f, 0.42f}, Quat::Identity());
+    } else {
+      // Carried across the chest.
+      rifle_->GetTransform().SetLocalPositionAndRotation(
+          hips + leanRotation * Vec3{0, 0.38f, 0.2f}, leanRotation * Quat::Euler(-35, 0, 60));
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// A person built from primitives — torso, head, arms, legs and a rifle —
+// whose stance follows the pose of the Animator on its object (or a parent):
+// standing, walking and running with the limbs swinging, crouching, aiming
+// and firing, reloading, crawling, lying dead.
+//
+// On creation it makes a child "Figure" with one child per part, named
+// "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg" and "Rifle",
+// each with a MeshRenderer (so hit zones and outlines can be hung on them by
+// name). After every frame the parts are placed for the current pose; the
+// owner object's own transform is never touched, so an agent or a mover can
+// carry it.
+//
+// Sizes are for a 1.8 m person whose feet stand at the owner's origin,
+// facing its forward (+z) axis.
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+
+#include <memory>
+
+namespace engine {
+
+class Material;
+class SceneObject;
+
+class CharacterFigure : public Component {
+ public:
+  Color uniformColor{0.33f, 0.38f, 0.24f, 1};
+  Color skinColor{0.80f, 0.63f, 0.50f, 1};
+  Color headgearColor{0.25f, 0.28f, 0.20f, 1};
+  Color rifleColor{0.12f, 0.12f, 0.12f, 1};
+  bool withRifle = true;
+  // Extra swing of the limbs (1 = the standard gait).
+  float swing = 1.0f;
+
+  // The part of that name ("Head", "Torso", ...), or nullptr.
+  SceneObject* Part(std::string_view name) const;
+
+ protected:
+  void OnCreated() override;
+  void AfterFrame() override;
+
+ private:
+  void Build();
+  void Place(float seconds);
+
+  Ref<SceneObject> figure_;
+  Ref<SceneObject> torso_, head_, leftArm_, rightArm_, leftLeg_, rightLeg_, rifle_;
+  float idleTime_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace engine::ui {
+
+void Mask::Describe(ComponentType<Mask>& type) {
+  type.Field("showGraphic", &Mask::showGraphic);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,82 @@
+// Starts the game in a window (under Xvfb on machines without a display),
+// has it write a screenshot of the renderer's showcase scene with its
+// heads-up display, and checks the picture: drawn, not blank, the expected
+// colours where the known things are.
+
+#include <gtest/gtest.h>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  unsigned char* pixels = nullptr;
+  ~Picture() { stbi_image_free(pixels); }
+  const unsigned char* At(int x, int y) const { return pixels + (y * width + x) * 4; }
+};
+
+TEST(Screenshot, TheShowcaseSceneIsDrawn) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display: run under Xvfb (xvfb-run) to test the window";
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sniper-screenshot-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path png = dir / "showcase.png";
+  const std::string command = std::string(SNIPER_BINARY) + " --bench-scene --size 640x360 --frames 30" +
+                              " --screenshot " + png.string() + " --data-dir " + (dir / "data").string() +
+                              " --no-sound 2>" + (dir / "log.txt").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
+
+  Picture p;
+  int channels = 0;
+  p.pixels = stbi_load(png.c_str(), &p.width, &p.height, &channels, 4);
+  ASSERT_NE(p.pixels, nullptr);
+  EXPECT_EQ(p.width, 640);
+  EXPECT_EQ(p.height, 360);
+
+  const unsigned char* sky = p.At(320, 60);
+  EXPECT_GT(sky[2], sky[0] + 40) << "a blue day sky under the top bar";
+  const unsigned char* ground = p.At(320, 350);
+  EXPECT_GT(ground[1], ground[0] + 20) << "green ground at the bottom";
+  EXPECT_GT(ground[1], ground[2] + 20);
+
+  // The field has grey props and red barrels or outlines somewhere.
+  int grey = 0, red = 0;
+  for (int y = 0; y < p.height; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* c = p.At(x, y);
+      if (std::abs(c[0] - c[1]) < 10 && std::abs(c[1] - c[2]) < 10 && c[0] > 120) ++grey;
+      if (c[0] > 150 && c[1] < 60 && c[2] < 60) ++red;
+    }
+  }
+  EXPECT_GT(grey, 2000);
+  EXPECT_GT(red, 20);
+
+  // The heads-up display on top: a gold coin at the top left, the white
+  // level text at the top centre.
+  int gold = 0, white = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* c = p.At(x, y);
+      if (x < 40 && c[0] > 200 && c[1] > 150 && c[2] < 90) ++gold;
+      if (x > 240 && x < 400 && c[0] > 230 && c[1] > 230 && c[2] > 230) ++white;
+    }
+  }
+  EXPECT_GT(gold, 30);
+  EXPECT_GT(white, 30);
+}
+
+}  // namespace
