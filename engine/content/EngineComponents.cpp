@@ -3,6 +3,8 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/navigation/NavigationComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
@@ -13,6 +15,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterAnimationComponents(registry);
   RegisterRenderComponents(registry);
   RegisterAudioComponents(registry);
+  RegisterPhysicsComponents(registry);
+  RegisterNavigationComponents(registry);
   ui::RegisterUiComponents(registry);
 }
 

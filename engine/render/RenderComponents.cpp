@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -44,6 +45,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Outline>("Outline");
   registry.Register<ThermalEffect>("ThermalEffect");
   registry.Register<NightVisionEffect>("NightVisionEffect");
+  registry.Register<CharacterFigure>("CharacterFigure");
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 // The render module's component types and enums, for content files:
 // Camera, Light, MeshRenderer, LineRenderer, ParticleEffect, Outline,
-// ThermalEffect and NightVisionEffect, with the enums their fields use
+// ThermalEffect, NightVisionEffect and CharacterFigure, with the enums their fields use
 // (LightType, PrimitiveShape, MaterialShading, EmitterShape, OutlineMode).
 // Called by RegisterEngineComponents.
 

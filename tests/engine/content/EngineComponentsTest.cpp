@@ -18,7 +18,15 @@
 #include "engine/content/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CharacterMover.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -409,6 +417,88 @@ TEST_F(EngineComponentsTest, BrokenFieldsAreReportedWithTheirPlaceInTheFile) {
       EXPECT_TRUE(found) << "missing: " << problem << "\nlogged:\n"
                          << ::testing::PrintToString(lines);
     }
+  }
+}
+
+TEST_F(EngineComponentsTest, PhysicsNavigationAndFiguresTakeTheirValuesThroughTheirSetters) {
+  ASSERT_TRUE(LoadScene("Yard", R"({"objects": [
+    {"name": "Floor", "components": [
+      {"type": "BoxCollider", "fields": {"size": [40, 1, -40], "center": [0, -0.5, 0]}},
+      {"type": "NavSurface", "fields": {"settings": {"cellSize": 0.5, "maxSlope": 30,
+        "layers": ["Default"]}}}]},
+    {"name": "Ball", "position": [0, 3, 0], "components": [
+      {"type": "SphereCollider", "fields": {"radius": 0.25, "isTrigger": true}},
+      {"type": "Rigidbody", "fields": {"mass": 4, "drag": 0.5, "useGravity": false,
+        "velocity": [1, 0, 0]}}]},
+    {"name": "Post", "components": [
+      {"type": "CapsuleCollider", "fields": {"radius": 0.2, "height": 3, "direction": 2}}]},
+    {"name": "Runner", "components": [
+      {"type": "CharacterMover", "fields": {"radius": 0.3, "height": 1.8, "slopeLimit": 30}},
+      {"type": "NavAgent", "fields": {"speed": 5, "stoppingDistance": 1, "isStopped": true,
+        "avoidOthers": false}}]},
+    {"name": "Soldier", "components": [
+      {"type": "Animator", "fields": {"controller": "Soldier", "startState": "Walk"}},
+      {"type": "CharacterFigure", "fields": {"uniformColor": "#202020", "withRifle": false}},
+      {"type": "Outline", "fields": {"color": "#FF0000"}}]}
+  ]})"));
+
+  auto* floor = Get<BoxCollider>("Floor");
+  ASSERT_NE(floor, nullptr);
+  EXPECT_EQ(floor->Size(), (Vec3{40, 1, 40})) << "through SetSize, which takes absolute values";
+  EXPECT_EQ(floor->Center(), (Vec3{0, -0.5f, 0}));
+  EXPECT_NE(floor->GetPhysicsScene(), nullptr);
+  auto* surface = Get<NavSurface>("Floor");
+  EXPECT_FLOAT_EQ(surface->settings.cellSize, 0.5f);
+  EXPECT_FLOAT_EQ(surface->settings.maxSlope, 30);
+  EXPECT_EQ(surface->settings.layers, LayerMask::Of(kDefaultLayer));
+  EXPECT_FALSE(surface->HasData());
+  SendMessage(*world.Find("Floor"), "BuildNavMesh");
+  EXPECT_TRUE(surface->HasData());
+
+  auto* ball = Get<SphereCollider>("Ball");
+  EXPECT_FLOAT_EQ(ball->Radius(), 0.25f);
+  EXPECT_TRUE(ball->IsTrigger());
+  auto* body = Get<Rigidbody>("Ball");
+  EXPECT_FLOAT_EQ(body->Mass(), 4);
+  EXPECT_FLOAT_EQ(body->Drag(), 0.5f);
+  EXPECT_FALSE(body->UseGravity());
+  EXPECT_NEAR(body->Velocity().x, 1, 1e-4);
+
+  auto* post = Get<CapsuleCollider>("Post");
+  EXPECT_FLOAT_EQ(post->Height(), 3);
+  EXPECT_EQ(post->Direction(), 2);
+
+  auto* mover = Get<CharacterMover>("Runner");
+  EXPECT_FLOAT_EQ(mover->Radius(), 0.3f);
+  EXPECT_FLOAT_EQ(mover->SlopeLimit(), 30);
+  auto* agent = Get<NavAgent>("Runner");
+  EXPECT_FLOAT_EQ(agent->speed, 5);
+  EXPECT_TRUE(agent->IsStopped());
+  EXPECT_FALSE(agent->avoidOthers);
+
+  // The figure is built from the file's values once the copy is complete.
+  auto* figure = Get<CharacterFigure>("Soldier");
+  ASSERT_NE(figure, nullptr);
+  EXPECT_FALSE(figure->withRifle);
+  SceneObject* torso = figure->Part("Torso");
+  ASSERT_NE(torso, nullptr);
+  EXPECT_NEAR(torso->GetComponent<MeshRenderer>()->GetMaterial()->color.r, 0x20 / 255.0f, 1e-6);
+  EXPECT_EQ(Get<Animator>("Soldier")->GetPose().kind, PoseKind::Walk);
+}
+
+TEST_F(EngineComponentsTest, BrokenEngineFieldsOfTheOtherModules) {
+  const std::vector<std::string> lines =
+      Problems("BadYard", R"({"objects": [{"name": "O", "components": [
+        {"type": "BoxCollider", "fields": {"size": 2}},
+        {"type": "NavSurface", "fields": {"settings": {"layers": ["Nope"]}}},
+        {"type": "CharacterMover", "fields": {"isTrigger": true}}]}]})");
+  for (const char* problem : {"O: BoxCollider.size: expected [x, y, z], got a number",
+                              "O: NavSurface.settings.layers[0]: unknown layer 'Nope'",
+                              "O: CharacterMover: unknown field 'isTrigger'"}) {
+    bool found = false;
+    for (const std::string& line : lines) found = found || line.find(problem) != std::string::npos;
+    EXPECT_TRUE(found) << "missing: " << problem << "\nlogged:\n"
+                       << ::testing::PrintToString(lines);
   }
 }
 
