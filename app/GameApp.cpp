@@ -69,8 +69,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
-  world->AddService(
+  auto& content = world->AddService(
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+  // Loaded at the first frame, replacing the game's scene made below. A
+  // name that is not a plain content name is refused by the library.
+  if (!options.scene.empty()) content.LoadSceneAsync(options.scene);
   world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
   world->AddService(std::make_unique<engine::NavigationWorld>());
 
