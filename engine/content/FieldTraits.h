@@ -39,8 +39,10 @@
 //   CallbackList<>           a list of bindings {"target": path,
 //                            "operation": name, "component": type (optional),
 //                            "argument": constant (optional)}
-// Engine assets named or described in files have their own kinds next to
-// the loader: materials (MaterialField.h) and animator controllers
+// Engine values checked as a whole, and assets named or written out in
+// files, have their own kinds next to the loader: materials
+// (MaterialField.h), height fields (HeightFieldField.h), particle settings
+// with a preset (ParticleSettingsField.h) and animator controllers by name
 // (AnimatorControllerField.h).
 
 #include "engine/content/OperationArgument.h"
