@@ -4,6 +4,8 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/navigation/NavigationComponents.h"
+#include "engine/packages/bullettime/BulletTimeComponents.h"
+#include "engine/packages/waypoints/WaypointComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
@@ -18,6 +20,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
   RegisterNavigationComponents(registry);
   ui::RegisterUiComponents(registry);
+  RegisterWaypointComponents(registry);
+  RegisterBulletTimeComponents(registry);
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ class SceneRenderer {
   void DrawOutlines(const RenderFrame& f);
   void DrawParticles(const RenderFrame& f);
   void DrawLines(const RenderFrame& f);
+  // Copies scratch_ (count instances) into the instance buffer, growing it.
+  void UploadInstances(std::size_t count);
   void BindInstanceAttributes(GLuint vao, std::size_t firstInstance);
 
   bool ready_ = false;
