@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "engine/content/ComponentRegistry.h"
+
 namespace Controls {
+
+void AdControls::Describe(engine::ComponentType<AdControls>& type) {
+  type.Field("ContinueButtonDelay", &AdControls::ContinueButtonDelay);
+  type.Field("InterstitialAfterRewardedDelay", &AdControls::InterstitialAfterRewardedDelay);
+  type.Field("NoInternetPopup", &AdControls::NoInternetPopup);
+}
 
 void AdControls::ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFail) {
   if (!rewardedReady_ || rewardedShowing_) {

@@ -15,10 +15,17 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
 
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
 namespace Controls {
 
 class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
  public:
+  static void Describe(engine::ComponentType<AdControls>& type);
+
   // Class-wide readiness announcements: (ready), raised when it changes.
   static inline engine::CallbackList<bool> BannerReadyStatusChanged;
   static inline engine::CallbackList<bool> InterstitialReadyStatusChanged;
