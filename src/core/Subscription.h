@@ -80,7 +80,8 @@ class Subscription {
   [[nodiscard]] static Subscription To(const engine::EngineObject& owner,
                                        engine::CallbackList<Args...>& list,
                                        engine::Callback<Args...> callback) {
-    return Make(list, std::move(callback), {}, false, &owner);
+    // The owner check inside the removal stands for the source's life.
+    return Make(list, std::move(callback), {}, true, &owner);
   }
 
   // Used by Subject::Connect and the makers above.
