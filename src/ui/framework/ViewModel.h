@@ -28,15 +28,19 @@
 // after the screen's own Unbind, and so does the view model's destruction:
 // a closed or destroyed screen never receives a model callback.
 //
-// Subscriptions: screens subscribe in Bind through the scoped handles of
-// Subscription.h and keep them with Track(...) (or bindings += ...); they
-// need not remove them in Unbind.
+// Subscriptions: screens subscribe in Bind with Watch (a Subject) and
+// Listen (a callback list of a component or scene object, a button's
+// clicks), or keep any scoped handle of Subscription.h with Track; they need
+// not remove them in Unbind. Watch and Listen bind the callback to the view
+// model, so it is dead from the moment the view model is destroyed, before
+// the end-of-frame tear-down drops the handles.
 //
 // Main thread only.
 
 #include <memory>
 #include <type_traits>
 
+#include "core/Subject.h"
 #include "core/Subscription.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
@@ -80,6 +84,17 @@ class ViewModel<> : public engine::Component {
  protected:
   // Keeps a subscription until the screen unbinds or is destroyed.
   void Track(Subscription subscription) { bindings_.Add(std::move(subscription)); }
+  // Subscribes fn(init, value) to `subject` until the screen unbinds.
+  template <typename T, typename F>
+  void Watch(Subject<T>& subject, F&& fn) {
+    Track(subject.Connect(Subject<T>::SubscriptionCallback::Owned(this, std::forward<F>(fn))));
+  }
+  // Adds fn to `list`, a member of `owner`, until the screen unbinds.
+  template <typename... Args, typename F>
+  void Listen(const engine::EngineObject& owner, engine::CallbackList<Args...>& list, F&& fn) {
+    Track(
+        Subscription::To(owner, list, engine::Callback<Args...>::Owned(this, std::forward<F>(fn))));
+  }
   // Runs Bind and marks the screen bound.
   void DoBind();
   // Runs Unbind, drops every tracked subscription and marks it unbound.

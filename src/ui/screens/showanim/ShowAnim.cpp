@@ -37,8 +37,7 @@ void ShowAnimViewModel::Bind() {
   if (v == nullptr || !v->closeButton) return;
   engine::ui::Button& button = *v->closeButton;
   button.Object().SetActive(true);
-  Track(Veldmark::Core::Subscription::To(
-      button, button.onClick, engine::Callback<>::Owned(this, [this] { Model().Close(); })));
+  Listen(button, button.onClick, [this] { Model().Close(); });
 }
 
 }  // namespace ViewModels

@@ -26,10 +26,10 @@ class CounterViewModel final : public ViewModel<AnimatedView, CounterModel> {
  public:
   void Bind() override {
     log.push_back("Bind");
-    Track(Model().Count.Connect([this](bool init, const int& value) {
+    Watch(Model().Count, [this](bool init, const int& value) {
       seen.push_back(value);
       (void)init;
-    }));
+    });
   }
   void Unbind() override { log.push_back("Unbind"); }
   std::vector<std::string> log;
@@ -131,7 +131,7 @@ TEST_F(ViewModelTest, ADestroyedScreenIsNeverCalledAndItsModelsOutliveNothing) {
     CounterModel* source = nullptr;
     int calls = 0;
     void Bind() override {
-      Track(source->Count.Connect([this](bool, const int&) { ++calls; }));
+      Watch(source->Count, [this](bool, const int&) { ++calls; });
     }
     void Unbind() override {}
   };
@@ -141,6 +141,8 @@ TEST_F(ViewModelTest, ADestroyedScreenIsNeverCalledAndItsModelsOutliveNothing) {
   watcher->OpenImmediate();
   EXPECT_EQ(watcher->calls, 1);
   world.Destroy(&watcher->Object());
+  shared.Count = 2;  // destroyed, not yet torn down: not called
+  EXPECT_EQ(watcher->calls, 1);
   Frame();
   shared.Count = 3;
   EXPECT_EQ(shared.Count.SubscriberCount(), 0u) << "destruction dropped the registration";
