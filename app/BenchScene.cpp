@@ -12,6 +12,10 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/ParticlePresets.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
 
 #include <memory>
 
@@ -39,6 +43,51 @@ std::shared_ptr<const AnimatorController> PoseController(PoseKind pose, float le
   layer.states.push_back(state);
   c->layers.push_back(layer);
   return c;
+}
+
+ui::UiRect* Element(World& world, SceneObject* parent, const char* name, Vec2 anchor, Vec2 size,
+                    Vec2 offset = {}) {
+  SceneObject* o = world.CreateObject(name, parent);
+  auto* rect = o->AddComponent<ui::UiRect>();
+  rect->Place(anchor, size, offset, anchor);
+  return rect;
+}
+
+void AddImage(ui::UiRect* rect, const char* picture, Color color = Color::White()) {
+  auto* image = rect->Object().AddComponent<ui::Image>();
+  image->picture = picture;
+  image->color = color;
+}
+
+void AddText(ui::UiRect* rect, const char* text, float size, Color color, ui::Text::Align align) {
+  auto* t = rect->Object().AddComponent<ui::Text>();
+  t->text = text;
+  t->fontSize = size;
+  t->color = color;
+  t->alignment = align;
+  t->font = "DejaVuSans-Bold";
+}
+
+// A heads-up display like the game's: coins, level, cartridges, a reticle.
+void BuildHud(World& world) {
+  SceneObject* root = world.CreateObject("Interface");
+  root->AddComponent<ui::Canvas>();
+  root->AddComponent<ui::UiRect>()->Stretch();
+  ui::UiRect* bar = Element(world, root, "TopBar", {0.5f, 1}, {1920, 120});
+  AddImage(bar, "panel_dark", WithAlpha(Color::White(), 0.75f));
+  ui::UiRect* coin = Element(world, &bar->Object(), "Coin", {0, 0.5f}, {80, 80}, {40, 0});
+  AddImage(coin, "icon_coin");
+  AddText(Element(world, &bar->Object(), "Coins", {0, 0.5f}, {300, 90}, {140, 0}), "1,500", 56,
+          {1, 0.85f, 0.3f, 1}, ui::Text::Align::MiddleLeft);
+  AddText(Element(world, &bar->Object(), "Level", {0.5f, 0.5f}, {500, 90}), "LEVEL 12", 56,
+          Color::White(), ui::Text::Align::MiddleCenter);
+  for (int i = 0; i < 6; ++i) {
+    AddImage(Element(world, &bar->Object(), "Cartridge", {1, 0.5f}, {26, 80},
+                     {-60.0f - 40.0f * static_cast<float>(i), 0}),
+             "rounded_rect", i < 4 ? Color{1, 0.8f, 0.25f, 1} : Color{0.35f, 0.35f, 0.35f, 1});
+  }
+  AddImage(Element(world, root, "Reticle", {0.5f, 0.5f}, {160, 160}), "reticle_mildot",
+           WithAlpha(Color::Black(), 0.85f));
 }
 
 }  // namespace
@@ -127,6 +176,7 @@ void BuildBenchScene(World& world) {
     smoke->GetTransform().SetLocalPosition({0, 1, 0});
     smoke->AddComponent<ParticleEffect>(ParticlePresets::Smoke())->Play();
   }
+  BuildHud(world);
 }
 
 }  // namespace app

@@ -41,6 +41,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--bench-frames", options.benchFrames,
                  "Render N frames as fast as possible and print frame-time figures")
       ->check(CLI::PositiveNumber);
+  cli.add_option("--scene", options.scene,
+                 "Open the content scene scenes/NAME.json at start (e.g. RendererShowcase)");
   cli.add_flag("--bench-scene", options.benchScene,
                "Show the renderer's built-in benchmark scene (a field of props and people) "
                "instead of the game");

@@ -21,6 +21,7 @@ struct Options {
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
+  std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
 
   // Window.
   int width = 1280;

@@ -9,6 +9,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasSystem.h"
 #include "core/GameComponents.h"
+#include "core/GameSounds.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -49,7 +50,12 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // Headless runs, screenshots and benchmarks (the virtual clock) make no sound.
   engine::AudioSettings audio;
   audio.forceSilent = !realTime || options.noSound;
-  world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  auto& audioSystem = world->AddService(std::make_unique<engine::AudioSystem>(audio));
+  // The game's sounds, by name, for the audio sources set up in content files.
+  for (const engine::AudioClipPtr& clip :
+       Audio::GameSounds::Make(audioSystem.GetMixer().SampleRate()).All()) {
+    audioSystem.RegisterClip(clip->name, clip);
+  }
   // The desktop has no haptic actuator: pulses are recorded for tests and the bot.
   world->AddService(std::make_unique<engine::RecordingHaptics>());
   // Interface and gameplay tweens; added here so no later code adds it lazily
@@ -63,8 +69,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
-  world->AddService(
+  auto& content = world->AddService(
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+  // Loaded at the first frame, replacing the game's scene made below. A
+  // name that is not a plain content name is refused by the library.
+  if (!options.scene.empty()) content.LoadSceneAsync(options.scene);
   world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
   world->AddService(std::make_unique<engine::NavigationWorld>());
 

@@ -2,6 +2,7 @@
 
 #include "BenchScene.h"
 #include "GameApp.h"
+#include "InterfaceDrawing.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
@@ -94,6 +95,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
 
   engine::GlRenderResources resources(renderer);
+  InterfaceDrawing interface(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
   double updateMs = 0, buildMs = 0;  // totals, to say where the time goes
@@ -120,6 +122,9 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
     const auto built = Clock::now();
     renderer.Draw(frame, window.Width(), window.Height());
+    if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
+      interface.Draw(*canvas, window.Width(), window.Height());
+    }
     ++frames;
     if (screenshot && frames == lastFrame) {
       if (!window.SaveScreenshot(options.screenshot)) status = 1;
@@ -150,8 +155,10 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     fmt::print("per frame: game update {:.2f} ms, building the draw list {:.2f} ms, drawing and "
                "presenting {:.2f} ms\n",
                updateMs / n, buildMs / n, s.averageMs - (updateMs + buildMs) / n);
-    fmt::print("draw calls (last frame): {}, instances: {}\n", renderer.LastDrawCalls(),
-               frame.meshes.size() + frame.outlines.size() + frame.particles.size());
+    fmt::print("draw calls (last frame): {} scene, {} interface; instances: {}, interface quads: {}\n",
+               renderer.LastDrawCalls(), interface.LastDrawCalls(),
+               frame.meshes.size() + frame.outlines.size() + frame.particles.size(),
+               interface.LastQuads());
   }
   return status;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the warning-checked build first, then
 # the same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
-# Set SNIPER_SKIP_SANITIZE=1 to run only the first pass.
+# Every content file is checked too (sniper check-content). Set
+# SNIPER_SKIP_SANITIZE=1 to run only the first pass.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/setup.sh
@@ -15,7 +16,7 @@ if [ "${SNIPER_SKIP_SANITIZE:-0}" != "1" ]; then
   echo "== tests under sanitizers =="
   ctest --preset sanitize -j "$jobs"
 fi
-echo "== tests =="
-ctest --preset release -j "$jobs"
 echo "== content =="
 build/release/app/sniper check-content
+echo "== tests =="
+ctest --preset release -j "$jobs"

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/content/AnimatorControllerField.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -42,6 +44,21 @@ std::string_view ParameterTypeName(AnimatorParameterType t) {
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
   SetController(std::move(controller));
+}
+
+void Animator::Describe(ComponentType<Animator>& type) {
+  type.Property("controller", &Animator::SetController)
+      .Field("speed", &Animator::speed)
+      .Field("useUnscaledTime", &Animator::useUnscaledTime)
+      .Field("startState", &Animator::startState);
+  type.Operation("Play", [](Animator& a, const std::string& state) { a.Play(state); })
+      .Operation("SetTrigger", [](Animator& a, const std::string& name) { a.SetTrigger(name); })
+      .Operation("ResetTrigger",
+                 [](Animator& a, const std::string& name) { a.ResetTrigger(name); });
+}
+
+void Animator::OnCreated() {
+  if (!startState.empty()) Play(startState);
 }
 
 void Animator::OnEnabled() {

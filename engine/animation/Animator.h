@@ -35,6 +35,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 // A state event being raised. The views point into the controller and are
 // valid only during the callback.
 struct AnimatorEvent {
@@ -66,6 +69,16 @@ class Animator : public Component {
   float speed = 1.0f;
   // Advance on real time (unaffected by slow motion and pause).
   bool useUnscaledTime = false;
+  // The state to start in instead of the default one: played (as Play, on
+  // the first layer that has it) when the animator is created, after its
+  // fields are set. Empty: every layer starts in its default state. An
+  // unknown state is warned about and the defaults stay.
+  std::string startState;
+
+  // Content: "controller" (a controller's name, AnimatorControllerField.h),
+  // "speed", "useUnscaledTime", "startState"; operations Play(state),
+  // SetTrigger(name), ResetTrigger(name).
+  static void Describe(ComponentType<Animator>& type);
 
   // Raised for each state event the playhead passes (see AnimatorEvent). A
   // callback may call Play, set parameters or destroy the object; a Play on
@@ -125,6 +138,7 @@ class Animator : public Component {
   void Advance(float seconds);
 
  protected:
+  void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
 

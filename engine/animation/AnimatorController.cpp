@@ -43,11 +43,16 @@ namespace {
 // Collects the errors of one controller under one heading.
 class Checker {
  public:
-  explicit Checker(const AnimatorController& c) : c_(c) {}
+  Checker(const AnimatorController& c, std::vector<std::string>* problems)
+      : c_(c), problems_(problems) {}
 
   void Error(std::string_view what) {
     ok_ = false;
-    Log::Errorf("[AnimatorController]: {0}: {1}", c_.name.empty() ? "(unnamed)" : c_.name, what);
+    if (problems_ != nullptr) {
+      problems_->emplace_back(what);
+    } else {
+      Log::Errorf("[AnimatorController]: {0}: {1}", c_.name.empty() ? "(unnamed)" : c_.name, what);
+    }
   }
 
   void Transition(int layer, std::string_view from, const AnimatorTransition& t) {
@@ -71,13 +76,14 @@ class Checker {
 
  private:
   const AnimatorController& c_;
+  std::vector<std::string>* problems_;
   bool ok_ = true;
 };
 
 }  // namespace
 
-bool Validate(const AnimatorController& controller) {
-  Checker check(controller);
+bool Validate(const AnimatorController& controller, std::vector<std::string>* problems) {
+  Checker check(controller, problems);
   std::set<std::string_view> parameterNames;
   for (const AnimatorParameter& p : controller.parameters) {
     if (!parameterNames.insert(p.name).second) {

@@ -138,7 +138,8 @@ bool ConditionModeFits(AnimatorConditionMode mode, AnimatorParameterType type);
 // on a missing parameter or one its mode cannot test (Equals on a Float,
 // Greater on a Bool, ...), an event outside 0..1. Returns true when there is
 // none. An animator plays a controller with errors anyway, skipping the
-// broken transitions.
-bool Validate(const AnimatorController& controller);
+// broken transitions. With `problems`, each error is appended there instead
+// of being logged (content checks report them as the file's errors).
+bool Validate(const AnimatorController& controller, std::vector<std::string>* problems = nullptr);
 
 }  // namespace engine

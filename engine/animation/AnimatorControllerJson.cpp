@@ -1,5 +1,6 @@
 #include "engine/animation/AnimatorControllerJson.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -13,14 +14,20 @@ using nlohmann::json;
 // Reads one document, recording the first problem with its place in it.
 class Reader {
  public:
-  explicit Reader(std::string_view source) : source_(source) {}
+  // With `problems`, the first problem is appended there instead of logged.
+  Reader(std::string_view source, std::vector<std::string>* problems)
+      : source_(source), problems_(problems) {}
 
   bool Failed() const { return failed_; }
 
   void Fail(const std::string& where, std::string_view what) {
     if (!failed_) {
-      Log::Errorf("[AnimatorController]: {0}: {1}: {2}", source_, where.empty() ? "/" : where,
-                  what);
+      if (problems_ != nullptr) {
+        problems_->push_back(fmt::format("{0}: {1}", where.empty() ? "/" : where, what));
+      } else {
+        Log::Errorf("[AnimatorController]: {0}: {1}: {2}", source_, where.empty() ? "/" : where,
+                    what);
+      }
     }
     failed_ = true;
   }
@@ -192,14 +199,13 @@ class Reader {
 
  private:
   std::string source_;
+  std::vector<std::string>* problems_;
   bool failed_ = false;
 };
 
-}  // namespace
-
-std::optional<AnimatorController> AnimatorControllerFromJson(const json& document,
-                                                             std::string_view source) {
-  Reader reader(source);
+std::optional<AnimatorController> Read(const json& document, std::string_view source,
+                                       std::vector<std::string>* problems) {
+  Reader reader(source, problems);
   AnimatorController c;
   if (!reader.Object(document, "")) return std::nullopt;
   c.name = reader.String(document, "name", "", false, std::string(source));
@@ -212,8 +218,15 @@ std::optional<AnimatorController> AnimatorControllerFromJson(const json& documen
     c.layers.push_back(reader.Layer((*layers)[i], "/layers/" + std::to_string(i)));
   }
   if (reader.Failed()) return std::nullopt;
-  Validate(c);
+  Validate(c, problems);
   return c;
+}
+
+}  // namespace
+
+std::optional<AnimatorController> AnimatorControllerFromJson(const json& document,
+                                                             std::string_view source) {
+  return Read(document, source, nullptr);
 }
 
 std::optional<AnimatorController> AnimatorControllerFromJsonText(std::string_view text,
@@ -224,6 +237,23 @@ std::optional<AnimatorController> AnimatorControllerFromJsonText(std::string_vie
     return std::nullopt;
   }
   return AnimatorControllerFromJson(document, source);
+}
+
+std::optional<AnimatorController> AnimatorControllerFromJsonText(
+    std::string_view text, std::string_view source, std::vector<std::string>& problems) {
+  json document;
+  try {
+    document = json::parse(text);
+  } catch (const json::parse_error& e) {
+    // what() is "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
+    std::string_view what = e.what();
+    if (const std::size_t end = what.find("] "); end != std::string_view::npos) {
+      what.remove_prefix(end + 2);
+    }
+    problems.emplace_back(what);
+    return std::nullopt;
+  }
+  return Read(document, source, &problems);
 }
 
 }  // namespace engine

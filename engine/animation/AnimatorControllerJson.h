@@ -25,7 +25,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/animation/AnimatorController.h"
 
@@ -36,5 +38,13 @@ std::optional<AnimatorController> AnimatorControllerFromJson(const nlohmann::jso
 // Parses the text first; text that is not JSON is logged and gives no value.
 std::optional<AnimatorController> AnimatorControllerFromJsonText(std::string_view text,
                                                                  std::string_view source);
+
+// The same for content checks: nothing is logged; every problem is appended
+// to `problems` as "place: problem" (the document's first problem of shape,
+// or where the JSON text breaks, with line and column; then Validate's).
+// A controller comes back when the shape is right, even with Validate
+// problems; the caller decides whether those refuse it.
+std::optional<AnimatorController> AnimatorControllerFromJsonText(
+    std::string_view text, std::string_view source, std::vector<std::string>& problems);
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
@@ -25,6 +26,25 @@ void ClipPlayer::OnDisabled() {
   AnimationSystem::In(GetWorld()).Remove(*this);
 }
 
+void AnimationClip::Describe(RecordType<AnimationClip>& type) {
+  type.Field("name", &AnimationClip::name)
+      .Field("length", &AnimationClip::length)
+      .Field("wrapMode", &AnimationClip::wrapMode)
+      .Field("pose", &AnimationClip::pose);
+}
+
+void ClipPlayer::Describe(ComponentType<ClipPlayer>& type) {
+  type.Property("clips", &ClipPlayer::SetClips)
+      .Field("defaultClip", &ClipPlayer::defaultClip)
+      .Field("playAutomatically", &ClipPlayer::playAutomatically)
+      .Field("speed", &ClipPlayer::speed)
+      .Field("useUnscaledTime", &ClipPlayer::useUnscaledTime);
+  type.Operation("Play", [](ClipPlayer& p, const std::string& clip) { p.Play(clip); })
+      .Operation("CrossFade", [](ClipPlayer& p, const std::string& clip) { p.CrossFade(clip); })
+      .Operation("PlayQueued", [](ClipPlayer& p, const std::string& clip) { p.PlayQueued(clip); })
+      .Operation("Stop", [](ClipPlayer& p) { p.Stop(); });
+}
+
 void ClipPlayer::OnStarted() {
   // At start rather than when enabled, so the clips added right after the
   // component are known.
@@ -37,6 +57,12 @@ void ClipPlayer::AddClip(AnimationClip clip) {
     return;
   }
   clips_.push_back(Clip{std::move(clip)});
+}
+
+void ClipPlayer::SetClips(std::vector<AnimationClip> clips) {
+  clips_.clear();
+  queue_.clear();
+  for (AnimationClip& clip : clips) AddClip(std::move(clip));
 }
 
 bool ClipPlayer::HasClip(std::string_view name) const {

@@ -18,6 +18,11 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+template <typename T>
+class RecordType;
+
 enum class WrapMode {
   Once,          // stops at its end
   Loop,          // starts over
@@ -31,6 +36,10 @@ struct AnimationClip {
   float length = 1.0f;
   WrapMode wrapMode = WrapMode::Once;
   PoseKind pose = PoseKind::None;
+
+  // Content: "name", "length", "wrapMode" (WrapMode's names), "pose"
+  // (Pose.h's lower-case names).
+  static void Describe(RecordType<AnimationClip>& type);
 };
 
 // One clip's play state.
@@ -65,8 +74,16 @@ class ClipPlayer : public Component {
 
   // Fades run on the same clock as the clips, unaffected by speed.
 
+  // Content: "clips" (a list of AnimationClip, through SetClips),
+  // "defaultClip", "playAutomatically", "speed", "useUnscaledTime";
+  // operations Play(clip), CrossFade(clip), PlayQueued(clip), Stop.
+  static void Describe(ComponentType<ClipPlayer>& type);
+
   // Adds a clip, or replaces the one of the same name (which stops).
   void AddClip(AnimationClip clip);
+  // Replaces every clip (and stops them, emptying the queue) with `clips`;
+  // of two with the same name the later one stays.
+  void SetClips(std::vector<AnimationClip> clips);
   bool HasClip(std::string_view name) const;
   std::size_t ClipCount() const { return clips_.size(); }
 

@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+  animation/AnimationComponents.cpp
   animation/AnimationSystem.cpp
   animation/Animator.cpp
   animation/AnimatorController.cpp

@@ -1,10 +1,24 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 
 namespace engine {
+
+void AudioSource::Describe(ComponentType<AudioSource>& type) {
+  type.Field("clipName", &AudioSource::clipName)
+      .Field("volume", &AudioSource::volume)
+      .Field("pitch", &AudioSource::pitch)
+      .Field("loop", &AudioSource::loop)
+      .Field("mute", &AudioSource::mute)
+      .Field("playOnAwake", &AudioSource::playOnAwake)
+      .Field("spatialBlend", &AudioSource::spatialBlend)
+      .Field("minDistance", &AudioSource::minDistance)
+      .Field("maxDistance", &AudioSource::maxDistance);
+  type.Operation("Play", &AudioSource::Play).Operation("Stop", &AudioSource::Stop);
+}
 
 AudioSystem* AudioSource::System() const {
   AudioSystem* system = GetWorld().GetService<AudioSystem>();
@@ -19,7 +33,20 @@ void AudioSource::OnEnabled() {
   AudioSystem* system = System();
   if (system == nullptr) return;
   system->RegisterSource(*this);
+  ResolveClip(*system);
   if (playOnAwake && clip) Play();
+}
+
+void AudioSource::ResolveClip(AudioSystem& system) {
+  if (clipName.empty()) return;
+  if (AudioClipPtr named = system.FindClip(clipName)) {
+    clip = std::move(named);
+    return;
+  }
+  if (warnedClipName_ != clipName) {
+    warnedClipName_ = clipName;
+    Log::Warningf("[{}]: no audio clip named \"{}\"", DisplayName(), clipName);
+  }
 }
 
 void AudioSource::OnDisabled() {
@@ -36,6 +63,7 @@ void AudioSource::Play() {
   }
   AudioSystem* system = System();
   if (system == nullptr) return;
+  ResolveClip(*system);
   Mixer& mixer = system->GetMixer();
   if (voice_ != 0) mixer.Stop(voice_);
   voice_ = 0;

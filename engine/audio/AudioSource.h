@@ -12,6 +12,11 @@
 // - Stop stops the clip and every one-shot of this source.
 // - Muted sources play silently: time goes on and clips end as usual.
 // - Disabling or destroying the source stops it.
+// - clipName, when set, names the clip instead: each time the source is
+//   enabled or plays, the audio system's clip of that name
+//   (AudioSystem::RegisterClip) becomes `clip`. A name the system does not
+//   know is warned about once per name, and the source keeps the clip it
+//   has. Code that sets `clip` itself leaves clipName empty.
 //
 // Needs an AudioSystem in the world; without one it plays nothing and warns
 // once.
@@ -20,18 +25,22 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class AudioSystem;
+template <typename T>
+class ComponentType;
 
 class AudioSource : public Component {
  public:
   // --- Designer-set -------------------------------------------------------
   AudioClipPtr clip;
-  float volume = 1;  // [0, 1]
-  float pitch = 1;   // [0, 3]; 1 is the clip's own speed
+  std::string clipName;  // see above
+  float volume = 1;      // [0, 1]
+  float pitch = 1;       // [0, 3]; 1 is the clip's own speed
   bool loop = false;
   bool mute = false;
   bool playOnAwake = true;  // Play each time the source is enabled (with a clip)
@@ -40,6 +49,10 @@ class AudioSource : public Component {
   float spatialBlend = 0;
   float minDistance = 1;    // full volume up to here
   float maxDistance = 500;  // silent from here; linear in between
+
+  // Content: every designer-set field above by its name but `clip`;
+  // operations Play and Stop.
+  static void Describe(ComponentType<AudioSource>& type);
 
   void Play();
   void PlayOneShot(AudioClipPtr oneShotClip, float volumeScale = 1);
@@ -62,11 +75,14 @@ class AudioSource : public Component {
   };
   // The world's audio system, or null (with a warning the first time).
   AudioSystem* System() const;
+  // Takes the clip that clipName names (see above).
+  void ResolveClip(AudioSystem& system);
 
   VoiceId voice_ = 0;
   std::vector<OneShot> oneShots_;
   mutable bool warnedNoSystem_ = false;
   bool warnedNoClip_ = false;
+  std::string warnedClipName_;  // the last unknown clipName warned about
 };
 
 }  // namespace engine

@@ -92,6 +92,21 @@ bool AudioSystem::IsClipPlaying(std::string_view clipName) const {
   return false;
 }
 
+// --- Clips by name -----------------------------------------------------------
+
+void AudioSystem::RegisterClip(std::string name, AudioClipPtr clip) {
+  if (name.empty() || !clip) {
+    Log::Warningf("[Audio]: cannot register {} as clip \"{}\"", clip ? "a clip" : "no clip", name);
+    return;
+  }
+  clips_[std::move(name)] = std::move(clip);
+}
+
+AudioClipPtr AudioSystem::FindClip(std::string_view name) const {
+  auto it = clips_.find(name);
+  return it != clips_.end() ? it->second : nullptr;
+}
+
 // --- Per frame -----------------------------------------------------------------
 
 VoiceParams AudioSystem::ParamsFor(const AudioSource& source, float volumeScale) const {

@@ -21,6 +21,10 @@
 // so reach the sound at the latest at the end of the frame; Play and
 // PlayOneShot start at once with the values of the moment.
 //
+// Clips by name: the game's sounds are made in code at start-up and
+// registered here (RegisterClip), so that sources set up in content files
+// name them (AudioSource::clipName).
+//
 // Main thread only, except the mixer's own audio-thread side.
 
 #include "engine/audio/AudioClip.h"
@@ -32,7 +36,10 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +88,14 @@ class AudioSystem final : public WorldService {
   // Whether any voice is playing that clip now.
   bool IsClipPlaying(std::string_view clipName) const;
 
+  // --- Clips by name ------------------------------------------------------
+  // Makes `clip` known as `name`, replacing a clip registered before under
+  // that name. An empty name or a null clip is refused with a warning.
+  void RegisterClip(std::string name, AudioClipPtr clip);
+  // The clip registered as `name`, or null.
+  AudioClipPtr FindClip(std::string_view name) const;
+  std::size_t ClipCount() const { return clips_.size(); }
+
   // --- Used by the components -------------------------------------------
   void RegisterSource(AudioSource& source);
   void UnregisterSource(AudioSource& source);
@@ -99,6 +114,7 @@ class AudioSystem final : public WorldService {
   std::vector<Ref<AudioSource>> sources_;  // enabled sources, in enabling order
   Ref<AudioListener> listener_;
   std::deque<AudioPlayRecord> playLog_;
+  std::map<std::string, AudioClipPtr, std::less<>> clips_;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+  audio/AudioComponents.cpp
   audio/AudioListener.cpp
   audio/AudioSource.cpp
   audio/AudioSystem.cpp

@@ -28,13 +28,17 @@
 //
 // Field names are the names used in content files. The member's type decides
 // how its value is written in a file (see FieldTraits.h for every kind).
-// A field that a file leaves out keeps the member's initial value.
+// A field that a file leaves out keeps the member's initial value. A value
+// that must go through a setter (the animator's controller) is a property:
+// `type.Property("controller", &Animator::SetController)`; the setter is
+// called with the file's value when the copy's fields are written.
 //
 // Operations are member functions taking nothing or one int, float, bool or
-// std::string (by value or const reference); a result is ignored. They are
-// what callback bindings in content files call, and what SendMessage (the
-// message by name, e.g. "OnHit") calls on every component of an object that
-// has an operation of that name.
+// std::string (by value or const reference), or lambdas taking the component
+// and at most one such value; a result is ignored. They are what callback
+// bindings in content files call, and what SendMessage (the message by name,
+// e.g. "OnHit") calls on every component of an object that has an operation
+// of that name.
 
 #include "engine/content/FieldTraits.h"
 #include "engine/content/OperationArgument.h"
@@ -109,6 +113,38 @@ class MemberField final : public FieldInfo {
   V T::*member_;
 };
 
+// A value written through the owner's setter.
+template <typename T, typename V, typename Setter>
+class SetterPrepared final : public PreparedField {
+ public:
+  SetterPrepared(Setter setter, std::unique_ptr<Prepared<V>> value)
+      : setter_(setter), value_(std::move(value)) {}
+  void Apply(void* owner, const ApplyContext& context) const override {
+    V value{};
+    value_->Apply(value, context);
+    (static_cast<T*>(owner)->*setter_)(std::move(value));
+  }
+
+ private:
+  Setter setter_;
+  std::unique_ptr<Prepared<V>> value_;
+};
+
+template <typename T, typename V, typename Setter>
+class SetterField final : public FieldInfo {
+ public:
+  SetterField(std::string name, Setter setter) : FieldInfo(std::move(name)), setter_(setter) {}
+  std::unique_ptr<PreparedField> Prepare(const Json& value,
+                                         PrepareContext& context) const override {
+    auto prepared = FieldTraits<V>::Prepare(value, context);
+    if (!prepared) return nullptr;
+    return std::make_unique<SetterPrepared<T, V, Setter>>(setter_, std::move(prepared));
+  }
+
+ private:
+  Setter setter_;
+};
+
 // A base type's field on a derived owner.
 template <typename Derived, typename Base>
 class BasePrepared final : public PreparedField {
@@ -155,6 +191,18 @@ constexpr ArgumentKind ArgumentKindOf() {
   }
 }
 
+// The value a lambda `(T&, A)` takes after the component.
+template <typename F>
+struct CallableArgument;
+template <typename L, typename R, typename C, typename A>
+struct CallableArgument<R (L::*)(C&, A) const> {
+  using type = A;
+};
+template <typename L, typename R, typename C, typename A>
+struct CallableArgument<R (L::*)(C&, A)> {
+  using type = A;
+};
+
 template <typename A>
 const auto& ArgumentAs(const OperationArgument& argument) {
   using D = std::remove_cvref_t<A>;
@@ -179,6 +227,17 @@ class RecordType {
     V T::*own = member;
     info_->fields.push_back(
         std::make_unique<content_detail::MemberField<T, V>>(std::move(name), own));
+    return *this;
+  }
+
+  // A designer-set value written through `setter` (one argument; a result is
+  // ignored). Its kind is the argument's type without const and reference.
+  template <typename C, typename R, typename A>
+  requires std::is_base_of_v<C, T> RecordType& Property(std::string name, R (C::*setter)(A)) {
+    using V = std::remove_cvref_t<A>;
+    static_assert(FieldValue<V>, "this value type is not a content field kind (FieldTraits.h)");
+    info_->fields.push_back(
+        std::make_unique<content_detail::SetterField<T, V, R (C::*)(A)>>(std::move(name), setter));
     return *this;
   }
 
@@ -229,6 +288,17 @@ class ComponentType : public RecordType<T> {
       (!std::is_member_function_pointer_v<F>)ComponentType& Operation(std::string name, F fn) {
     return AddOperation(std::move(name), ArgumentKind::None,
                         [fn](Component& c, const OperationArgument&) { fn(static_cast<T&>(c)); });
+  }
+  // A lambda taking (T&, A) with A one int, float, bool or string: an
+  // operation with an argument that is not one member function (a member
+  // with defaulted parameters, or an overloaded one).
+  template <typename F,
+            typename A = typename content_detail::CallableArgument<decltype(&F::operator())>::type>
+  requires std::is_invocable_v<F&, T&, A> ComponentType& Operation(std::string name, F fn) {
+    return AddOperation(std::move(name), content_detail::ArgumentKindOf<A>(),
+                        [fn](Component& c, const OperationArgument& a) {
+                          fn(static_cast<T&>(c), content_detail::ArgumentAs<A>(a));
+                        });
   }
 
   // Copies the fields and operations of a described base component type

@@ -1,5 +1,7 @@
 #include "engine/content/ContentLibrary.h"
 
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/AnimatorControllerJson.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/log/Log.h"
 
@@ -112,6 +114,73 @@ std::shared_ptr<const ObjectTemplate> ContentLibrary::FindTemplate(std::string_v
   return nullptr;
 }
 
+ContentLibrary::ControllerEntry& ContentLibrary::LoadController(std::string_view name) {
+  if (auto it = controllers_.find(name); it != controllers_.end()) return it->second;
+  ControllerEntry& entry = controllers_[std::string(name)];
+  if (!IsSafeContentName(name)) {
+    entry.state = State::BadName;
+    return entry;
+  }
+  const std::string file = "animation/" + std::string(name) + ".json";
+  std::string text;
+  std::error_code ec;
+  const std::filesystem::path path = root_ / file;
+  if (!std::filesystem::is_regular_file(path, ec) || !ReadFile(path, text)) {
+    entry.state = State::Missing;
+    return entry;
+  }
+  ++filesRead_;
+  std::vector<std::string> problems;
+  std::optional<AnimatorController> controller =
+      AnimatorControllerFromJsonText(text, file, problems);
+  // A controller that reads but fails Validate would play with transitions
+  // skipped: in content that is a mistake to fix, not to ship.
+  if (!controller || !problems.empty()) {
+    entry.state = State::HasErrors;
+    for (const std::string& problem : problems) {
+      ContentError error{file, "", problem};
+      if (reportToLog_) Log::Errorf("{}", error.Text());
+      errors_.push_back(std::move(error));
+    }
+    return entry;
+  }
+  if (controller->name.empty()) controller->name = std::string(name);
+  entry.controller = std::make_shared<const AnimatorController>(std::move(*controller));
+  entry.state = State::Loaded;
+  return entry;
+}
+
+std::shared_ptr<const AnimatorController> ContentLibrary::FindAnimatorController(
+    std::string_view name, std::string& problem) {
+  ControllerEntry& entry = LoadController(name);
+  switch (entry.state) {
+    case State::Loaded:
+      return entry.controller;
+    case State::Missing:
+      problem = fmt::format("unknown animator controller '{}'", name);
+      break;
+    case State::BadName:
+      problem = fmt::format("bad animator controller name '{}'", name);
+      break;
+    case State::HasErrors:
+    case State::Loading:
+      problem = fmt::format("animator controller '{}' has errors", name);
+      break;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<const AnimatorController> ContentLibrary::LoadAnimatorController(
+    std::string_view name) {
+  std::string problem;
+  auto controller = FindAnimatorController(name, problem);
+  // A file with errors has had them logged already.
+  if (controller == nullptr && LoadController(name).state != State::HasErrors && reportToLog_) {
+    Log::Errorf("[Content]: {}", problem);
+  }
+  return controller;
+}
+
 std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadTemplate(std::string_view name) {
   Entry& entry = Load(name, ContentKind::Template);
   if (entry.state == State::Loaded) return entry.file;
@@ -137,21 +206,32 @@ SceneObject* ContentLibrary::Instantiate(std::string_view templateName, World& w
   return t != nullptr ? t->Instantiate(world, parent) : nullptr;
 }
 
+std::vector<std::string> ContentLibrary::FilesUnder(const std::string& folderName) const {
+  const std::filesystem::path folder = root_ / folderName;
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return names;
+  for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
+       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+    std::filesystem::path relative = it->path().lexically_relative(folder);
+    relative.replace_extension();
+    names.push_back(relative.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::vector<ContentError> ContentLibrary::CheckAll() {
-  for (ContentKind kind : {ContentKind::Template, ContentKind::Scene}) {
-    const std::filesystem::path folder = root_ / FolderOf(kind);
-    std::error_code ec;
-    if (!std::filesystem::is_directory(folder, ec)) continue;
-    std::vector<std::string> names;
-    for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-      if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-      std::filesystem::path relative = it->path().lexically_relative(folder);
-      relative.replace_extension();
-      names.push_back(relative.generic_string());
+  for (const std::string& name : FilesUnder("animation")) {
+    // A name that is not a safe content name cannot be named by any file.
+    if (LoadController(name).state == State::BadName) {
+      errors_.push_back(ContentError{"animation/" + name + ".json", "",
+                                     fmt::format("bad animator controller name '{}'", name)});
     }
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+  }
+  for (ContentKind kind : {ContentKind::Template, ContentKind::Scene}) {
+    for (const std::string& name : FilesUnder(FolderOf(kind))) {
       Entry& entry = Load(name, kind);
       if (entry.state == State::Missing || entry.state == State::BadName) {
         errors_.push_back(ContentError{entry.file->File(), "", Problem(entry, kind)});

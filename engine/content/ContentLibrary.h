@@ -3,7 +3,9 @@
 // on first use and kept. Templates live under templates/ (the name is the
 // path without ".json": "LevelPrefabs/Level1" is
 // templates/LevelPrefabs/Level1.json), scenes under scenes/ ("GameZudEduvov"
-// is scenes/GameZudEduvov.json).
+// is scenes/GameZudEduvov.json), animator controllers under animation/
+// ("Figure" is animation/Figure.json, AnimatorControllerJson.h's format; a
+// controller that fails Validate counts as a file with errors).
 //
 // A file is read once: later requests get the cached result, so copying a
 // template while the game runs never touches the disk. A file with errors is
@@ -32,6 +34,7 @@ namespace engine {
 class ComponentRegistry;
 class SceneObject;
 class World;
+struct AnimatorController;
 
 class ContentLibrary final : public TemplateSource {
  public:
@@ -45,6 +48,9 @@ class ContentLibrary final : public TemplateSource {
   std::shared_ptr<const ObjectTemplate> LoadTemplate(std::string_view name);
   // The scene file of that name, the same way.
   std::shared_ptr<const ObjectTemplate> LoadScene(std::string_view name);
+  // The animator controller of that name, the same way; shared by every
+  // animator that names it.
+  std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view name);
   // A copy of the named template (ObjectTemplate::Instantiate), or nullptr.
   SceneObject* Instantiate(std::string_view templateName, World& world,
                            SceneObject* parent = nullptr);
@@ -56,13 +62,15 @@ class ContentLibrary final : public TemplateSource {
   // Whether each problem is also logged as an error line (on by default).
   void SetReportToLog(bool report) { reportToLog_ = report; }
 
-  // Loads every .json file under templates/ and scenes/ (check-content) and
-  // returns the problems of every file loaded so far.
+  // Loads every .json file under templates/, scenes/ and animation/
+  // (check-content) and returns the problems of every file loaded so far.
   std::vector<ContentError> CheckAll();
 
   // TemplateSource: how the files being checked find templates.
   std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use,
                                                      std::string& problem) override;
+  std::shared_ptr<const AnimatorController> FindAnimatorController(std::string_view name,
+                                                                   std::string& problem) override;
 
  private:
   enum class State { Loading, Loaded, Missing, BadName, HasErrors };
@@ -70,7 +78,14 @@ class ContentLibrary final : public TemplateSource {
     std::shared_ptr<ObjectTemplate> file;
     State state = State::Loading;
   };
+  struct ControllerEntry {
+    std::shared_ptr<const AnimatorController> controller;
+    State state = State::Loading;
+  };
   Entry& Load(std::string_view name, ContentKind kind);
+  ControllerEntry& LoadController(std::string_view name);
+  // The name list of every .json file under `folder`, sorted.
+  std::vector<std::string> FilesUnder(const std::string& folder) const;
   // Why an entry cannot be used: "unknown template 'X'", ...
   static std::string Problem(const Entry& entry, ContentKind kind);
 
@@ -78,6 +93,7 @@ class ContentLibrary final : public TemplateSource {
   std::filesystem::path root_;
   std::map<std::string, Entry, std::less<>> templates_;
   std::map<std::string, Entry, std::less<>> scenes_;
+  std::map<std::string, ControllerEntry, std::less<>> controllers_;
   std::vector<ContentError> errors_;
   std::size_t filesRead_ = 0;
   bool reportToLog_ = true;

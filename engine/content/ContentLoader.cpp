@@ -71,6 +71,8 @@ class Checker final : public PrepareContext {
   std::shared_ptr<const ObjectTemplate> ResolveTemplate(std::string_view name) override {
     return FindTemplate(name, TemplateUse::Reference);
   }
+  std::shared_ptr<const AnimatorController> ResolveAnimatorController(
+      std::string_view name) override;
 
  private:
   struct Pending {  // a component's fields, read in the second pass
@@ -375,6 +377,17 @@ std::shared_ptr<const ObjectTemplate> Checker::FindTemplate(std::string_view nam
   return t;
 }
 
+std::shared_ptr<const AnimatorController> Checker::ResolveAnimatorController(
+    std::string_view name) {
+  std::string problem;
+  std::shared_ptr<const AnimatorController> c;
+  if (templates_ != nullptr) c = templates_->FindAnimatorController(name, problem);
+  if (c == nullptr) {
+    Error(problem.empty() ? fmt::format("unknown animator controller '{}'", name) : problem);
+  }
+  return c;
+}
+
 int Checker::ResolveObject(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.back() == '/' ||
       path.find("//") != std::string_view::npos) {
@@ -437,6 +450,12 @@ int Checker::ResolveComponent(int object, std::string_view typeName, std::string
 }
 
 }  // namespace
+
+std::shared_ptr<const AnimatorController> TemplateSource::FindAnimatorController(
+    std::string_view name, std::string& problem) {
+  problem = fmt::format("unknown animator controller '{}'", name);
+  return nullptr;
+}
 
 bool ContentLoader::Load(std::string_view text, ContentKind kind, ComponentRegistry& registry,
                          TemplateSource* templates, ObjectTemplate& into,

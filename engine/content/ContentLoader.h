@@ -24,9 +24,9 @@
 //
 // Checking collects every problem as a ContentError (file, object path,
 // problem): JSON syntax (with line and column), unknown keys, components or
-// fields, wrong value types, dangling or ambiguous paths, unknown templates.
-// A file with any error leaves its ObjectTemplate unloaded. Nothing throws
-// out of the loader.
+// fields, wrong value types, dangling or ambiguous paths, unknown templates
+// and animator controllers. A file with any error leaves its ObjectTemplate
+// unloaded. Nothing throws out of the loader.
 
 #include "engine/content/ContentError.h"
 #include "engine/content/ObjectTemplate.h"
@@ -39,6 +39,7 @@
 namespace engine {
 
 class ComponentRegistry;
+struct AnimatorController;
 
 enum class ContentKind { Template, Scene };
 
@@ -47,7 +48,8 @@ enum class ContentKind { Template, Scene };
 // will do).
 enum class TemplateUse { Instance, Reference };
 
-// Where a file being checked finds the templates it names (ContentLibrary).
+// Where a file being checked finds the templates and the other content
+// files it names (ContentLibrary).
 class TemplateSource {
  public:
   virtual ~TemplateSource() = default;
@@ -55,6 +57,11 @@ class TemplateSource {
   // 'X'") when there is none or it cannot be used.
   virtual std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use,
                                                              std::string& problem) = 0;
+  // The animator controller of that name (animation/<name>.json); nullptr
+  // with `problem` set when there is none or it has errors. Without an
+  // override there are none.
+  virtual std::shared_ptr<const AnimatorController> FindAnimatorController(std::string_view name,
+                                                                           std::string& problem);
 };
 
 class ContentLoader {

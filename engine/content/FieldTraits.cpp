@@ -217,6 +217,59 @@ bool Decode(const Json& value, Color& out, PrepareContext& context) {
   return true;
 }
 
+bool Decode(const Json& value, Rect& out, PrepareContext& context) {
+  float v[4];
+  if (!DecodeNumbers(value, v, 4, 4, "[x, y, width, height]", context)) return false;
+  out = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
+bool Decode(const Json& value, LayerMask& out, PrepareContext& context) {
+  constexpr std::string_view what = "\"Everything\", \"Nothing\" or a list of layers";
+  if (value.is_string()) {
+    const std::string& name = value.get_ref<const std::string&>();
+    if (name == "Everything") {
+      out = LayerMask::Everything();
+    } else if (name == "Nothing") {
+      out = LayerMask::Nothing();
+    } else {
+      context.Error(fmt::format("expected {}, got \"{}\"", what, name));
+      return false;
+    }
+    return true;
+  }
+  if (!value.is_array()) {
+    Expected(context, what, value);
+    return false;
+  }
+  LayerMask mask = LayerMask::Nothing();
+  bool ok = true;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const Json& item = value[i];
+    int layer = -1;
+    if (item.is_string()) {
+      layer = LayerFromName(item.get_ref<const std::string&>());
+    } else if (item.is_number_integer()) {
+      const std::int64_t n = item.get<std::int64_t>();
+      layer = n >= 0 && n < kLayerCount ? static_cast<int>(n) : -1;
+    }
+    if (layer < 0) {
+      context.PushPath(IndexText(i));
+      if (item.is_string()) {
+        context.Error(fmt::format("unknown layer '{}'", item.get_ref<const std::string&>()));
+      } else {
+        Expected(context, "a layer 0..31 or a layer name", item);
+      }
+      context.PopPath();
+      ok = false;
+      continue;
+    }
+    mask = mask | LayerMask::Of(layer);
+  }
+  if (ok) out = mask;
+  return ok;
+}
+
 bool DecodeEnum(const Json& value, const std::type_info& type, std::int64_t& out,
                 PrepareContext& context) {
   const EnumInfo* info = context.Registry().FindEnum(std::type_index(type));
@@ -451,6 +504,16 @@ class RecordFieldsPrepared final : public PreparedField {
 };
 
 }  // namespace
+
+const ApplyContext& NoObjects() {
+  class Empty final : public ApplyContext {
+   public:
+    SceneObject* Object(int) const override { return nullptr; }
+    Component* ComponentOf(int, int) const override { return nullptr; }
+  };
+  static const Empty empty;
+  return empty;
+}
 
 std::unique_ptr<PreparedField> PrepareRecordFields(const RecordInfo& record, const Json& value,
                                                    PrepareContext& context) {

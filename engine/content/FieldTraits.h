@@ -21,8 +21,12 @@
 //   Vec2, Vec3, Vec4         [x, y], [x, y, z], [x, y, z, w]
 //   Quat                     Euler angles in degrees [x, y, z]
 //   Color                    [r, g, b] or [r, g, b, a] (0..1), or "#RRGGBB" / "#RRGGBBAA"
+//   Rect                     [x, y, width, height]
+//   LayerMask                "Everything", "Nothing", or a list of layer names
+//                            or numbers 0..31 (["Default", "Target", 5])
 //   enums                    the value's name, from the table given to
 //                            ComponentRegistry::RegisterEnum
+//   std::optional<T>         null (no value) or a T
 //   std::vector<T>           a list
 //   std::map<std::string,T>  an object whose keys are the map's keys
 //   records                  a struct with `static void Describe(RecordType<Self>&)`:
@@ -35,13 +39,20 @@
 //   CallbackList<>           a list of bindings {"target": path,
 //                            "operation": name, "component": type (optional),
 //                            "argument": constant (optional)}
+// Engine values checked as a whole, and assets named or written out in
+// files, have their own kinds next to the loader: materials
+// (MaterialField.h), height fields (HeightFieldField.h), particle settings
+// with a preset (ParticleSettingsField.h) and animator controllers by name
+// (AnimatorControllerField.h).
 
 #include "engine/content/OperationArgument.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Layers.h"
 #include "engine/core/TypeName.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
 #include "engine/math/Vec4.h"
@@ -53,6 +64,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -68,6 +80,7 @@ class Component;
 class ComponentRegistry;
 class ObjectTemplate;
 class SceneObject;
+struct AnimatorController;
 struct ComponentTypeInfo;
 struct OperationInfo;
 struct RecordInfo;
@@ -101,6 +114,10 @@ class PrepareContext {
   // The template of that name, loading it if needed; nullptr after reporting
   // that it is unknown or has errors.
   virtual std::shared_ptr<const ObjectTemplate> ResolveTemplate(std::string_view name) = 0;
+  // The animator controller of that name (animation/<name>.json), loading it
+  // if needed; nullptr after reporting that it is unknown or has errors.
+  virtual std::shared_ptr<const AnimatorController> ResolveAnimatorController(
+      std::string_view name) = 0;
 };
 
 // What Apply may ask while a copy is made: the copy's objects and
@@ -179,6 +196,8 @@ bool Decode(const Json& value, Vec3& out, PrepareContext& context);
 bool Decode(const Json& value, Vec4& out, PrepareContext& context);
 bool Decode(const Json& value, Quat& out, PrepareContext& context);
 bool Decode(const Json& value, Color& out, PrepareContext& context);
+bool Decode(const Json& value, Rect& out, PrepareContext& context);
+bool Decode(const Json& value, LayerMask& out, PrepareContext& context);
 // An enum value by name, through the registry's table for `type`.
 bool DecodeEnum(const Json& value, const std::type_info& type, std::int64_t& out,
                 PrepareContext& context);
@@ -264,6 +283,10 @@ template <>
 struct FieldTraits<Quat> : PlainFieldTraits<Quat> {};
 template <>
 struct FieldTraits<Color> : PlainFieldTraits<Color> {};
+template <>
+struct FieldTraits<Rect> : PlainFieldTraits<Rect> {};
+template <>
+struct FieldTraits<LayerMask> : PlainFieldTraits<LayerMask> {};
 
 template <typename E>
 requires std::is_enum_v<E>
@@ -399,6 +422,49 @@ struct FieldTraits<std::map<std::string, E>> {
   }
 };
 
+// An optional value: null for none.
+template <typename E>
+class OptionalPrepared final : public Prepared<std::optional<E>> {
+ public:
+  // Null: no value.
+  explicit OptionalPrepared(std::unique_ptr<Prepared<E>> value) : value_(std::move(value)) {}
+  void Apply(std::optional<E>& target, const ApplyContext& context) const override {
+    if (!value_) {
+      target.reset();
+      return;
+    }
+    E value{};
+    value_->Apply(value, context);
+    target = std::move(value);
+  }
+
+ private:
+  std::unique_ptr<Prepared<E>> value_;
+};
+
+template <typename E>
+struct FieldTraits<std::optional<E>> {
+  static constexpr bool kPlain = FieldTraits<E>::kPlain;
+  static bool Decode(const Json& value, std::optional<E>& out,
+                     PrepareContext& context) requires FieldTraits<E>::kPlain {
+    if (content_detail::IsNull(value)) {
+      out.reset();
+      return true;
+    }
+    E decoded{};
+    if (!FieldTraits<E>::Decode(value, decoded, context)) return false;
+    out = std::move(decoded);
+    return true;
+  }
+  static std::unique_ptr<Prepared<std::optional<E>>> Prepare(const Json& value,
+                                                             PrepareContext& context) {
+    if (content_detail::IsNull(value)) return std::make_unique<OptionalPrepared<E>>(nullptr);
+    auto inner = FieldTraits<E>::Prepare(value, context);
+    if (!inner) return nullptr;
+    return std::make_unique<OptionalPrepared<E>>(std::move(inner));
+  }
+};
+
 // References to scene objects and components.
 template <typename T>
 class RefPrepared final : public Prepared<Ref<T>> {
@@ -488,6 +554,23 @@ namespace content_detail {
 // The fields of record R, from the registry (ComponentRegistry.h).
 template <typename R>
 const RecordInfo& RecordOf(PrepareContext& context);
+}  // namespace content_detail
+
+namespace content_detail {
+// An ApplyContext without objects, for values that hold no references.
+const ApplyContext& NoObjects();
+
+// Decodes an object of R's fields at check time, writing only the fields the
+// file gives over what `out` holds already (so a field kind can start from a
+// preset or check the whole record after). Only for records without
+// references, bindings or templates among their fields.
+template <typename R>
+bool DecodeRecordOnto(const Json& value, R& out, PrepareContext& context) {
+  auto fields = PrepareRecordFields(RecordOf<R>(context), value, context);
+  if (!fields) return false;
+  fields->Apply(&out, NoObjects());
+  return true;
+}
 }  // namespace content_detail
 
 template <DescribedRecord R>

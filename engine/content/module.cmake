@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+  content/AnimatorControllerField.cpp
   content/ComponentRegistry.cpp
   content/ComponentType.cpp
   content/ContentError.cpp
@@ -7,7 +8,10 @@ target_sources(engine PRIVATE
   content/ContentService.cpp
   content/EngineComponents.cpp
   content/FieldTraits.cpp
+  content/HeightFieldField.cpp
+  content/MaterialField.cpp
   content/ObjectTemplate.cpp
   content/OperationArgument.cpp
+  content/ParticleSettingsField.cpp
   content/TemplateRef.cpp
 )

@@ -2,11 +2,27 @@
 
 #include <DetourCrowd.h>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationWorld.h"
 
 namespace engine {
+
+void NavAgent::Describe(ComponentType<NavAgent>& type) {
+  type.Field("speed", &NavAgent::speed)
+      .Field("angularSpeed", &NavAgent::angularSpeed)
+      .Field("acceleration", &NavAgent::acceleration)
+      .Field("stoppingDistance", &NavAgent::stoppingDistance)
+      .Field("radius", &NavAgent::radius)
+      .Field("height", &NavAgent::height)
+      .Field("updateRotation", &NavAgent::updateRotation)
+      .Field("avoidOthers", &NavAgent::avoidOthers)
+      .Property("isStopped", &NavAgent::SetIsStopped);
+  type.Operation("Stop", &NavAgent::Stop)
+      .Operation("Resume", &NavAgent::Resume)
+      .Operation("ResetPath", &NavAgent::ResetPath);
+}
 
 NavAgent::~NavAgent() {
   if (navigation_ != nullptr) navigation_->RemoveAgent(*this);

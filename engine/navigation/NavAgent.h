@@ -20,10 +20,16 @@
 namespace engine {
 
 class NavigationWorld;
+template <typename T>
+class ComponentType;
 
 class NavAgent : public Component {
  public:
   ~NavAgent() override;
+
+  // Content: the tuning fields below by their names and "isStopped";
+  // operations Stop, Resume, ResetPath.
+  static void Describe(ComponentType<NavAgent>& type);
 
   // Asks for a path to the nearest point of the surface to `target`. False
   // when the agent is not on the surface or nothing walkable is near target.

@@ -7,6 +7,9 @@
 
 namespace engine {
 
+template <typename T>
+class RecordType;
+
 struct NavBuildSettings {
   float agentRadius = 0.5f;    // the surface keeps this far from walls
   float agentHeight = 2.0f;    // the clearance a walkable place needs
@@ -17,6 +20,9 @@ struct NavBuildSettings {
   float minRegionArea = 4.0f;  // islands smaller than this (m²) are dropped
   // Which colliders' layers count as level geometry.
   LayerMask layers = kDefaultQueryLayers;
+
+  // Content: every field above by its name.
+  static void Describe(RecordType<NavBuildSettings>& type);
 };
 
 }  // namespace engine

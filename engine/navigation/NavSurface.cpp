@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -68,6 +69,12 @@ void NavSurface::MeshDeleter::operator()(dtNavMesh* mesh) const {
 }
 void NavSurface::QueryDeleter::operator()(dtNavMeshQuery* query) const {
   dtFreeNavMeshQuery(query);
+}
+
+void NavSurface::Describe(ComponentType<NavSurface>& type) {
+  type.Field("settings", &NavSurface::settings);
+  type.Operation("BuildNavMesh", [](NavSurface& surface) { surface.BuildNavMesh(); })
+      .Operation("RemoveData", &NavSurface::RemoveData);
 }
 
 NavSurface::NavSurface() = default;

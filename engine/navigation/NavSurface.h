@@ -31,6 +31,8 @@ class dtNavMeshQuery;
 namespace engine {
 
 class NavigationWorld;
+template <typename T>
+class ComponentType;
 
 class NavSurface : public Component {
  public:
@@ -38,6 +40,10 @@ class NavSurface : public Component {
   ~NavSurface() override;
 
   NavBuildSettings settings;
+
+  // Content: "settings"; operations BuildNavMesh (from the scene) and
+  // RemoveData.
+  static void Describe(ComponentType<NavSurface>& type);
 
   // Discards the surface's data and builds it again from the scene. Returns
   // false (with a warning) when there is nothing walkable.

@@ -7,6 +7,9 @@ namespace engine {
 
 class BoxCollider : public Collider {
  public:
+  // Content: "isTrigger", "center", "size".
+  static void Describe(ComponentType<BoxCollider>& type);
+
   Vec3 Center() const { return center_; }
   void SetCenter(Vec3 center) {
     center_ = center;

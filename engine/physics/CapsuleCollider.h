@@ -9,6 +9,10 @@ namespace engine {
 
 class CapsuleCollider : public Collider {
  public:
+  // Content: "isTrigger", "center", "radius", "height",
+  // "direction" (0 = x, 1 = y, 2 = z).
+  static void Describe(ComponentType<CapsuleCollider>& type);
+
   Vec3 Center() const { return center_; }
   void SetCenter(Vec3 center) {
     center_ = center;

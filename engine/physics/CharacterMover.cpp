@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsScene.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr int kMaxSlides = 4;
 
 }  // namespace
+
+void CharacterMover::Describe(ComponentType<CharacterMover>& type) {
+  // Not a trigger's field: a mover that let everything through would not move
+  // a character.
+  type.Property("center", &CharacterMover::SetCenter)
+      .Property("radius", &CharacterMover::SetRadius)
+      .Property("height", &CharacterMover::SetHeight)
+      .Property("slopeLimit", &CharacterMover::SetSlopeLimit)
+      .Property("skinWidth", &CharacterMover::SetSkinWidth);
+}
 
 CollisionFlags CharacterMover::Move(Vec3 motion) {
   Transform& t = GetTransform();

@@ -18,6 +18,9 @@ namespace engine {
 
 class CharacterMover : public Collider {
  public:
+  // Content: "center", "radius", "height", "slopeLimit", "skinWidth".
+  static void Describe(ComponentType<CharacterMover>& type);
+
   // Moves by `motion` (world units) and reports which sides touched. Outside
   // a physics scene it simply moves.
   CollisionFlags Move(Vec3 motion);

@@ -1,11 +1,16 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
+
+void Collider::Describe(ComponentType<Collider>& type) {
+  type.Property("isTrigger", &Collider::SetIsTrigger);
+}
 
 // A collider freed while still in a scene (a kind whose OnDisabled skipped the
 // base) leaves it here.

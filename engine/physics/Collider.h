@@ -28,10 +28,15 @@ namespace engine {
 
 class PhysicsScene;
 class Rigidbody;
+template <typename T>
+class ComponentType;
 
 class Collider : public Component {
  public:
   ~Collider() override;
+
+  // Content, for every kind: "isTrigger".
+  static void Describe(ComponentType<Collider>& type);
 
   bool IsTrigger() const { return isTrigger_; }
   void SetIsTrigger(bool trigger);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -15,6 +16,17 @@ btRigidBody* BodyOf(void* proxy) {
 }
 
 }  // namespace
+
+void Rigidbody::Describe(ComponentType<Rigidbody>& type) {
+  type.Property("mass", &Rigidbody::SetMass)
+      .Property("isKinematic", &Rigidbody::SetIsKinematic)
+      .Property("useGravity", &Rigidbody::SetUseGravity)
+      .Property("drag", &Rigidbody::SetDrag)
+      .Property("angularDrag", &Rigidbody::SetAngularDrag)
+      .Property("velocity", &Rigidbody::SetVelocity)
+      .Property("angularVelocity", &Rigidbody::SetAngularVelocity);
+  type.Operation("WakeUp", &Rigidbody::WakeUp).Operation("Sleep", &Rigidbody::Sleep);
+}
 
 Rigidbody::~Rigidbody() {
   if (scene_ != nullptr) scene_->RemoveBody(*this);

@@ -24,10 +24,17 @@
 namespace engine {
 
 class PhysicsScene;
+template <typename T>
+class ComponentType;
 
 class Rigidbody : public Component {
  public:
   ~Rigidbody() override;
+
+  // Content: "mass", "isKinematic", "useGravity", "drag", "angularDrag",
+  // "velocity", "angularVelocity" (the starting ones); operations WakeUp,
+  // Sleep.
+  static void Describe(ComponentType<Rigidbody>& type);
 
   float Mass() const { return mass_; }
   // Kilograms, above 0; other values are refused with a warning.

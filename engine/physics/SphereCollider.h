@@ -8,6 +8,9 @@ namespace engine {
 
 class SphereCollider : public Collider {
  public:
+  // Content: "isTrigger", "center", "radius".
+  static void Describe(ComponentType<SphereCollider>& type);
+
   Vec3 Center() const { return center_; }
   void SetCenter(Vec3 center) {
     center_ = center;

@@ -1,9 +1,13 @@
 target_sources(engine PRIVATE
+  physics/BoxCollider.cpp
+  physics/CapsuleCollider.cpp
   physics/CharacterMover.cpp
   physics/Collider.cpp
+  physics/PhysicsComponents.cpp
   physics/PhysicsScene.cpp
   physics/PhysicsWorld.cpp
   physics/RaycastHit.cpp
   physics/Rigidbody.cpp
+  physics/SphereCollider.cpp
 )
 target_link_libraries(engine PRIVATE PkgConfig::BULLET)

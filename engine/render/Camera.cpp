@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+void Camera::Describe(ComponentType<Camera>& type) {
+  type.Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("orthographic", &Camera::orthographic)
+      .Field("orthographicSize", &Camera::orthographicSize)
+      .Field("rect", &Camera::rect)
+      .Field("depth", &Camera::depth)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("clearWithSky", &Camera::clearWithSky)
+      .Field("cullingMask", &Camera::cullingMask);
+}
 namespace {
 
 // The smallest |w| a projected point is divided by (see Camera.h).

@@ -41,6 +41,8 @@
 namespace engine {
 
 class World;
+template <typename T>
+class ComponentType;
 
 class Camera : public Component {
  public:
@@ -64,6 +66,9 @@ class Camera : public Component {
   bool clearWithSky = true;
   // The layers of the objects this camera draws.
   LayerMask cullingMask = LayerMask::Everything();
+
+  // Content: every designer-set field above by its name.
+  static void Describe(ComponentType<Camera>& type);
 
   // --- Finding cameras ----------------------------------------------------------
   // The first enabled camera, in creation order, on an active object tagged

@@ -1,6 +1,7 @@
 #include "engine/render/CharacterFigure.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
@@ -32,6 +33,15 @@ void Hang(SceneObject* limb, Vec3 pivot, float length, float pitch, float roll =
 }
 
 }  // namespace
+
+void CharacterFigure::Describe(ComponentType<CharacterFigure>& type) {
+  type.Field("uniformColor", &CharacterFigure::uniformColor)
+      .Field("skinColor", &CharacterFigure::skinColor)
+      .Field("headgearColor", &CharacterFigure::headgearColor)
+      .Field("rifleColor", &CharacterFigure::rifleColor)
+      .Field("withRifle", &CharacterFigure::withRifle)
+      .Field("swing", &CharacterFigure::swing);
+}
 
 SceneObject* CharacterFigure::Part(std::string_view name) const {
   return figure_ ? figure_->FindChild(name) : nullptr;

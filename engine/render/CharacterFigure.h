@@ -23,6 +23,8 @@ namespace engine {
 
 class Material;
 class SceneObject;
+template <typename T>
+class ComponentType;
 
 class CharacterFigure : public Component {
  public:
@@ -33,6 +35,10 @@ class CharacterFigure : public Component {
   bool withRifle = true;
   // Extra swing of the limbs (1 = the standard gait).
   float swing = 1.0f;
+
+  // Content: every field above by its name (read when the figure is built,
+  // on creation).
+  static void Describe(ComponentType<CharacterFigure>& type);
 
   // The part of that name ("Head", "Torso", ...), or nullptr.
   SceneObject* Part(std::string_view name) const;

@@ -20,7 +20,7 @@ class GlRenderResources final : public RenderResources {
  public:
   explicit GlRenderResources(gl::SceneRenderer& renderer);
 
-  // Makes an RGBA8 image (rows top to bottom) known under `name`; replaces
+  // Makes an RGBA8 image (rows from the bottom up) known under `name`; replaces
   // an earlier image of that name.
   void RegisterImage(std::string name, int width, int height, std::vector<std::uint8_t> rgba,
                      bool repeat = true);

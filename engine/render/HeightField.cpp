@@ -3,9 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void HeightField::Describe(RecordType<HeightField>& type) {
+  type.Field("columns", &HeightField::columns)
+      .Field("rows", &HeightField::rows)
+      .Field("cellSize", &HeightField::cellSize)
+      .Field("heights", &HeightField::heights);
+}
 
 HeightField HeightField::Flat(int columns, int rows, float cellSize, float height) {
   HeightField h;

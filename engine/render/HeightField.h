@@ -6,6 +6,10 @@
 // Depth()): sample (column, row) stands at (column × cellSize, height,
 // row × cellSize). Heights between samples are interpolated bilinearly; a
 // point outside the grid takes the height at the nearest edge.
+//
+// In content files (HeightFieldField.h): {"columns": 3, "rows": 2,
+// "cellSize": 10, "heights": [0, 1, 0, 0, 2, 0]}, heights left out meaning
+// flat ground at 0; a grid that is not usable is an error of the file.
 
 #include <vector>
 
@@ -13,6 +17,15 @@
 #include "engine/math/Vec3.h"
 
 namespace engine {
+
+template <typename T>
+class RecordType;
+template <typename V>
+struct FieldTraits;
+struct HeightField;
+// Checked as a whole when a content file is read (HeightFieldField.h).
+template <>
+struct FieldTraits<HeightField>;
 
 struct HeightField {
   // Samples along x and along z; a usable grid has at least 2 of each.
@@ -38,6 +51,9 @@ struct HeightField {
   // The upward unit normal of the surface there.
   Vec3 NormalAt(float x, float z) const;
   Bounds LocalBounds() const;
+
+  // Content fields: "columns", "rows", "cellSize", "heights".
+  static void Describe(RecordType<HeightField>& type);
 };
 
 }  // namespace engine

@@ -1,8 +1,17 @@
 #include "engine/render/Light.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+void Light::Describe(ComponentType<Light>& type) {
+  type.Field("type", &Light::type)
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity)
+      .Field("range", &Light::range)
+      .Field("castShadows", &Light::castShadows);
+}
 
 Vec3 Light::Direction() const {
   return GetTransform().Forward();

@@ -14,6 +14,8 @@
 namespace engine {
 
 class World;
+template <typename T>
+class ComponentType;
 
 enum class LightType { Directional, Point };
 
@@ -26,6 +28,10 @@ class Light : public Component {
   // World units (point lights only).
   float range = 10.0f;
   bool castShadows = false;
+
+  // Content: "type" (LightType's names), "color", "intensity", "range",
+  // "castShadows".
+  static void Describe(ComponentType<Light>& type);
 
   // The direction the light travels (directional lights).
   Vec3 Direction() const;

@@ -11,6 +11,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 class LineRenderer : public Renderer {
  public:
   std::vector<Vec3> positions;
@@ -21,6 +24,9 @@ class LineRenderer : public Renderer {
   float endWidth = 0.1f;
   Color startColor = Color::White();
   Color endColor = Color::White();
+
+  // Content: the renderer's fields and every field above by its name.
+  static void Describe(ComponentType<LineRenderer>& type);
 
   void SetWidth(float width) { startWidth = endWidth = width; }
   void SetColor(Color color) { startColor = endColor = color; }

@@ -1,8 +1,21 @@
 #include "engine/render/Material.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void Material::Describe(RecordType<Material>& type) {
+  type.Field("name", &Material::name)
+      .Field("shading", &Material::shading)
+      .Field("color", &Material::color)
+      .Field("emissionColor", &Material::emissionColor)
+      .Field("heat", &Material::heat)
+      .Field("renderQueue", &Material::renderQueue)
+      .Property("texture", &Material::SetMainTexture)
+      .Property("textureOffset", &Material::SetMainTextureOffset)
+      .Property("textureScale", &Material::SetMainTextureScale);
+}
 
 Material::TextureSlot& Material::Slot(std::string_view property) {
   for (TextureSlot& s : textures_) {

@@ -6,6 +6,11 @@
 // A material is a shared asset: renderers, the sky and content lists hold
 // it through std::shared_ptr, so a change (a scrolled sky texture, a tinted
 // chest) shows on everything that uses it.
+//
+// In content files a material is written out where it is used (a
+// renderer's "materials"; MaterialField.h): an object of the fields that
+// Describe lists, e.g. {"color": "#808080", "texture": "textures/crate",
+// "textureOffset": [0.5, 0]}.
 
 #include <string>
 #include <string_view>
@@ -15,6 +20,9 @@
 #include "engine/math/Vec2.h"
 
 namespace engine {
+
+template <typename T>
+class RecordType;
 
 // Drawing order bands: lower queues draw first.
 namespace render_queue {
@@ -67,6 +75,8 @@ class Material {
   // The main texture's name (content path); empty for none.
   std::string_view MainTexture() const { return GetTexture(kMainTexture); }
   void SetMainTexture(std::string texture) { SetTexture(kMainTexture, std::move(texture)); }
+  void SetMainTextureOffset(Vec2 offset) { SetTextureOffset(kMainTexture, offset); }
+  void SetMainTextureScale(Vec2 scale) { SetTextureScale(kMainTexture, scale); }
 
   // Texture properties are made on first write; reading one that was never
   // written gives no texture, offset (0, 0) and scale (1, 1).
@@ -79,6 +89,11 @@ class Material {
 
   int RenderQueue() const;
   float Heat() const;
+
+  // Content fields: "name", "shading" (MaterialShading's names), "color",
+  // "emissionColor", "heat", "renderQueue", and the main texture's
+  // "texture", "textureOffset" and "textureScale".
+  static void Describe(RecordType<Material>& type);
 
  private:
   struct TextureSlot {

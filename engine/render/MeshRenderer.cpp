@@ -1,8 +1,18 @@
 #include "engine/render/MeshRenderer.h"
 
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/HeightFieldField.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void MeshRenderer::Describe(ComponentType<MeshRenderer>& type) {
+  type.Inherit<Renderer>();
+  type.Field("shape", &MeshRenderer::shape)
+      .Field("size", &MeshRenderer::size)
+      .Field("center", &MeshRenderer::center)
+      .Field("heightField", &MeshRenderer::heightField);
+}
 
 std::string_view ToString(PrimitiveShape shape) {
   switch (shape) {

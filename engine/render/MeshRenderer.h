@@ -16,6 +16,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, HeightField };
 
 std::string_view ToString(PrimitiveShape shape);
@@ -30,6 +33,10 @@ class MeshRenderer : public Renderer {
   Vec3 size{1.0f, 1.0f, 1.0f};
   Vec3 center{};
   engine::HeightField heightField;
+
+  // Content: the renderer's fields, "shape" (PrimitiveShape's names),
+  // "size", "center", "heightField" (HeightFieldField.h).
+  static void Describe(ComponentType<MeshRenderer>& type);
 
   Bounds LocalBounds() const override;
 };

@@ -1,8 +1,16 @@
 #include "engine/render/NightVisionEffect.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void NightVisionEffect::Describe(ComponentType<NightVisionEffect>& type) {
+  type.Field("tint", &NightVisionEffect::tint)
+      .Field("gain", &NightVisionEffect::gain)
+      .Field("grain", &NightVisionEffect::grain)
+      .Field("vignette", &NightVisionEffect::vignette);
+}
 
 Color NightVisionEffect::Shade(Color scene, float noise01, Vec2 viewport) const {
   const float luminance = 0.2126f * scene.r + 0.7152f * scene.g + 0.0722f * scene.b;

@@ -12,6 +12,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 class NightVisionEffect : public Component {
  public:
   Color tint{0.15f, 1.0f, 0.25f, 1.0f};
@@ -21,6 +24,9 @@ class NightVisionEffect : public Component {
   float grain = 0.12f;
   // How much the corners darken (0: not at all, 1: to black).
   float vignette = 0.4f;
+
+  // Content: "tint", "gain", "grain", "vignette".
+  static void Describe(ComponentType<NightVisionEffect>& type);
 
   // One pixel: the scene colour's luminance × gain, plus grain ×
   // (2 × noise01 − 1), times the vignette at `viewport` (0..1 across the

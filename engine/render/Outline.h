@@ -9,6 +9,9 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+
 enum class OutlineMode {
   OutlineAll,      // the outline shows in front of and behind other geometry
   OutlineVisible,  // only where the object itself can be seen
@@ -21,6 +24,9 @@ class Outline : public Component {
   Color color = Color::White();
   // Pixels; the renderer clamps to 0..10.
   float width = 2.0f;
+
+  // Content: "mode" (OutlineMode's names), "color", "width".
+  static void Describe(ComponentType<Outline>& type);
 };
 
 }  // namespace engine

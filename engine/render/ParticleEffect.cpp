@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ParticleSettingsField.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
@@ -18,6 +20,51 @@ float Draw(Random& random, ParticleRange range) {
 }
 
 }  // namespace
+
+// --- Content ----------------------------------------------------------------------
+
+void ParticleRange::Describe(RecordType<ParticleRange>& type) {
+  type.Field("min", &ParticleRange::min).Field("max", &ParticleRange::max);
+}
+
+void ParticleBurst::Describe(RecordType<ParticleBurst>& type) {
+  type.Field("time", &ParticleBurst::time).Field("count", &ParticleBurst::count);
+}
+
+void ParticleEffectSettings::Describe(RecordType<ParticleEffectSettings>& type) {
+  using S = ParticleEffectSettings;
+  type.Field("duration", &S::duration)
+      .Field("looping", &S::looping)
+      .Field("playOnAwake", &S::playOnAwake)
+      .Field("startDelay", &S::startDelay)
+      .Field("startLifetime", &S::startLifetime)
+      .Field("startSpeed", &S::startSpeed)
+      .Field("startSize", &S::startSize)
+      .Field("startColor", &S::startColor)
+      .Field("endColor", &S::endColor)
+      .Field("endSizeMultiplier", &S::endSizeMultiplier)
+      .Field("gravityModifier", &S::gravityModifier)
+      .Field("drag", &S::drag)
+      .Field("emissionRate", &S::emissionRate)
+      .Field("bursts", &S::bursts)
+      .Field("maxParticles", &S::maxParticles)
+      .Field("shape", &S::shape)
+      .Field("shapeAngle", &S::shapeAngle)
+      .Field("shapeRadius", &S::shapeRadius)
+      .Field("worldSpace", &S::worldSpace)
+      .Field("additive", &S::additive)
+      .Field("heat", &S::heat);
+}
+
+void ParticleEffect::Describe(ComponentType<ParticleEffect>& type) {
+  type.Inherit<Renderer>();
+  type.Field("settings", &ParticleEffect::settings)
+      .Field("useUnscaledTime", &ParticleEffect::useUnscaledTime);
+  type.Operation("Play", &ParticleEffect::Play)
+      .Operation("Stop", &ParticleEffect::Stop)
+      .Operation("Clear", &ParticleEffect::Clear)
+      .Operation("Emit", &ParticleEffect::Emit);
+}
 
 // --- Lifecycle ------------------------------------------------------------------
 

@@ -33,16 +33,31 @@
 
 namespace engine {
 
+template <typename T>
+class RecordType;
+template <typename T>
+class ComponentType;
+template <typename V>
+struct FieldTraits;
+struct ParticleEffectSettings;
+// Read with an optional preset as its base (ParticleSettingsField.h).
+template <>
+struct FieldTraits<ParticleEffectSettings>;
+
 // A value drawn uniformly from [min, max] for each particle.
 struct ParticleRange {
   float min = 1.0f;
   float max = 1.0f;
+
+  static void Describe(RecordType<ParticleRange>& type);
 };
 
 struct ParticleBurst {
   // Seconds into each cycle of `duration`.
   float time = 0.0f;
   int count = 10;
+
+  static void Describe(RecordType<ParticleBurst>& type);
 };
 
 enum class EmitterShape {
@@ -92,6 +107,12 @@ struct ParticleEffectSettings {
   float heat = 0.25f;
   // 0: seeded from the object's creation order.
   std::uint64_t randomSeed = 0;
+
+  // Content fields: every member above by its name but randomSeed (content
+  // effects are seeded from their object's creation order). In a file the
+  // settings may start from a preset: {"preset": "Smoke", "looping": true}
+  // (ParticleSettingsField.h).
+  static void Describe(RecordType<ParticleEffectSettings>& type);
 };
 
 struct Particle {
@@ -113,6 +134,11 @@ class ParticleEffect : public Renderer {
 
   ParticleEffectSettings settings;
   bool useUnscaledTime = false;
+
+  // Content: "settings" (above, with an optional preset), "useUnscaledTime",
+  // the renderer's fields; operations Play, Stop (true also clears), Clear,
+  // Emit(count).
+  static void Describe(ComponentType<ParticleEffect>& type);
 
   // Starts playing from the start of its cycle (and start delay); an effect
   // already playing goes on.

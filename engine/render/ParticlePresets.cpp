@@ -110,4 +110,35 @@ ParticleEffectSettings ParticlePresets::Fire() {
   return s;
 }
 
+namespace {
+
+struct NamedPreset {
+  std::string_view name;
+  ParticleEffectSettings (*make)();
+};
+
+constexpr NamedPreset kPresets[] = {
+    {"MuzzleFlash", &ParticlePresets::MuzzleFlash},
+    {"Smoke", &ParticlePresets::Smoke},
+    {"Explosion", &ParticlePresets::Explosion},
+    {"GroundImpact", &ParticlePresets::GroundImpact},
+    {"BodyImpact", &ParticlePresets::BodyImpact},
+    {"Fire", &ParticlePresets::Fire},
+};
+
+}  // namespace
+
+std::optional<ParticleEffectSettings> ParticlePresets::ByName(std::string_view name) {
+  for (const NamedPreset& preset : kPresets) {
+    if (preset.name == name) return preset.make();
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> ParticlePresets::Names() {
+  std::vector<std::string_view> names;
+  for (const NamedPreset& preset : kPresets) names.push_back(preset.name);
+  return names;
+}
+
 }  // namespace engine

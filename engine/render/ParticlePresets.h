@@ -3,6 +3,10 @@
 // settings to hand to a ParticleEffect (and to adjust further); sizes are in
 // world units, times in seconds.
 
+#include <optional>
+#include <string_view>
+#include <vector>
+
 #include "engine/render/ParticleEffect.h"
 
 namespace engine {
@@ -20,6 +24,12 @@ struct ParticlePresets {
   static ParticleEffectSettings BodyImpact();
   // A steady, looping, rising flame.
   static ParticleEffectSettings Fire();
+
+  // The preset of that name ("MuzzleFlash", "Smoke", "Explosion",
+  // "GroundImpact", "BodyImpact", "Fire"), or no value.
+  static std::optional<ParticleEffectSettings> ByName(std::string_view name);
+  // Every preset's name, in the order above.
+  static std::vector<std::string_view> Names();
 };
 
 }  // namespace engine

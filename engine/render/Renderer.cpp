@@ -1,10 +1,20 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/MaterialField.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"
 
 namespace engine {
+
+void Renderer::Describe(ComponentType<Renderer>& type) {
+  type.Field("materials", &Renderer::materials)
+      .Field("sortingOrder", &Renderer::sortingOrder)
+      .Field("castShadows", &Renderer::castShadows)
+      .Field("receiveShadows", &Renderer::receiveShadows)
+      .Field("heat", &Renderer::heat);
+}
 
 Material* Renderer::GetMaterial() const {
   return materials.empty() ? nullptr : materials[0].get();

@@ -17,6 +17,8 @@
 namespace engine {
 
 class Material;
+template <typename T>
+class ComponentType;
 
 class Renderer : public Component {
  public:
@@ -30,6 +32,11 @@ class Renderer : public Component {
   // Overrides the material's heat in the thermal view (a hot engine block
   // sharing the truck's paint).
   std::optional<float> heat;
+
+  // Content, for every kind: "materials" (a list of materials written out,
+  // MaterialField.h), "sortingOrder", "castShadows", "receiveShadows",
+  // "heat" (a number, or null for the material's).
+  static void Describe(ComponentType<Renderer>& type);
 
   // The first material, or null.
   Material* GetMaterial() const;

@@ -1,8 +1,19 @@
 #include "engine/render/ThermalEffect.h"
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
+
+void HeatColor::Describe(RecordType<HeatColor>& type) {
+  type.Field("heat", &HeatColor::heat).Field("color", &HeatColor::color);
+}
+
+void ThermalEffect::Describe(ComponentType<ThermalEffect>& type) {
+  type.Field("palette", &ThermalEffect::palette)
+      .Field("contrast", &ThermalEffect::contrast)
+      .Field("noise", &ThermalEffect::noise);
+}
 
 std::vector<HeatColor> ThermalEffect::DefaultPalette() {
   return {{0.0f, {0.02f, 0.02f, 0.08f, 1.0f}}, {0.3f, {0.25f, 0.05f, 0.45f, 1.0f}},

@@ -15,9 +15,16 @@
 
 namespace engine {
 
+template <typename T>
+class ComponentType;
+template <typename T>
+class RecordType;
+
 struct HeatColor {
   float heat = 0.0f;
   Color color;
+
+  static void Describe(RecordType<HeatColor>& type);
 };
 
 class ThermalEffect : public Component {
@@ -28,6 +35,9 @@ class ThermalEffect : public Component {
   float contrast = 1.0f;
   // Sensor noise: the most heat that grain adds or takes away.
   float noise = 0.03f;
+
+  // Content: "palette" (a list of {"heat", "color"}), "contrast", "noise".
+  static void Describe(ComponentType<ThermalEffect>& type);
 
   // The palette colour of `heat` after contrast: linear between stops,
   // the end colours beyond them; black with an empty palette.

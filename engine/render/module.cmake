@@ -9,9 +9,11 @@ target_sources(engine PRIVATE
   render/Material.cpp
   render/MeshRenderer.cpp
   render/NightVisionEffect.cpp
+  render/Outline.cpp
   render/ParticleEffect.cpp
   render/ParticlePresets.cpp
   render/ParticleSimulation.cpp
+  render/RenderComponents.cpp
   render/RenderFrameBuilder.cpp
   render/RenderSettings.cpp
   render/Renderer.cpp

@@ -5,6 +5,11 @@
 #include "core/MusicSettings.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
+#include "gameplay/enemies/EnemyComponents.h"
+#include "gameplay/level/LevelComponents.h"
+#include "gameplay/player/PlayerComponents.h"
+#include "gameplay/route/RouteComponents.h"
+#include "gameplay/weapon/WeaponComponents.h"
 #include "services/ads/AdControls.h"
 #include "services/analytics/AdjustZetControl.h"
 #include "ui/UIManager.h"
@@ -83,7 +88,12 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
 }  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
-  // One call per game module's registration.
+  // One call per game module's registration function.
+  RegisterWeaponComponents(registry);
+  RegisterPlayerComponents(registry);
+  RegisterEnemyComponents(registry);
+  RegisterLevelComponents(registry);
+  RegisterRouteComponents(registry);
   RegisterEnums(registry);
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);

@@ -1,6 +1,7 @@
 // Starts the game in a window (under Xvfb on machines without a display),
-// has it write a screenshot of the renderer's showcase scene, and checks the
-// picture: drawn, not blank, the expected colours where the known things are.
+// has it write a screenshot of the renderer's showcase scene with its
+// heads-up display, and checks the picture: drawn, not blank, the expected
+// colours where the known things are.
 
 #include <gtest/gtest.h>
 
@@ -46,8 +47,8 @@ TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   EXPECT_EQ(p.width, 640);
   EXPECT_EQ(p.height, 360);
 
-  const unsigned char* sky = p.At(320, 10);
-  EXPECT_GT(sky[2], sky[0] + 60) << "a blue day sky at the top";
+  const unsigned char* sky = p.At(320, 60);
+  EXPECT_GT(sky[2], sky[0] + 40) << "a blue day sky under the top bar";
   const unsigned char* ground = p.At(320, 350);
   EXPECT_GT(ground[1], ground[0] + 20) << "green ground at the bottom";
   EXPECT_GT(ground[1], ground[2] + 20);
@@ -63,6 +64,19 @@ TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   }
   EXPECT_GT(grey, 2000);
   EXPECT_GT(red, 20);
+
+  // The heads-up display on top: a gold coin at the top left, the white
+  // level text at the top centre.
+  int gold = 0, white = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < p.width; ++x) {
+      const unsigned char* c = p.At(x, y);
+      if (x < 40 && c[0] > 200 && c[1] > 150 && c[2] < 90) ++gold;
+      if (x > 240 && x < 400 && c[0] > 230 && c[1] > 230 && c[2] > 230) ++white;
+    }
+  }
+  EXPECT_GT(gold, 30);
+  EXPECT_GT(white, 30);
 }
 
 }  // namespace

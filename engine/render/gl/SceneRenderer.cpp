@@ -234,8 +234,8 @@ std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height) {
   const Color dayHorizon{0.78f, 0.86f, 0.93f, 1}, dayZenith{0.28f, 0.52f, 0.86f, 1};
   const Color nightHorizon{0.10f, 0.12f, 0.22f, 1}, nightZenith{0.01f, 0.02f, 0.07f, 1};
   for (int y = 0; y < height; ++y) {
-    // Rows run top (zenith) to bottom (horizon).
-    float t = 1.0f - static_cast<float>(y) / static_cast<float>(height - 1);
+    // Rows run from the horizon (v = 0) up to the zenith (v = 1).
+    float t = static_cast<float>(y) / static_cast<float>(height - 1);
     for (int x = 0; x < width; ++x) {
       float u = static_cast<float>(x) / static_cast<float>(width);
       bool night = u >= 0.28f && u < 0.62f;
@@ -449,6 +449,18 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   glDepthMask(GL_TRUE);
 }
 
+void SceneRenderer::UploadInstances(std::size_t count) {
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  if (count > instanceCapacity_) {
+    instanceCapacity_ = std::max(count, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(instanceCapacity_ * kInstanceFloats * sizeof(float)),
+                 nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
+                  scratch_.data());
+}
+
 void SceneRenderer::BindInstanceAttributes(GLuint vao, std::size_t firstInstance) {
   glBindVertexArray(vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -481,15 +493,7 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     d[25] = m.uvScale.y;
     d[26] = d[27] = 0;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (items.size() > instanceCapacity_) {
-    instanceCapacity_ = std::max(items.size(), instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(instanceCapacity_ * kInstanceFloats * sizeof(float)),
-                 nullptr, GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
-                  scratch_.data());
+  UploadInstances(items.size());
 
   SetCommonUniforms(lit_, f);
   lit_.Set("uLightDirection", Normalized(f.lightDirection));
@@ -537,15 +541,7 @@ void SceneRenderer::DrawOutlines(const RenderFrame& f) {
     d[19] = 1;
     d[20] = items[i]->width;
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  if (items.size() > instanceCapacity_) {
-    instanceCapacity_ = std::max(items.size(), instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(instanceCapacity_ * kInstanceFloats * sizeof(float)),
-                 nullptr, GL_DYNAMIC_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)),
-                  scratch_.data());
+  UploadInstances(items.size());
   outline_.Use();
   outline_.Set("uViewProjection", f.projection * f.view);
   // The hull behind the model: draw its back faces only.

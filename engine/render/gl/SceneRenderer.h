@@ -31,7 +31,8 @@ class SceneRenderer {
 
   // Uploads a mesh; returns its id for MeshInstance::mesh.
   std::uint32_t AddMesh(const MeshData& mesh);
-  // Uploads an RGBA8 image (rows top to bottom); returns its id. `repeat`
+  // Uploads an RGBA8 image (rows from the bottom up, as GL stores them:
+  // texture coordinate v = 0 is the first row); returns its id. `repeat`
   // wraps texture coordinates, else they clamp.
   TextureId AddTexture(int width, int height, const std::uint8_t* rgba, bool repeat = true,
                        bool smooth = true);
@@ -67,6 +68,8 @@ class SceneRenderer {
   void DrawOutlines(const RenderFrame& f);
   void DrawParticles(const RenderFrame& f);
   void DrawLines(const RenderFrame& f);
+  // Copies scratch_ (count instances) into the instance buffer, growing it.
+  void UploadInstances(std::size_t count);
   void BindInstanceAttributes(GLuint vao, std::size_t firstInstance);
 
   bool ready_ = false;
@@ -88,7 +91,7 @@ class SceneRenderer {
 
 // The sky strip: a 64 × 32 RGBA image whose columns hold day colours for
 // u in [0, 0.25] and night colours for u in [0.3, 0.6], each a gradient from
-// the horizon (bottom row) to the zenith (top row).
+// the horizon (first row) to the zenith (last row).
 std::vector<std::uint8_t> MakeSkyStrip(int& width, int& height);
 
 }  // namespace engine::gl

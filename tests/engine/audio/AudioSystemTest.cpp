@@ -265,5 +265,71 @@ TEST(AudioDeviceChoice, OnARealDeviceTheAudioThreadAdvancesTheVoices) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+TEST_F(AudioSystemTest, ClipsAreRegisteredByNameReplacedAndRefusedWhenEmpty) {
+  AudioClipPtr first = Clip("First", 0.5);
+  audio.RegisterClip("Shot", first);
+  EXPECT_EQ(audio.FindClip("Shot"), first);
+  EXPECT_EQ(audio.FindClip("Other"), nullptr);
+  audio.RegisterClip("Shot", second);
+  EXPECT_EQ(audio.FindClip("Shot"), second);
+
+  LogCapture log;
+  audio.RegisterClip("", first);
+  audio.RegisterClip("Empty", nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
+  EXPECT_EQ(audio.FindClip("Empty"), nullptr);
+  EXPECT_EQ(audio.ClipCount(), 1u);
+}
+
+TEST_F(AudioSystemTest, ASourceTakesItsClipByNameWhenEnabledAndWhenItPlays) {
+  audio.RegisterClip("Second", second);
+  AudioClipPtr other = Clip("Other", 0.5);
+  audio.RegisterClip("Other", other);
+
+  SceneObject* object = world.CreateObject("Speaker");
+  object->SetActive(false);
+  auto* source = object->AddComponent<AudioSource>();
+  source->clipName = "Second";
+  object->SetActive(true);
+  EXPECT_EQ(source->clip, second);
+  EXPECT_TRUE(audio.IsClipPlaying("Second")) << "plays on awake with the named clip";
+
+  source->clipName = "Other";
+  source->Play();
+  EXPECT_EQ(source->clip, other);
+  EXPECT_TRUE(audio.IsClipPlaying("Other"));
+  EXPECT_FALSE(audio.IsClipPlaying("Second")) << "Play replaced what it started before";
+}
+
+TEST_F(AudioSystemTest, AnUnknownClipNameIsWarnedAboutOncePerNameAndPlaysNothing) {
+  LogCapture log;
+  SceneObject* object = world.CreateObject("Speaker");
+  object->SetActive(false);
+  auto* source = object->AddComponent<AudioSource>();
+  source->clipName = "Missing";
+  object->SetActive(true);
+  source->Play();
+  source->Play();
+  Seconds(0.1);
+  auto named = [&](std::string_view name) {
+    std::size_t n = 0;
+    for (const LogLine& line : log.Lines()) {
+      if (line.text.find(fmt::format("no audio clip named \"{}\"", name)) != std::string::npos) ++n;
+    }
+    return n;
+  };
+  EXPECT_EQ(named("Missing"), 1u);
+  EXPECT_TRUE(audio.PlayLog().empty());
+  EXPECT_FALSE(source->IsPlaying());
+
+  // Another unknown name is worth its own warning; a known one then plays.
+  source->clipName = "AlsoMissing";
+  source->Play();
+  EXPECT_EQ(named("AlsoMissing"), 1u);
+  audio.RegisterClip("AlsoMissing", second);
+  source->Play();
+  EXPECT_TRUE(source->IsPlaying());
+}
+
 }  // namespace
 }  // namespace engine

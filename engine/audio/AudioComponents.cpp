@@ -1,0 +1,14 @@
+#include "engine/audio/AudioComponents.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/content/ComponentRegistry.h"
+
+namespace engine {
+
+void RegisterAudioComponents(ComponentRegistry& registry) {
+  registry.Register<AudioSource>("AudioSource");
+  registry.Register<AudioListener>("AudioListener");
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#include "engine/navigation/NavigationComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+
+namespace engine {
+
+void RegisterNavigationComponents(ComponentRegistry& registry) {
+  registry.Register<NavSurface>("NavSurface");
+  registry.Register<NavAgent>("NavAgent");
+}
+
+}  // namespace engine

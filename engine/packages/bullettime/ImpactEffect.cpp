@@ -1,0 +1,12 @@
+#include "engine/packages/bullettime/ImpactEffect.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace engine {
+
+void ImpactEffect::Describe(RecordType<ImpactEffect>& type) {
+  type.Field("effect", &ImpactEffect::effect);
+  type.Field("duration", &ImpactEffect::duration);
+}
+
+}  // namespace engine

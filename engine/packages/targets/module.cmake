@@ -1,0 +1,3 @@
+target_sources(engine PRIVATE
+  packages/targets/TargetRegistry.cpp
+)

@@ -1,0 +1,12 @@
+#include "engine/physics/BoxCollider.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace engine {
+
+void BoxCollider::Describe(ComponentType<BoxCollider>& type) {
+  type.Inherit<Collider>();
+  type.Property("center", &BoxCollider::SetCenter).Property("size", &BoxCollider::SetSize);
+}
+
+}  // namespace engine

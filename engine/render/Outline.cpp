@@ -1,0 +1,13 @@
+#include "engine/render/Outline.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace engine {
+
+void Outline::Describe(ComponentType<Outline>& type) {
+  type.Field("mode", &Outline::mode)
+      .Field("color", &Outline::color)
+      .Field("width", &Outline::width);
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+// LiveTarget: puts a target or soldier placed by hand in an enemy group on
+// the enemy manager's live list while it is active, so that its death (its
+// DamageManager) counts toward clearing the group. Spawned soldiers are
+// listed by their spawner instead.
+//
+// Listed when enabled on an active object (its group opened); taken off
+// when disabled (its group closed, the character hidden at death, the level
+// destroyed). Main thread only.
+
+#include "engine/core/Component.h"
+
+namespace Behaviours {
+
+class LiveTarget : public engine::Component {
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
+
+}  // namespace Behaviours

@@ -1,0 +1,8 @@
+target_sources(game PRIVATE
+  gameplay/enemies/AnimationController.cpp
+  gameplay/enemies/DamageManager.cpp
+  gameplay/enemies/EnemyComponents.cpp
+  gameplay/enemies/EnemyController.cpp
+  gameplay/enemies/EnemyManager.cpp
+  gameplay/enemies/LiveTarget.cpp
+)

@@ -1,0 +1,221 @@
+#include "gameplay/level/GameManager.h"
+
+#include "core/Utilities.h"
+#include "engine/core/World.h"
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/TutorialManager.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/weapon/Gun.h"
+#include "persistence/InventoryManager.h"
+#include "persistence/PlayerData.h"
+
+namespace Managers {
+
+namespace {
+
+// Seconds after the outcome at which the victory popup opens.
+constexpr float kVictoryDelay = 2.0f;
+constexpr float kBonusVictoryDelay = 3.5f;
+
+Controller::PlayerController* Player() {
+  return Controller::PlayerController::player.Get();
+}
+
+void ResetRifle() {
+  if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->GunReset();
+}
+
+}  // namespace
+
+// --- Set-up and tear-down -------------------------------------------------------
+
+void GameManager::OnStarted() {
+  GetWorld().GetTime().SetTargetFrameRate(120);
+  InitializeGame();
+}
+
+void GameManager::OnDestroyed() {
+  DisposeGame();
+}
+
+void GameManager::InitializeGame() {
+  if (initialized_) return;
+  initialized_ = true;
+  Paused.Subscribe(this, &GameManager::OnPauseStateChanged);
+  if (InventoryManager* inventory = InventoryManager::Instance()) inventory->Initialize();
+  // The shop and the interface are initialised here once they exist.
+  if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->Initialize();
+  LevelManager::LevelCompleted.Add(
+      engine::Callback<Models::LevelFinishedArgs>::Bind(this, &GameManager::OnLevelCompleted));
+  LevelManager::LevelLoaded.Add(engine::Callback<>::Bind(this, &GameManager::OnLevelLoaded));
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+  RecoverFromFalsePauseAtLevelStart();
+  if (NoInternetPopup()) {
+    StartRoutine(WaitAndDo(1.5f, [this] { OnStateChanged(); }));
+  }
+}
+
+void GameManager::DisposeGame() {
+  if (!initialized_) return;
+  initialized_ = false;
+  Paused.Unsubscribe(this, &GameManager::OnPauseStateChanged);
+  LevelManager::LevelCompleted.Remove(
+      engine::Callback<Models::LevelFinishedArgs>::Bind(this, &GameManager::OnLevelCompleted));
+  LevelManager::LevelLoaded.Remove(engine::Callback<>::Bind(this, &GameManager::OnLevelLoaded));
+}
+
+bool GameManager::NoInternetPopup() const {
+  return false;
+}
+
+void GameManager::OnStateChanged() {
+  // Shows the no-internet popup while offline once the interface manager
+  // exists.
+}
+
+// --- Level events ---------------------------------------------------------------
+
+void GameManager::OnLevelLoaded() {
+  if (_restart) {
+    _restart = false;  // the replay already reported "restart"
+    return;
+  }
+  ReportLevelEvent("start");
+}
+
+void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
+  Controller::PlayerController* player = Player();
+  if (player != nullptr) player->isGunControl = false;
+  if (args.success) {
+    ReportLevelEvent("complete");
+    PlayerData::AddLastPlayedLevel(1);
+    // A loot box whose bar is now full is collected here once loot boxes exist.
+    WinGame();
+    return;
+  }
+  ReportLevelEvent("fail");
+  if (player != nullptr) {
+    player->StartRoutine(player->DeadTps(0.0f));
+    player->StopRoute();
+  }
+  DefeatGame();
+}
+
+void GameManager::WinGame() {
+  bool bonus = false;
+  if (LevelManager* levels = LevelManager::Instance()) {
+    if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
+  }
+  // The victory popup opens after this delay; until the screens exist the
+  // loop goes on to the next level at that moment.
+  StartRoutine(
+      WaitAndDo(bonus ? kBonusVictoryDelay : kVictoryDelay, [this] { TransitionToNextLevel(); }));
+}
+
+void GameManager::DefeatGame() {
+  // Opens the defeat popup (its retry calls RetryGame) once the screens exist.
+}
+
+void GameManager::TransitionToNextLevel() {
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+  ResetRifle();
+}
+
+void GameManager::RetryGame() {
+  ShowInterstitial();
+  LevelManager* levels = LevelManager::Instance();
+  if (levels != nullptr) levels->DisposeLevel();
+  ReportLevelEvent("restart");
+  _restart = true;
+  if (Controller::PlayerController* player = Player()) player->RestartRoute();
+  if (levels != nullptr) levels->LoadLevel();
+  ResetRifle();
+}
+
+void GameManager::SettingsRestart() {
+  // A restart is refused while the bullet camera follows a shot (checked here
+  // once the bullet-time kit is in).
+  if (Controller::PlayerController* player = Player()) {
+    player->StartRoutine(player->DeadTps(0.0f));
+    player->StopRoute();
+  }
+  RetryGame();
+}
+
+void GameManager::ReportLevelEvent(const std::string& state) {
+  lastLevelEvent_ = "level" + std::to_string(PlayerData::LastPlayedLevel()) + "_" + state;
+  Veldmark::Core::Utilities::Print(this, lastLevelEvent_);
+}
+
+// --- Pause ----------------------------------------------------------------------
+
+void GameManager::OnPauseStateChanged(bool initial, const bool& value) {
+  (void)initial;
+  if (_pauseRoutine) StopRoutine(_pauseRoutine);
+  _pauseRoutine = {};
+  if (Object().ActiveInHierarchy()) _pauseRoutine = StartRoutine(PauseRoutine(value));
+}
+
+engine::Routine GameManager::PauseRoutine(bool paused) {
+  co_await engine::NextFrame{};
+  GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
+  _pauseRoutine = {};
+}
+
+void GameManager::RecoverFromFalsePauseAtLevelStart() {
+  if (_recoverFromFalsePauseRoutine) StopRoutine(_recoverFromFalsePauseRoutine);
+  _recoverFromFalsePauseRoutine = StartRoutine(RecoverRoutine());
+}
+
+engine::Routine GameManager::RecoverRoutine() {
+  co_await engine::NextPhysicsStep{};
+  // No popup can be open before the interface manager exists.
+  Paused = false;
+  _recoverFromFalsePauseRoutine = {};
+}
+
+// --- Ads ------------------------------------------------------------------------
+
+bool GameManager::RewardedVideoReady() const {
+  return false;
+}
+bool GameManager::InterstitialReady() const {
+  return false;
+}
+
+void GameManager::ShowRewardedVideo(std::function<void()> onSuccess,
+                                    std::function<void()> onFailure) {
+  if (!RewardedVideoReady() || _requestedRewardedVideo) {
+    if (onFailure) onFailure();
+    return;
+  }
+  // Asked of the ad controls (once they exist) with these two answers; each
+  // clears the pending flag and records when the ad ended.
+  _requestedRewardedVideo = true;
+  (void)onSuccess;
+}
+
+void GameManager::OnRewardedVideoEnded(const std::function<void()>& next) {
+  _requestedRewardedVideo = false;
+  if (next) next();
+  _lastRewardedWatchedRealTime = GetWorld().GetTime().RealTime();
+}
+
+void GameManager::ShowInterstitial() {
+  if (!InterstitialReady()) return;
+  const double sinceRewarded = GetWorld().GetTime().RealTime() - _lastRewardedWatchedRealTime;
+  if (sinceRewarded <= InterstitialAfterRewardedDelay()) return;
+  // Shown through the ad controls once they exist.
+}
+
+float GameManager::InterstitialAfterRewardedDelay() const {
+  return 0.0f;
+}
+
+engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {
+  co_await engine::WaitRealSeconds{seconds};
+  if (callback) callback();
+}
+
+}  // namespace Managers

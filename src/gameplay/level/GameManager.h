@@ -1,0 +1,89 @@
+#pragma once
+// GameManager: the mission loop of the game scene. It starts the scene, has
+// the level manager load the stored level, and reacts to the level's
+// outcome: a win raises PlayerData.LastPlayedLevel and goes on to the next
+// level, a loss shows the defeat view and waits for RetryGame(). It owns the
+// scene's pause state and the two ad hooks every screen uses.
+//
+// Pause: `Paused` is set by the interface manager (first popup opened, last
+// closed). One rendered frame later the pause factor of the time scale is
+// set to 0 or 1; the effect factor (slow motion) is never touched here.
+//
+// Ads: with no ad ready, a rewarded request fails at once and an
+// interstitial is skipped. Timings of the flow (popup delays) count real
+// time, so they run while the game is paused.
+//
+// A SingletonBehaviour placed in the game scene. Main thread only.
+
+#include <functional>
+#include <string>
+
+#include "core/SingletonBehaviour.h"
+#include "core/Subject.h"
+#include "engine/routines/Routine.h"
+#include "gameplay/level/LevelFinishedArgs.h"
+
+namespace Managers {
+
+class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
+ public:
+  Veldmark::Core::Subject<bool> Paused{false};
+
+  // The ad controls' remote switch for the no-internet popup.
+  bool NoInternetPopup() const;
+
+  void InitializeGame();
+  void DisposeGame();
+
+  void OnLevelLoaded();
+  void OnLevelCompleted(Models::LevelFinishedArgs args);
+  void WinGame();
+  void DefeatGame();
+  // The map, then the next level (LastPlayedLevel), with a fresh clip.
+  void TransitionToNextLevel();
+  // Replays the current level (defeat screen's retry and rewarded continue).
+  void RetryGame();
+  // A restart asked for from the settings popup.
+  void SettingsRestart();
+
+  // Either callback may be empty. See the header comment for "no ad ready".
+  void ShowRewardedVideo(std::function<void()> onSuccess = {},
+                         std::function<void()> onFailure = {});
+  void ShowInterstitial();
+
+  void OnPauseStateChanged(bool initial, const bool& value);
+  void RecoverFromFalsePauseAtLevelStart();
+  void OnStateChanged();
+
+  // Waits `seconds` of real time, then calls `callback` if it is set.
+  engine::Routine WaitAndDo(float seconds, std::function<void()> callback);
+
+  // The analytics level event "level<n>_<state>"; the most recent one, for
+  // the flow's own checks and tests.
+  const std::string& LastLevelEvent() const { return lastLevelEvent_; }
+
+ protected:
+  // Set-up runs when the scene's objects all exist (the first frame), so the
+  // player and the level manager are there when the first level loads.
+  void OnStarted() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Routine PauseRoutine(bool paused);
+  engine::Routine RecoverRoutine();
+  void ReportLevelEvent(const std::string& state);
+  bool RewardedVideoReady() const;
+  bool InterstitialReady() const;
+  float InterstitialAfterRewardedDelay() const;
+  void OnRewardedVideoEnded(const std::function<void()>& next);
+
+  engine::RoutineHandle _pauseRoutine{};
+  engine::RoutineHandle _recoverFromFalsePauseRoutine{};
+  bool _requestedRewardedVideo = false;
+  double _lastRewardedWatchedRealTime = -1.0e12;  // real seconds; "never"
+  bool _restart = false;
+  bool initialized_ = false;
+  std::string lastLevelEvent_;
+};
+
+}  // namespace Managers

@@ -1,0 +1,19 @@
+#include "gameplay/level/GameStateWhileAd.h"
+
+#include "engine/core/World.h"
+#include "gameplay/level/GameManager.h"
+
+namespace Miscellaneous {
+
+void GameStateWhileAd::PauseGame() {
+  GetWorld().GetTime().SetPauseFactor(0.0f);
+  // Audio is muted here once the audio manager exists.
+}
+
+void GameStateWhileAd::ResumeGame() {
+  const Managers::GameManager* game = Managers::GameManager::Instance();
+  const bool paused = game != nullptr && game->Paused.Value();
+  GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
+}
+
+}  // namespace Miscellaneous

@@ -1,0 +1,14 @@
+#include "gameplay/level/Level.h"
+
+#include "engine/content/ComponentRegistry.h"
+
+namespace Behaviours {
+
+void Level::Describe(engine::ComponentType<Level>& type) {
+  type.Inherit<LevelBehaviour>();
+  type.Field("thisLevelType", &Level::thisLevelType);
+  type.Field("notPassedSprite", &Level::notPassedSprite);
+  type.Field("passedSprite", &Level::passedSprite);
+}
+
+}  // namespace Behaviours

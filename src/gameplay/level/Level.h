@@ -1,0 +1,21 @@
+#pragma once
+// Level: a LevelBehaviour with the designer data of a level template: its
+// theme and its map pictures. No behaviour reads them.
+
+#include <string>
+
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelTypes.h"
+
+namespace Behaviours {
+
+class Level : public LevelBehaviour {
+ public:
+  static void Describe(engine::ComponentType<Level>& type);
+
+  Enumerations::LevelTypes thisLevelType = Enumerations::LevelTypes::Tutorial;
+  std::string notPassedSprite;  // picture names
+  std::string passedSprite;
+};
+
+}  // namespace Behaviours

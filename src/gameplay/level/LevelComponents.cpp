@@ -1,0 +1,29 @@
+#include "gameplay/level/LevelComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "gameplay/level/GameManager.h"
+#include "gameplay/level/GameStateWhileAd.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ReplayButton.h"
+#include "gameplay/level/TutorialManager.h"
+
+void RegisterLevelComponents(engine::ComponentRegistry& registry) {
+  using Enumerations::LevelTypes;
+  registry.RegisterEnum<LevelTypes>("LevelTypes", {{"Tutorial", LevelTypes::Tutorial},
+                                                   {"Desert", LevelTypes::Desert},
+                                                   {"Forest", LevelTypes::Forest},
+                                                   {"Snow", LevelTypes::Snow},
+                                                   {"City", LevelTypes::City},
+                                                   {"Island", LevelTypes::Island},
+                                                   {"RuinedCity", LevelTypes::RuinedCity},
+                                                   {"Rescue", LevelTypes::Rescue}});
+  registry.Register<Behaviours::LevelBehaviour>("LevelBehaviour");
+  registry.Register<Behaviours::Level>("Level");
+  registry.Register<Managers::LevelManager>("LevelManager");
+  registry.Register<Managers::GameManager>("GameManager");
+  registry.Register<Managers::TutorialManager>("TutorialManager");
+  registry.Register<Miscellaneous::GameStateWhileAd>("GameStateWhileAd");
+  registry.Register<Miscellaneous::ReplayButton>("ReplayButton");
+}

@@ -1,0 +1,66 @@
+#pragma once
+// LevelManager: creates the level whose number is PlayerData.LastPlayedLevel
+// from the level templates "LevelPrefabs/<name>", and forwards its outcome.
+// A SingletonBehaviour placed in the game scene.
+//
+// Names: levelNameList while the number is below its length; after that
+// loopedLevelNameList in a cycle. An empty looped list keeps cycling the
+// designed list. A name whose template does not load (or has no
+// LevelBehaviour on its root) is logged and the first designed level is
+// loaded instead.
+//
+// CurrentLevel is the one way to the level in play; it reads as empty once
+// that level is destroyed. LevelLoaded and LevelCompleted are static callback
+// lists (raised after a level is initialised, and once per level with its
+// outcome). Main thread only.
+
+#include <string>
+#include <vector>
+
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Handle.h"
+#include "gameplay/level/LevelFinishedArgs.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+class Light;
+}  // namespace engine
+
+namespace Behaviours {
+class LevelBehaviour;
+}
+
+namespace Managers {
+
+class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager> {
+ public:
+  static void Describe(engine::ComponentType<LevelManager>& type);
+
+  static inline engine::CallbackList<> LevelLoaded{};
+  static inline engine::CallbackList<Models::LevelFinishedArgs> LevelCompleted{};
+
+  engine::Ref<engine::Light> environmentLight;   // the level's sun
+  std::vector<std::string> levelNameList;        // designed levels, in play order
+  std::vector<std::string> loopedLevelNameList;  // replayed in a cycle afterwards
+  engine::Ref<Behaviours::LevelBehaviour> CurrentLevel;
+
+  // The template name for level `number` (see above); empty when there are
+  // no designed levels.
+  std::string LevelName(std::int32_t number) const;
+  // Disposes the current level, creates the one for LastPlayedLevel,
+  // initialises it, listens to its outcome and raises LevelLoaded.
+  void LoadLevel();
+  // Restarts the player's route and destroys the current level's object.
+  void DisposeLevel();
+  // Listens to the current level's outcome again.
+  void ResumeLevel();
+  // Stops listening, then raises LevelCompleted{success}.
+  void CurrentLevelOnCompleted(bool success);
+
+ private:
+  Behaviours::LevelBehaviour* CreateLevel(const std::string& name);
+};
+
+}  // namespace Managers

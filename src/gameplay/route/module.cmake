@@ -1,0 +1,4 @@
+target_sources(game PRIVATE
+  gameplay/route/PathController.cpp
+  gameplay/route/RouteComponents.cpp
+)

@@ -1,0 +1,4 @@
+target_sources(game PRIVATE
+  gameplay/weapon/Gun.cpp
+  gameplay/weapon/WeaponComponents.cpp
+)

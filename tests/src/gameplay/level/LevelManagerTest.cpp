@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GameplayWorld.h"
+#include "engine/log/Log.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "persistence/ItemManager.h"
+#include "ui/catalogue/ItemType.h"
+
+namespace {
+
+using Behaviours::LevelBehaviour;
+using Enumerations::Visions;
+using Managers::LevelManager;
+using Managers::PlayerData;
+
+std::string LevelTemplate(const std::string& name, const std::string& vision = "Default") {
+  return R"({"objects": [{"name": ")" + name +
+         R"(", "components": [{"type": "Level", "fields": {"levelVision": ")" + vision +
+         R"("}}], "children": [{"name": "Props"}]}]})";
+}
+
+class LevelLoading : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* name : {"A", "B", "C", "L0", "L1"})
+      w.WriteTemplate(std::string("LevelPrefabs/") + name, LevelTemplate(name));
+    w.WriteTemplate("LevelPrefabs/Thermal", LevelTemplate("Thermal", "TrijiconThermal"));
+    manager = w.world->CreateObject("LevelManager")->AddComponent<LevelManager>();
+    manager->levelNameList = {"A", "B", "C"};
+    manager->loopedLevelNameList = {"L0", "L1"};
+    LevelManager::LevelLoaded.Add(engine::Callback<>::Owned(manager, [this] { ++loaded; }));
+    LevelManager::LevelCompleted.Add(engine::Callback<Models::LevelFinishedArgs>::Owned(
+        manager, [this](Models::LevelFinishedArgs a) { outcomes.push_back(a.success); }));
+  }
+
+  std::string Loaded(int number) {
+    PlayerData::SetLastPlayedLevel(number);
+    manager->LoadLevel();
+    w.Step();
+    return manager->CurrentLevel ? manager->CurrentLevel->Object().Name() : "";
+  }
+
+  gameplay_testing::GameplayWorld w;
+  LevelManager* manager = nullptr;
+  int loaded = 0;
+  std::vector<bool> outcomes;
+};
+
+TEST_F(LevelLoading, NamesFollowTheDesignedListThenCycleTheLoopedList) {
+  struct Case {
+    std::vector<std::string> looped;
+    int number;
+    std::string name;
+  };
+  for (const Case& c : {Case{{"L0", "L1"}, 0, "A"}, Case{{"L0", "L1"}, 2, "C"},
+                        Case{{"L0", "L1"}, 3, "L0"}, Case{{"L0", "L1"}, 4, "L1"},
+                        Case{{"L0", "L1"}, 7, "L0"}, Case{{}, 3, "A"}, Case{{}, 5, "C"}}) {
+    manager->loopedLevelNameList = c.looped;
+    EXPECT_EQ(manager->LevelName(c.number), c.name) << c.number;
+  }
+}
+
+TEST_F(LevelLoading, LoadsTheStoredLevelAndReplacesThePreviousOne) {
+  EXPECT_EQ(Loaded(0), "A");
+  engine::SceneObject* first = &manager->CurrentLevel->Object();
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(Loaded(4), "L1");
+  EXPECT_EQ(loaded, 2);
+  EXPECT_EQ(w.world->Find("A"), nullptr);
+  EXPECT_NE(&manager->CurrentLevel->Object(), first);
+}
+
+TEST_F(LevelLoading, ATemplateThatDoesNotLoadFallsBackToTheFirstLevel) {
+  manager->levelNameList = {"A", "Missing"};
+  engine::LogCapture log;
+  EXPECT_EQ(Loaded(1), "A");
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Error, "level 'Missing' did not load; loading 'A' instead"));
+  EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(LevelLoading, NoLoadableLevelIsLoggedWithoutALevel) {
+  manager->levelNameList = {"Missing"};
+  engine::LogCapture log;
+  EXPECT_EQ(Loaded(0), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no level could be loaded"));
+  EXPECT_EQ(loaded, 0);
+  manager->levelNameList.clear();
+  EXPECT_EQ(Loaded(0), "");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "levelNameList is empty"));
+}
+
+TEST_F(LevelLoading, ALevelReportsOnlyItsFirstOutcome) {
+  Loaded(0);
+  manager->CurrentLevel->LevelCompleteState(false);
+  manager->CurrentLevel->LevelCompleteState(true);
+  EXPECT_EQ(outcomes, (std::vector<bool>{false}));
+  Loaded(0);
+  manager->CurrentLevel->LevelCompleteState(true);
+  EXPECT_EQ(outcomes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(LevelLoading, OnlyLoopedLevelsPastTheFirstRedrawTheirDayMode) {
+  // Level 3 is looped entry 0 and keeps its mode; from level 4 on, a day or
+  // night level draws either, a thermal one never changes.
+  std::set<Visions> drawn;
+  for (int i = 0; i < 30; ++i) {
+    Loaded(3);
+    EXPECT_EQ(manager->CurrentLevel->levelVision, Visions::Default);
+    Loaded(4);
+    drawn.insert(manager->CurrentLevel->levelVision);
+  }
+  EXPECT_EQ(drawn, (std::set<Visions>{Visions::Default, Visions::NightDefaultMode}));
+  manager->loopedLevelNameList = {"Thermal"};
+  EXPECT_EQ(Loaded(5), "Thermal");
+  EXPECT_EQ(manager->CurrentLevel->levelVision, Visions::TrijiconThermal);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelLoading, ARifleWithoutItemDataIsLoggedAndTheSelectionRepaired) {
+  auto* items = Managers::ItemManager::Instance();
+  items->itemSettings[Enumerations::ItemType::SniperGun].defaultWeaponId = "7";
+  PlayerData::SetSelectedGun("  ");
+  engine::LogCapture log;
+  Loaded(0);
+  EXPECT_EQ(PlayerData::SelectedGun(), "7");  // an empty selection takes the default
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
+                           "selected rifle '7' has no item data; the scope picture is kept"));
+}
+
+}  // namespace
