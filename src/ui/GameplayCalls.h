@@ -4,20 +4,25 @@
 // current level's vision mode and its lighting, the player's gun control and
 // the shot-distance display.
 //
-// The game manager and the level manager will own these; until they do, this
-// singleton carries the least behaviour the screens need:
-// - SetPaused stores the pause state and applies it at once: audio muted
-//   (the player's own setting restored on resume) and the time scale's pause
-//   factor 0 or 1. The effect factor (slow motion) is never touched.
-// - ShowRewardedVideo / ShowInterstitial follow the game manager's ad rules
-//   over AdControls: one rewarded request at a time (a second one fails at
-//   once), and interstitials only when more than
-//   AdControls::InterstitialAfterRewardedDelay real seconds have passed
-//   since the last rewarded ad answered.
-// - RetryGame raises RetryRequested (nothing reloads a level yet).
-// - The vision lighting: the environment light (the one set here, else the
-//   first directional light) and the sky material (the one set here, else the
-//   render settings' sky).
+// Each call goes to the game manager, the level manager or the player when
+// the scene has them (it never creates them); a scene without them (screen
+// tests, tools) gets the least behaviour the screens need:
+// - SetPaused sets GameManager::Paused, whose handler mutes the audio and
+//   moves the time scale's pause factor a frame later; without a game
+//   manager the audio is muted (the player's own setting comes back on
+//   resume) and the pause factor set at once. The effect factor (slow
+//   motion) is never touched.
+// - ShowRewardedVideo / ShowInterstitial: the game manager's ad hooks, or the
+//   same rules over AdControls: one rewarded request at a time (a second one
+//   fails at once), and interstitials only when more than
+//   AdControls::InterstitialAfterRewardedDelay real seconds have passed since
+//   the last rewarded ad answered.
+// - RetryGame raises RetryRequested, then replays through the game manager.
+// - The vision lighting: the environment light (the one set here, the level
+//   manager's, else the first directional light) and the sky material (the
+//   one set here, else the render settings' sky); the vision mode is the
+//   current level's, else the one set here.
+// - The shot-distance display is a flag until that display exists.
 //
 // A SingletonBehaviour; main thread only.
 
@@ -38,7 +43,7 @@ namespace Managers {
 class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCalls> {
  public:
   // --- Pause -----------------------------------------------------------------
-  bool Paused() const { return paused_; }
+  bool Paused() const;
   void SetPaused(bool paused);
 
   // --- Ads -------------------------------------------------------------------
@@ -50,7 +55,7 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
   engine::CallbackList<> RetryRequested;
 
   // --- The current level's vision mode and lighting ---------------------------
-  Enumerations::Visions CurrentLevelVision() const { return currentVision_; }
+  Enumerations::Visions CurrentLevelVision() const;
   void SetCurrentLevelVision(Enumerations::Visions vision) { currentVision_ = vision; }
   // Default: light intensity 1.2, sky "_MainTex" offset (0.1, 1); the night
   // and thermal modes: 0.25 and (r, 1) with r uniform in [0.3, 0.51].
@@ -61,7 +66,7 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
 
   // --- The player and the shot-distance display -------------------------------
   bool GunControl() const { return gunControl_; }
-  void SetGunControl(bool value) { gunControl_ = value; }
+  void SetGunControl(bool value);
   bool ShowDistance() const { return showDistance_; }
   void SetShowDistance(bool value) { showDistance_ = value; }
 

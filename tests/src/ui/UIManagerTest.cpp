@@ -6,6 +6,8 @@
 #include "ScreenFixture.h"
 #include "engine/log/Log.h"
 #include "engine/ui/OpacityGroup.h"
+#include "gameplay/level/GameManager.h"
+#include "services/ads/AdControls.h"
 #include "persistence/PlayerData.h"
 #include "ui/GameplayCalls.h"
 #include "ui/UIManager.h"
@@ -248,6 +250,34 @@ TEST_F(UIManagerTest, TheDefeatPopupKnowsWhetherAContinueCanBeBought) {
   ui->ShowDefeatPopup(nullptr);
   EXPECT_TRUE(defeat->view->IsActive()) << "at once";
   EXPECT_FALSE(defeat->Model().CanWatchAd.Value()) << "no ad is ready";
+}
+
+TEST_F(UIManagerTest, WithAGameManagerThePauseAndTheAdsGoThroughIt) {
+  auto* game = world.CreateObject("GameManager")->AddComponent<Managers::GameManager>();
+  Build();
+  {
+    engine::LogCapture quiet;  // the scene has no levels to load
+    Run(0.1);                  // the game manager's start-up
+  }
+  ui->ShowDefeatPopup(nullptr);
+  EXPECT_TRUE(game->Paused.Value());
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(PauseFactor(), 0.0f);
+
+  // The defeat popup's continue: a rewarded ad through the game manager.
+  Controls::AdControls::Instance()->SetRewardedVideoReady(true);
+  defeat->Model().Continue();
+  ASSERT_TRUE(Controls::AdControls::Instance()->RewardedVideoShowing());
+  Controls::AdControls::Instance()->CompleteRewardedVideo(false);
+  EXPECT_FALSE(defeat->Model().Locked.Value());
+
+  Run(0.2);
+  defeat->CloseImmediate();
+  EXPECT_FALSE(game->Paused.Value());
+  Frame();
+  Frame();
+  EXPECT_FLOAT_EQ(PauseFactor(), 1.0f);
 }
 
 }  // namespace
