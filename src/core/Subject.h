@@ -7,11 +7,16 @@
 // writing an equal value does nothing. A notification calls exactly the
 // callbacks registered when it began: one added during it is not called by
 // it, one removed during it still is (unless its receiver was destroyed,
-// which skips it). Main thread only.
+// which skips it). Connect subscribes through a scoped handle (see
+// Subscription.h) that removes the registration when dropped and stops the
+// callback at once, also within a notification in progress. Main thread
+// only.
 
-#include "engine/core/Callback.h"
-
+#include <memory>
 #include <utility>
+
+#include "core/Subscription.h"
+#include "engine/core/Callback.h"
 
 namespace Veldmark::Core {
 
@@ -63,9 +68,26 @@ class Subject {
     Unsubscribe(SubscriptionCallback::Bind(receiver, method));
   }
 
+  // Subscribes like Subscribe and returns the handle that owns the
+  // registration. The handle may outlive the subject.
+  [[nodiscard]] Subscription Connect(SubscriptionCallback callback) {
+    if (!callback) return {};
+    auto enabled = std::make_shared<bool>(true);
+    SubscriptionCallback guarded = Subscription::Guard(enabled, std::move(callback));
+    Subscribe(guarded);
+    return Subscription(life_, false, std::move(enabled),
+                        [this, guarded] { callbacks_.Remove(guarded); });
+  }
+  template <typename R, typename M>
+  [[nodiscard]] Subscription Connect(R* receiver, M method) {
+    return Connect(SubscriptionCallback::Bind(receiver, method));
+  }
+
   std::size_t SubscriberCount() const { return callbacks_.Count(); }
 
  private:
+  // Expires with the subject, so handles know not to touch it afterwards.
+  std::shared_ptr<const bool> life_ = std::make_shared<const bool>(true);
   T value_{};
   engine::CallbackList<bool, const T&> callbacks_;
 };

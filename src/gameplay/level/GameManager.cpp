@@ -1,5 +1,6 @@
 #include "gameplay/level/GameManager.h"
 
+#include "core/AudioManager.h"
 #include "core/Utilities.h"
 #include "engine/core/World.h"
 #include "gameplay/level/LevelBehaviour.h"
@@ -9,6 +10,7 @@
 #include "gameplay/weapon/Gun.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
+#include "services/ads/AdControls.h"
 
 namespace Managers {
 
@@ -66,7 +68,8 @@ void GameManager::DisposeGame() {
 }
 
 bool GameManager::NoInternetPopup() const {
-  return false;
+  const Controls::AdControls* ads = Controls::AdControls::Instance();
+  return ads != nullptr && ads->NoInternetPopup;
 }
 
 void GameManager::OnStateChanged() {
@@ -158,6 +161,10 @@ void GameManager::OnPauseStateChanged(bool initial, const bool& value) {
 }
 
 engine::Routine GameManager::PauseRoutine(bool paused) {
+  // Muted while paused; on resume the player's own setting comes back.
+  if (GetWorld().FindFirstObjectOfType<AudioManager>() != nullptr) {
+    AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
+  }
   co_await engine::NextFrame{};
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
   _pauseRoutine = {};
@@ -178,10 +185,12 @@ engine::Routine GameManager::RecoverRoutine() {
 // --- Ads ------------------------------------------------------------------------
 
 bool GameManager::RewardedVideoReady() const {
-  return false;
+  const Controls::AdControls* ads = Controls::AdControls::Instance();
+  return ads != nullptr && ads->RewardedVideoReady();
 }
 bool GameManager::InterstitialReady() const {
-  return false;
+  const Controls::AdControls* ads = Controls::AdControls::Instance();
+  return ads != nullptr && ads->InterstitialReady();
 }
 
 void GameManager::ShowRewardedVideo(std::function<void()> onSuccess,
@@ -190,10 +199,11 @@ void GameManager::ShowRewardedVideo(std::function<void()> onSuccess,
     if (onFailure) onFailure();
     return;
   }
-  // Asked of the ad controls (once they exist) with these two answers; each
-  // clears the pending flag and records when the ad ended.
+  // Each answer clears the pending flag and records when the ad ended.
   _requestedRewardedVideo = true;
-  (void)onSuccess;
+  Controls::AdControls::Instance()->ShowRewardedVideo(
+      engine::Callback<>::Owned(this, [this, onSuccess] { OnRewardedVideoEnded(onSuccess); }),
+      engine::Callback<>::Owned(this, [this, onFailure] { OnRewardedVideoEnded(onFailure); }));
 }
 
 void GameManager::OnRewardedVideoEnded(const std::function<void()>& next) {
@@ -206,11 +216,12 @@ void GameManager::ShowInterstitial() {
   if (!InterstitialReady()) return;
   const double sinceRewarded = GetWorld().GetTime().RealTime() - _lastRewardedWatchedRealTime;
   if (sinceRewarded <= InterstitialAfterRewardedDelay()) return;
-  // Shown through the ad controls once they exist.
+  Controls::AdControls::Instance()->ShowInterstitial();
 }
 
 float GameManager::InterstitialAfterRewardedDelay() const {
-  return 0.0f;
+  const Controls::AdControls* ads = Controls::AdControls::Instance();
+  return ads != nullptr ? ads->InterstitialAfterRewardedDelay : 0.0f;
 }
 
 engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {

@@ -1,5 +1,6 @@
 #include "gameplay/level/GameStateWhileAd.h"
 
+#include "core/AudioManager.h"
 #include "engine/core/World.h"
 #include "gameplay/level/GameManager.h"
 
@@ -7,13 +8,17 @@ namespace Miscellaneous {
 
 void GameStateWhileAd::PauseGame() {
   GetWorld().GetTime().SetPauseFactor(0.0f);
-  // Audio is muted here once the audio manager exists.
+  if (Managers::AudioManager* audio = Managers::AudioManager::Instance())
+    audio->SetMuteStatus(true);
 }
 
 void GameStateWhileAd::ResumeGame() {
   const Managers::GameManager* game = Managers::GameManager::Instance();
   const bool paused = game != nullptr && game->Paused.Value();
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
+  if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) {
+    audio->SetMuteStatus(Managers::AudioManager::Muted());
+  }
 }
 
 }  // namespace Miscellaneous

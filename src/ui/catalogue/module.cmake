@@ -1,3 +1,4 @@
 target_sources(game PRIVATE
   ui/catalogue/Catalogue.cpp
+  ui/catalogue/ShopManager.cpp
 )

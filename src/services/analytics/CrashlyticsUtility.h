@@ -1,0 +1,26 @@
+#pragma once
+// The crash reporter's custom keys. This build has no crash reporter behind
+// it: each hook writes its key and value to the log.
+
+#include <string_view>
+
+namespace Utilities {
+
+class CrashlyticsUtility {
+ public:
+  CrashlyticsUtility() = delete;
+
+  static constexpr std::string_view kPlayerInitializeRecovered = "PlayerInitializeRecovered";
+  static constexpr std::string_view kPreviouslySelectedWeapon = "PreviouslySelectedWeapon";
+  static constexpr std::string_view kCurrentlySelectedWeapon = "CurrentlySelectedWeapon";
+  static constexpr std::string_view kLastSpawnedWeaponId = "LastSpawnedWeaponId";
+  static constexpr std::string_view kLastPlayedLevel = "LastPlayedLevel";
+
+  static void SetInvalidWeaponIdRecovered(bool state);
+  static void SetPreviouslySelectedWeapon(std::string_view weaponId);
+  static void SetCurrentlySelectedWeapon(std::string_view weaponId);
+  static void SetLastSpawnedWeaponId(std::string_view weaponId);
+  static void SetLastPlayedLevel(int level);
+};
+
+}  // namespace Utilities

@@ -1,0 +1,359 @@
+#include "ui/UIManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/ButtonAudio.h"
+#include "core/EngineExtensions.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SafeInt.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/UiRect.h"
+#include "persistence/PlayerData.h"
+#include "services/ads/AdControls.h"
+#include "ui/GameplayCalls.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/leaderboard/LeaderBoardModel.h"
+#include "ui/screens/map/MapView.h"
+#include "ui/screens/topbar/TopBarModel.h"
+#include "ui/screens/victory/VictoryModel.h"
+
+namespace Managers {
+
+using Veldmark::Core::UIModule;
+using Veldmark::Core::ViewModel;
+
+namespace {
+
+UIModule* Module() {
+  return UIModule::Instance();
+}
+
+Models::TopBarModel* TopBar() {
+  UIModule* module = Module();
+  return module != nullptr ? module->GetModel<Models::TopBarModel>() : nullptr;
+}
+
+bool ControlsRewardedReady() {
+  Controls::AdControls* ads = Controls::AdControls::Instance();
+  return ads != nullptr && ads->RewardedVideoReady();
+}
+
+}  // namespace
+
+void UIManager::Describe(engine::ComponentType<UIManager>& type) {
+  type.Field("_fade", &UIManager::_fade);
+  type.Field("_mapView", &UIManager::_mapView);
+  type.Field("InGamePanel", &UIManager::InGamePanel);
+  type.Field("crossHair", &UIManager::crossHair);
+  type.Operation("InitializeUi", &UIManager::InitializeUi);
+  type.Operation("HideMap", &UIManager::HideMap);
+  type.Operation("ShowShopOnTop", &UIManager::ShowShopOnTop);
+  type.Operation("ToggleNoInternetConnectionPopup", &UIManager::ToggleNoInternetConnectionPopup);
+}
+
+// --- Set-up ------------------------------------------------------------------
+
+void UIManager::OnCreated() {
+  if (_fade) _fade->Object().SetActive(false);
+  ViewModel<>::Activated.Add(
+      engine::Callback<ViewModel<>&>::Bind(this, &UIManager::OnViewModelActivated));
+  ViewModel<>::Deactivated.Add(
+      engine::Callback<ViewModel<>&>::Bind(this, &UIManager::OnViewModelDeactivated));
+}
+
+void UIManager::OnDestroyed() {
+  ViewModel<>::Activated.Remove(
+      engine::Callback<ViewModel<>&>::Bind(this, &UIManager::OnViewModelActivated));
+  ViewModel<>::Deactivated.Remove(
+      engine::Callback<ViewModel<>&>::Bind(this, &UIManager::OnViewModelDeactivated));
+}
+
+void UIManager::InitializeUi() {
+  UIModule* module = Module();
+  if (module == nullptr) return;
+  module->InitializeModule();
+  for (engine::ui::Canvas* canvas : GetWorld().FindObjectsOfType<engine::ui::Canvas>(true)) {
+    Behaviours::ButtonAudio::AttachToButtons(canvas->Object());
+  }
+  auto* topBar = module->GetByModel<Models::TopBarModel>();
+  if (topBar == nullptr) return;
+  Models::TopBarModel& model = topBar->Model();
+  model.Money = PlayerData::Coin();
+  model.Level = engine::SaturatingAdd(PlayerData::LastPlayedLevel(), 1);
+  model.LevelIndicatorVisible = true;
+  topBar->Open({});
+}
+
+bool UIManager::IsPopupActive(std::string_view typeName) const {
+  return std::find(activePopups.begin(), activePopups.end(), typeName) != activePopups.end();
+}
+
+// --- Fades -------------------------------------------------------------------
+
+float UIManager::FadeAlpha() const {
+  return _fade ? _fade->alpha : 0.0f;
+}
+
+void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
+                       float delay) {
+  if (!_fade) {
+    Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
+    return;
+  }
+  if (FadeAlpha() >= 1.0f) return;
+  _fade->Object().SetActive(true);
+  engine::Ref<engine::ui::OpacityGroup> fade = _fade;
+  engine::Tweens(GetWorld())
+      .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 1.0f,
+                    duration)
+      .SetTarget(fade.Get())
+      .SetDelay(delay)
+      .UseRealTime()
+      .OnStart(std::move(onStart))
+      .OnComplete(std::move(onComplete));
+}
+
+void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
+                        float delay) {
+  if (!_fade) {
+    Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
+    return;
+  }
+  if (FadeAlpha() <= 0.0f) return;
+  engine::Ref<engine::ui::OpacityGroup> fade = _fade;
+  engine::Tweens(GetWorld())
+      .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 0.0f,
+                    duration)
+      .SetTarget(fade.Get())
+      .SetDelay(delay)
+      .UseRealTime()
+      .OnStart(std::move(onStart))
+      .OnComplete(engine::Callback<>([fade, onComplete] {
+        if (fade) fade->Object().SetActive(false);
+        onComplete.Invoke();
+      }));
+}
+
+// --- Delayed actions -------------------------------------------------------
+
+engine::Routine UIManager::C_DelayedInvoke(float delay, engine::Callback<> callback) {
+  co_await engine::WaitRealSeconds{delay};
+  callback.Invoke();
+}
+
+void UIManager::DelayedInvoke(float delay, engine::Callback<> callback) {
+  StartRoutine(C_DelayedInvoke(delay, std::move(callback)));
+}
+
+// --- Popups ------------------------------------------------------------------
+
+ViewModel<>* UIManager::Popup(std::string_view typeName) const {
+  UIModule* module = Module();
+  ViewModel<>* popup = module != nullptr ? module->Find(typeName) : nullptr;
+  if (popup == nullptr) {
+    Extensions::EngineExtensions::LogWarning(
+        *this, "the scene has no " + std::string(typeName) + "; it is not shown");
+  }
+  return popup;
+}
+
+void UIManager::OpenLater(float delay, ViewModel<>* popup, engine::Callback<> before) {
+  engine::Ref<ViewModel<>> target(popup);
+  DelayedInvoke(delay, [target, before] {
+    before.Invoke();
+    if (target) target->Open({});
+  });
+}
+
+void UIManager::SetTopBarShowMoney(bool value) const {
+  if (Models::TopBarModel* topBar = TopBar()) topBar->ShowMoney = value;
+}
+
+void UIManager::SaveLeagueData(std::int32_t xp) const {
+  UIModule* module = Module();
+  if (module == nullptr) return;
+  if (auto* board = module->GetModel<Models::LeaderBoardModel>()) board->SaveLeagueData(xp);
+}
+
+void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> onPopupClosed,
+                                 bool immediate) {
+  UIModule* module = Module();
+  auto* popup = module != nullptr ? module->GetByModel<Models::VictoryModel>() : nullptr;
+  if (popup == nullptr) {
+    Popup("VictoryViewModel");
+    return;
+  }
+  Models::VictoryModel& victory = popup->Model();
+  std::int32_t total = engine::SaturatingAdd(victory.EarnedMoney.Value(), victory.HeadMoney);
+  total = engine::SaturatingAdd(total, victory.ExMoney);
+  victory.EarnedMoney = engine::SaturatingAdd(total, earnedMoney);
+  victory.LevelComplete = 1000;
+  PlayerData::AddCoin(victory.EarnedMoney);
+  victory.CompletedInteraction = false;
+  victory.closeAction = std::move(onPopupClosed);
+  victory.InitializeAdStateTracking();
+  OpenLater(immediate ? 3.5f : Models::VictoryModel::DefaultAnimationDelay, popup,
+            engine::Callback<>::Owned(this, [this] {
+              SetTopBarShowMoney(true);
+              HideHeadDistanceIndicator();
+              if (GameplayCalls* game = GameplayCalls::Instance()) game->ShowInterstitial();
+            }));
+}
+
+void UIManager::ShowRankUpPopup(engine::Callback<> onPopupClosed, bool immediate) {
+  ViewModel<>* popup = Popup("RankUpViewModel");
+  if (popup == nullptr) return;
+  popup->SetCloseAction(std::move(onPopupClosed));
+  OpenLater(immediate ? 3.5f : 1.5f, popup, engine::Callback<>::Owned(this, [this] {
+              if (GameplayCalls* game = GameplayCalls::Instance()) game->SetShowDistance(false);
+              HideHeadDistanceIndicator();
+            }));
+}
+
+void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate) {
+  (void)immediate;  // the defeat popup always waits 1 s
+  UIModule* module = Module();
+  auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
+  if (popup == nullptr) {
+    Popup("DefeatViewModel");
+    return;
+  }
+  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+  Models::DefeatModel& defeat = popup->Model();
+  defeat.CanWatchAd = ControlsRewardedReady();
+  defeat.closeAction = std::move(onPopupClosed);
+  defeat.InitializeAdState();
+  OpenLater(1.0f, popup, engine::Callback<>::Owned(this, [this] { HideHeadDistanceIndicator(); }));
+}
+
+void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
+  (void)o;
+  UIModule* module = Module();
+  auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
+  if (popup == nullptr) {
+    Popup("DefeatViewModel");
+    return;
+  }
+  Models::DefeatModel& defeat = popup->Model();
+  defeat.CanWatchAd = ControlsRewardedReady();
+  defeat.InitializeAdState();
+  popup->Open({});
+  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+}
+
+void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
+  ViewModel<>* popup = Popup("ShopViewModel");
+  if (popup == nullptr) return;
+  popup->SetCloseAction(std::move(onClosed));
+  SetTopBarShowMoney(true);
+  popup->Open({});
+}
+
+void UIManager::ShowShopOnTop() {
+  openOnTop = true;
+  ShowShopPopup(engine::Callback<>::Owned(this, [this] {
+    if (IsPopupActive("VictoryViewModel") || IsPopupActive("LootBoxViewModel")) {
+      SetTopBarShowMoney(true);
+    }
+  }));
+  openOnTop = false;
+}
+
+void UIManager::ShowLeaderBoard(engine::Callback<> onPopupClosed) {
+  ViewModel<>* popup = Popup("LeaderBoardViewModel");
+  if (popup == nullptr) return;
+  popup->SetCloseAction(std::move(onPopupClosed));
+  if (auto* board = Module()->GetModel<Models::LeaderBoardModel>()) board->Initialize();
+  popup->Open({});
+}
+
+void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
+  if (!_mapView) {
+    Extensions::EngineExtensions::LogWarning(*this, "has no level map");
+  } else {
+    _mapView->Object().SetActive(true);
+    _mapView->Initialize(PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
+  }
+  if (Models::TopBarModel* topBar = TopBar()) topBar->LevelIndicatorVisible = false;
+}
+
+void UIManager::HideMap() {
+  if (_mapView) _mapView->Object().SetActive(false);
+  UIModule* module = Module();
+  auto* topBar = module != nullptr ? module->GetByModel<Models::TopBarModel>() : nullptr;
+  if (topBar == nullptr) return;
+  topBar->Model().LevelIndicatorVisible = true;
+  topBar->Model().Level = engine::SaturatingAdd(PlayerData::LastPlayedLevel(), 1);
+  topBar->Open({});
+}
+
+void UIManager::ShowRateUsPopup(engine::Callback<> onPopupClosed) {
+  ViewModel<>* popup = Popup("RateUsViewModel");
+  if (popup == nullptr) return;
+  popup->SetCloseAction(std::move(onPopupClosed));
+  popup->Open({});
+}
+
+void UIManager::DailyRewardPopupOpen(engine::Callback<> onPopupClosed) {
+  (void)onPopupClosed;  // the daily reward closes itself
+  if (ViewModel<>* popup = Popup("DailyRewardViewModel")) popup->Open({});
+}
+
+void UIManager::CrossPromoLargeWinOpen(engine::Callback<> onPopupClosed) {
+  ViewModel<>* popup = Popup("CrossPromoViewModel");
+  if (popup == nullptr) return;
+  popup->SetCloseAction(std::move(onPopupClosed));
+  OpenLater(1.0f, popup, {});
+}
+
+void UIManager::ToggleNoInternetConnectionPopup(bool value) {
+  ViewModel<>* popup = Popup(kNoInternetPopup);
+  if (popup == nullptr) return;
+  const Veldmark::Core::View* view = popup->GetView();
+  const bool opened = view != nullptr && view->IsActive();
+  if (value && !opened) {
+    popup->Open({});
+  } else if (!value && opened) {
+    popup->Close({});
+  }
+}
+
+// --- Bookkeeping ---------------------------------------------------------------
+
+bool UIManager::IsMainPopup(std::string_view typeName) {
+  return std::find(kMainPopups.begin(), kMainPopups.end(), typeName) != kMainPopups.end();
+}
+
+void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
+  const std::string_view type = viewModel.TypeName();
+  if (IsMainPopup(type)) {
+    if (!IsPopupActive(type)) activePopups.emplace_back(type);
+    if (!openOnTop) {
+      ViewModel<>* current = currentViewModel.Get();
+      if (current != nullptr && current != &viewModel) current->Close({});
+      currentViewModel = &viewModel;
+    }
+  } else if (type == kNoInternetPopup) {
+    if (!IsPopupActive(type)) activePopups.emplace_back(type);
+  }
+  if (!activePopups.empty()) {
+    if (GameplayCalls* game = GameplayCalls::Instance()) game->SetPaused(true);
+  }
+}
+
+void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
+  const std::string_view type = viewModel.TypeName();
+  if (!IsPopupActive(type)) return;
+  std::erase(activePopups, type);
+  if (activePopups.empty()) {
+    if (GameplayCalls* game = GameplayCalls::Instance()) game->SetPaused(false);
+  }
+}
+
+}  // namespace Managers

@@ -1,0 +1,140 @@
+#pragma once
+// The game scene's interface manager: sets up the scene's screens, opens
+// each popup with the data and close action it needs, runs the full-screen
+// fade between missions, and keeps the list of popups that are active.
+//
+// That list decides two things:
+// - the game is paused (GameplayCalls::SetPaused: time scale pause factor 0)
+//   from the moment the first popup starts opening until the last active one
+//   has finished closing;
+// - only one main popup is open at a time: opening one closes the one opened
+//   before (its close action runs when its close animation ends), except the
+//   shop opened with ShowShopOnTop, which opens over it.
+// Main popups are told by their view model's type name (ShopViewModel,
+// DefeatViewModel, VictoryViewModel, LootBoxViewModel, SettingsViewModel,
+// RateUsViewModel, CrossPromoViewModel, RankUpViewModel,
+// DailyRewardViewModel); the no-internet popup (NoInternetConnectionViewModel)
+// is active but not exclusive; other screens (the top bar) are not tracked.
+//
+// A popup operation whose screen the scene does not have logs a warning and
+// does nothing else, so nothing pauses the game without a way out.
+//
+// Times: fades and delays run on real time, so they go on while the game is
+// paused or slowed. Delays and fades belong to this object: they end with it.
+//
+// A SingletonBehaviour; main thread only. Sections of the source: set-up,
+// fades, delayed actions, popups, active-popup bookkeeping.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Callback.h"
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+#include "ui/framework/ViewModel.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+class SceneObject;
+namespace ui {
+class OpacityGroup;
+class UiRect;
+}  // namespace ui
+}  // namespace engine
+
+namespace Views {
+class MapView;
+}  // namespace Views
+
+namespace Managers {
+
+class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
+ public:
+  static void Describe(engine::ComponentType<UIManager>& type);
+
+  // The popups that are exclusive of each other.
+  static constexpr std::array<std::string_view, 9> kMainPopups = {
+      "ShopViewModel",       "DefeatViewModel",   "VictoryViewModel",
+      "LootBoxViewModel",    "SettingsViewModel", "RateUsViewModel",
+      "CrossPromoViewModel", "RankUpViewModel",   "DailyRewardViewModel"};
+  static constexpr std::string_view kNoInternetPopup = "NoInternetConnectionViewModel";
+
+  // --- Designer-set ------------------------------------------------------
+  engine::Ref<engine::ui::OpacityGroup> _fade;
+  engine::Ref<Views::MapView> _mapView;
+  engine::Ref<engine::ui::UiRect> InGamePanel;
+  engine::Ref<engine::SceneObject> crossHair;
+
+  // --- State ---------------------------------------------------------------
+  engine::Ref<Veldmark::Core::ViewModel<>> currentViewModel;
+  // Type names of the active popups, no duplicates, in activation order.
+  std::vector<std::string> activePopups;
+  bool openOnTop = false;
+
+  // --- Set-up ----------------------------------------------------------------
+  // Registers and hides every screen of the game scene's module, gives every
+  // interface button its tap, and opens the top bar with the coins and level.
+  void InitializeUi();
+  bool AnyPopupActive() const { return !activePopups.empty(); }
+  bool IsPopupActive(std::string_view typeName) const;
+
+  // --- Fades (the overlay's opacity) ----------------------------------------
+  // To opaque over `duration` after `delay`; nothing (no callback) when it
+  // already is.
+  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
+              float delay = 0.0f);
+  // To transparent, then the overlay hidden and onComplete; nothing (no
+  // callback) when it already is.
+  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
+               float delay = 0.0f);
+
+  // --- Delayed actions --------------------------------------------------------
+  // Runs `callback` after `delay` real seconds (unless this object goes).
+  void DelayedInvoke(float delay, engine::Callback<> callback);
+
+  // --- Popups ------------------------------------------------------------------
+  void ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> onPopupClosed, bool immediate);
+  void ShowRankUpPopup(engine::Callback<> onPopupClosed, bool immediate);
+  void ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate);
+  // At once and without a close action; `o` (the sender) is not used.
+  void ShowDefeatPopup(const engine::EngineObject* o);
+  void ShowShopPopup(engine::Callback<> onClosed);
+  void ShowShopOnTop();
+  void ShowLeaderBoard(engine::Callback<> onPopupClosed);
+  void ShowMap(engine::Callback<> onContinueClicked);
+  void HideMap();
+  void ShowRateUsPopup(engine::Callback<> onPopupClosed);
+  void DailyRewardPopupOpen(engine::Callback<> onPopupClosed);
+  void CrossPromoLargeWinOpen(engine::Callback<> onPopupClosed);
+  // Opens the no-internet popup (true) or closes it (false), only when it is
+  // not already in that state.
+  void ToggleNoInternetConnectionPopup(bool value);
+
+  // --- Bookkeeping (the framework's Activated / Deactivated) ------------------
+  void OnViewModelActivated(Veldmark::Core::ViewModel<>& viewModel);
+  void OnViewModelDeactivated(Veldmark::Core::ViewModel<>& viewModel);
+
+  static bool IsMainPopup(std::string_view typeName);
+
+ protected:
+  void OnCreated() override;
+  void OnDestroyed() override;
+
+ private:
+  engine::Routine C_DelayedInvoke(float delay, engine::Callback<> callback);
+  // The registered screen of that type name, or null with a warning.
+  Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
+  void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);
+  void SetTopBarShowMoney(bool value) const;
+  // The top bar's view hides its head-distance label here once it has one.
+  void HideHeadDistanceIndicator() const {}
+  void SaveLeagueData(std::int32_t xp) const;
+  float FadeAlpha() const;
+};
+
+}  // namespace Managers

@@ -1,0 +1,29 @@
+#include "ui/framework/CountDownManager.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
+#include "persistence/DateTimeCode.h"
+#include "persistence/PlayerData.h"
+#include "ui/framework/DisplayFormat.h"
+
+namespace Managers {
+
+void CountDownManager::Describe(engine::ComponentType<CountDownManager>& type) {
+  type.Field("countDownText", &CountDownManager::countDownText);
+}
+
+void CountDownManager::EachFrame() {
+  const Models::DateTimeCode now = Models::DateTimeCode::LocalNow(GetWorld().GetClock().Now());
+  const std::optional<Models::DateTimeCode> last = PlayerData::LastPlayDateTime();
+  currTime = 0;
+  if (last) {
+    constexpr double kTicksPerSecond = 1e7;
+    currTime =
+        static_cast<double>(last->Ticks() + Models::DateTimeCode::kTicksPerDay - now.Ticks()) /
+        kTicksPerSecond;
+  }
+  if (countDownText) countDownText->text = Utilities::DisplayFormat::Countdown(currTime);
+}
+
+}  // namespace Managers

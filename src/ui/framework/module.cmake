@@ -1,0 +1,19 @@
+target_sources(game PRIVATE
+  ui/framework/AnimatedView.cpp
+  ui/framework/CountDownManager.cpp
+  ui/framework/Countdown.cpp
+  ui/framework/CustomButtonElement.cpp
+  ui/framework/DisplayFormat.cpp
+  ui/framework/LocalScaleXView.cpp
+  ui/framework/ModernToggleElement.cpp
+  ui/framework/NumberAnimator.cpp
+  ui/framework/OnOffIndicator.cpp
+  ui/framework/PageIndicatorElement.cpp
+  ui/framework/ScaleAnimation.cpp
+  ui/framework/SimpleView.cpp
+  ui/framework/SliderView.cpp
+  ui/framework/TextView.cpp
+  ui/framework/UIModule.cpp
+  ui/framework/View.cpp
+  ui/framework/ViewModel.cpp
+)

@@ -1,0 +1,4 @@
+target_sources(game PRIVATE
+  ui/GameplayCalls.cpp
+  ui/UIManager.cpp
+)

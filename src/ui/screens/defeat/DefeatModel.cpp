@@ -1,0 +1,97 @@
+#include "ui/screens/defeat/DefeatModel.h"
+
+#include <memory>
+#include <utility>
+
+#include "core/SessionManager.h"
+#include "services/ads/AdControls.h"
+#include "ui/GameplayCalls.h"
+#include "ui/UIManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/topbar/TopBarModel.h"
+
+namespace Models {
+namespace {
+
+void HideTopBarMoney() {
+  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  if (module == nullptr) return;
+  if (TopBarModel* topBar = module->GetModel<TopBarModel>()) topBar->ShowMoney = false;
+}
+
+void ReplayLevel() {
+  if (Managers::GameplayCalls* game = Managers::GameplayCalls::Instance()) game->RetryGame();
+}
+
+}  // namespace
+
+void DefeatModel::InitializeAdState() {
+  adTracking_ = Veldmark::Core::Subscription::To(
+      Controls::AdControls::RewardedReadyStatusChanged,
+      engine::Callback<bool>([this](bool ready) { OnRewardedVideoReadyStatusChanged(ready); }));
+}
+
+void DefeatModel::DisposeAdState() {
+  adTracking_.Reset();
+}
+
+engine::Routine DefeatModel::DoDelayed(float delay, engine::Callback<> callback) {
+  co_await engine::WaitRealSeconds{delay};
+  callback.Invoke();
+}
+
+void DefeatModel::After(float delay, engine::Callback<> callback) {
+  Managers::UIManager* ui = Managers::UIManager::Instance();
+  if (ui == nullptr) return;
+  std::weak_ptr<const bool> life = life_.Token();
+  ui->StartRoutine(DoDelayed(delay, engine::Callback<>([life, callback] {
+                               if (!life.expired()) callback.Invoke();
+                             })));
+}
+
+void DefeatModel::RunCloseAction() {
+  engine::Callback<> action = std::exchange(closeAction, {});
+  action.Invoke();
+}
+
+void DefeatModel::Continue() {
+  Locked = true;
+  AdSuccess = false;
+  Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
+  if (game == nullptr) {
+    Locked = false;
+    return;
+  }
+  std::weak_ptr<const bool> life = life_.Token();
+  game->ShowRewardedVideo(
+      [this, life] {
+        if (life.expired()) return;
+        Locked = false;
+        DisposeAdState();
+        if (auto* session = Managers::SessionManager::Instance()) session->ResumeSession();
+        if (auto* calls = Managers::GameplayCalls::Instance()) calls->SetGunControl(true);
+        After(0.05f, [this] {
+          AdSuccess = true;
+          HideTopBarMoney();
+          RunCloseAction();
+          ReplayLevel();
+        });
+      },
+      [this, life] {
+        if (life.expired()) return;
+        AdSuccess = false;
+        Locked = false;
+      });
+}
+
+void DefeatModel::Retry() {
+  AdSuccess = false;
+  After(1.0f, [this] {
+    HideTopBarMoney();
+    RunCloseAction();
+  });
+  DisposeAdState();
+  ReplayLevel();
+}
+
+}  // namespace Models

@@ -1,0 +1,56 @@
+#pragma once
+// The defeat screen's model: the heart timer's length, the input lock while
+// a rewarded ad runs, whether a continue can be bought, and the continue
+// flag the rifle reads when the level is replayed (3 extra shots).
+//
+// Continue(): locks the screen and asks for a rewarded ad through the game
+// manager. Failure unlocks it. Success unlocks it, stops following the ad's
+// readiness, resumes the session, gives the player the gun back and, 0.05 s
+// of real time later, sets AdSuccess, slides the top bar's coins away, runs
+// the close action once and replays the level.
+// Retry(): clears AdSuccess, stops following the ad's readiness and replays
+// the level at once; 1 s of real time later the coins slide away and the
+// close action runs once.
+//
+// Delays run as routines on the interface manager's object. Main thread only.
+
+#include "core/Subject.h"
+#include "core/Subscription.h"
+#include "engine/core/Callback.h"
+#include "engine/routines/Routine.h"
+#include "ui/screens/ModelLife.h"
+
+namespace Models {
+
+class DefeatModel {
+ public:
+  DefeatModel() = default;
+  DefeatModel(const DefeatModel&) = delete;
+  DefeatModel& operator=(const DefeatModel&) = delete;
+  ~DefeatModel() { DisposeAdState(); }
+
+  float duration = 10.0f;  // seconds of the heart timer
+  Veldmark::Core::Subject<bool> Locked{false};
+  Veldmark::Core::Subject<bool> CanWatchAd{false};
+  bool AdSuccess = false;
+  engine::Callback<> closeAction;
+
+  void InitializeAdState();
+  void DisposeAdState();
+  void OnRewardedVideoReadyStatusChanged(bool isReady) { CanWatchAd = isReady; }
+
+  void Continue();
+  void Retry();
+
+  // Waits `delay` real seconds, then runs `callback` if set.
+  static engine::Routine DoDelayed(float delay, engine::Callback<> callback);
+
+ private:
+  void After(float delay, engine::Callback<> callback);
+  void RunCloseAction();
+
+  Veldmark::Core::Subscription adTracking_;
+  ModelLife life_;
+};
+
+}  // namespace Models

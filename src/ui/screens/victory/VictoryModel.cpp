@@ -1,0 +1,89 @@
+#include "ui/screens/victory/VictoryModel.h"
+
+#include <utility>
+
+#include "engine/core/SafeInt.h"
+#include "persistence/PlayerData.h"
+#include "services/ads/AdControls.h"
+#include "ui/GameplayCalls.h"
+#include "ui/UIManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/topbar/TopBarModel.h"
+
+namespace Models {
+namespace {
+
+TopBarModel* TopBar() {
+  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr ? module->GetModel<TopBarModel>() : nullptr;
+}
+
+}  // namespace
+
+void VictoryModel::InitializeAdStateTracking() {
+  adTracking_ = Veldmark::Core::Subscription::To(
+      Controls::AdControls::RewardedReadyStatusChanged,
+      engine::Callback<bool>([this](bool ready) { OnRewardedReadyStatusChanged(ready); }));
+}
+
+void VictoryModel::DisposeAdStateTracking() {
+  adTracking_.Reset();
+}
+
+engine::Routine VictoryModel::DoDelayed(float delay, engine::Callback<> callback) {
+  co_await engine::WaitRealSeconds{delay};
+  callback.Invoke();
+}
+
+void VictoryModel::After(float delay, engine::Callback<> callback) {
+  Managers::UIManager* ui = Managers::UIManager::Instance();
+  if (ui == nullptr) return;
+  std::weak_ptr<const bool> life = life_.Token();
+  ui->StartRoutine(DoDelayed(delay, engine::Callback<>([life, callback] {
+                               if (!life.expired()) callback.Invoke();
+                             })));
+}
+
+void VictoryModel::ClearCounters() {
+  EarnedMoney = 0;
+  HeadMoney = 0;
+  ExMoney = 0;
+  LevelComplete = 0;
+}
+
+void VictoryModel::RunCloseAction() {
+  engine::Callback<> action = std::exchange(closeAction, {});
+  action.Invoke();
+}
+
+void VictoryModel::Continue() {
+  CompletedInteraction = true;
+  if (TopBarModel* topBar = TopBar()) topBar->Money = Managers::PlayerData::Coin();
+  ClearCounters();
+  After(DefaultAnimationDelay, [this] {
+    if (TopBarModel* topBar = TopBar()) topBar->ShowMoney = false;
+    RunCloseAction();
+  });
+}
+
+void VictoryModel::RewardedContinue() {
+  CompletedInteraction = true;
+  std::weak_ptr<const bool> life = life_.Token();
+  Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
+  if (game == nullptr) return;
+  game->ShowRewardedVideo(
+      [this, life] {
+        if (life.expired()) return;
+        Managers::PlayerData::AddCoin(EarnedMoney.Value());
+        EarnedMoney = engine::SaturatingMul(EarnedMoney.Value(), 2);
+        DisposeAdStateTracking();
+        After(3.0f, [this] {
+          ClearCounters();
+          if (TopBarModel* topBar = TopBar()) topBar->Money = Managers::PlayerData::Coin();
+          After(DefaultAnimationDelay, [this] { RunCloseAction(); });
+        });
+      },
+      {});
+}
+
+}  // namespace Models
