@@ -6,6 +6,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/RenderSettings.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/route/WPController.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
@@ -32,8 +33,10 @@ void LevelBehaviour::LevelInitiate() {
   engine::World& world = GetWorld();
   if (levelSkyBox) engine::RenderSettings::In(world).skybox = levelSkyBox;
   DayModeState();
-  // The route, its covers and the navigation rebuild are set up here once the
-  // route types exist.
+  // The route is furnished before the player is placed on it; it rebuilds
+  // the navigation surface with its covers.
+  playerWaypoint = Object().GetComponentInChildren<WPController>();
+  if (WPController* route = playerWaypoint.Get()) route->ManageWaypoint();
   playerWeaponSkin = world.FindWithTag("PlayerWeaponSkin");
   playerArmorSkin = world.FindWithTag("PlayerArmorSkin");
   InitializePlayer();

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/packages/waypoints/WaypointMover.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -11,6 +12,13 @@
 #include "gameplay/weapon/Gun.h"
 
 namespace Controller {
+
+namespace {
+
+// The mover's speed while running on to the next cover, units per second.
+constexpr float kRunSpeed = 15.0f;
+
+}  // namespace
 
 void PlayerController::Describe(engine::ComponentType<PlayerController>& type) {
   type.Field("isGunControl", &PlayerController::isGunControl);
@@ -66,12 +74,19 @@ void PlayerController::CoverStopAnim(float pauseTime, engine::Vec3 camPos,
                                      engine::Vec3 fpscamAlign) {
   (void)camPos;
   (void)currentSpeed;
-  (void)pauseTime;
   TargetPathChange();
   lookControl = true;
   isGunControl = isControl;
   if (engine::SceneObject* rig = fpsModObject.Get()) {
     rig->GetTransform().SetLocalPosition(GetTransform().LocalPosition() + fpscamAlign);
+  }
+  if (engine::WaypointMover* mover = RouteMover()) {
+    if (pauseTime > 0) {
+      mover->Pause(pauseTime);
+      mover->SetSpeed(1.0f);
+    } else {
+      mover->Stop();
+    }
   }
   if (AnimationController* anim = animationController.Get()) anim->ChangeAnimStateString(stopAnim);
   currentRunAnim = runAnim;
@@ -82,7 +97,10 @@ void PlayerController::MoveForwardFront() {
   if (AnimationController* anim = animationController.Get())
     anim->ChangeAnimStateString(currentRunAnim);
   isGunControl = false;
+  engine::WaypointMover* mover = RouteMover();
+  if (mover != nullptr) mover->Pause(mForwardpauseTime);
   TargetPathChange();
+  if (mover != nullptr) mover->SetSpeed(kRunSpeed);
 }
 
 void PlayerController::TargetPathChange() {
@@ -105,9 +123,20 @@ void PlayerController::FirstCoverLook() {
   GetTransform().SetRotation(engine::Quat::LookRotation(flat));
 }
 
-void PlayerController::RestartRoute() {}
+void PlayerController::RestartRoute() {
+  if (engine::WaypointMover* mover = RouteMover()) mover->Restart();
+}
 
-void PlayerController::StopRoute() {}
+void PlayerController::StopRoute() {
+  engine::WaypointMover* mover = RouteMover();
+  if (mover == nullptr) return;
+  mover->Stop();
+  mover->SetCurrentWaypointIndex(0);
+}
+
+engine::WaypointMover* PlayerController::RouteMover() const {
+  return GetComponent<engine::WaypointMover>();
+}
 
 void PlayerController::SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
   if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
@@ -123,6 +152,14 @@ engine::Routine PlayerController::OpenTps(float time) {
   if (!bonus) {
     // Ends slow motion: the effect factor only, so a pause stays a pause.
     GetWorld().GetTime().SetEffectFactor(1.0f);
+    if (engine::WaypointMover* mover = RouteMover(); mover != nullptr && !mover->IsFinished()) {
+      if (engine::SceneObject* next = mover->NextWaypoint()) {
+        // Turned about the vertical only, like the turn toward the group.
+        const engine::Vec3 to = next->GetTransform().Position() - GetTransform().Position();
+        if (to.x != 0.0f || to.z != 0.0f)
+          GetTransform().SetRotation(engine::Quat::LookRotation(engine::Vec3{to.x, 0.0f, to.z}));
+      }
+    }
     lookControl = false;
     isGunControl = false;
   }

@@ -1,7 +1,7 @@
 #pragma once
 // PlayerController: the player character, which lives in the game scene and
 // persists across levels. The mission loop's side of it: gun control, the
-// run along the level's route (the waypoint mover on the same object), the
+// run along the level's route (the WaypointMover on the same object), the
 // stop at a cover, the move on after a cleared group, and the defeat view.
 //
 // Static `player` is the controller created last (empty once destroyed).
@@ -22,7 +22,8 @@
 namespace engine {
 template <typename T>
 class ComponentType;
-}
+class WaypointMover;
+}  // namespace engine
 
 namespace Controller {
 
@@ -64,9 +65,13 @@ class PlayerController : public engine::Component {
   // The defeat view.
   engine::Routine DeadTps(float t);
 
-  // The route operations the loop uses.
+  // The route operations the loop uses, on the waypoint mover of this
+  // object (each does nothing without one). RestartRoute: back to the first
+  // waypoint and moving. StopRoute: stopped, heading for waypoint 0.
   void RestartRoute();
   void StopRoute();
+  // The waypoint mover on this object, or nullptr.
+  engine::WaypointMover* RouteMover() const;
 
  protected:
   void OnCreated() override;
