@@ -1,6 +1,6 @@
 #pragma once
-// fmt formatters so math values can go straight into log lines. A float
-// format spec applies to every component: fmt::format("{:.2f}", v) gives
+// fmt formatters so math values can go straight into log lines. Float
+// format options apply to every component: fmt::format("{:.2f}", v) gives
 // "(1.00, 2.00, 3.00)"; Quat prints (x, y, z, w) and Color (r, g, b, a).
 
 #include <fmt/format.h>
@@ -13,7 +13,7 @@
 namespace engine::detail {
 
 // Formats a parenthesised, comma-separated list of floats, each with the
-// spec the caller gave.
+// format options the caller gave.
 struct FloatListFormatter : fmt::formatter<float> {
   template <typename FormatContext, std::size_t N>
   auto FormatList(const float (&values)[N], FormatContext& ctx) const {
