@@ -46,6 +46,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--bench-scene", options.benchScene,
                "Show the renderer's built-in benchmark scene (a field of props and people) "
                "instead of the game");
+  cli.add_flag("--autoplay", options.autoplay,
+               "Let the bot play missions from the stored level on, through the same touches a "
+               "person makes; one JSON line per mission on standard output");
+  cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
+      ->check(CLI::Range(1, 100000));
   CLI::App* check = cli.add_subcommand(
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");
@@ -73,6 +78,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
     return 2;
   }
+  if (options.autoplay && (!options.screenshot.empty() || options.benchFrames || options.benchScene ||
+                           !options.scene.empty())) {
+    fmt::print(stderr, "sniper: --autoplay plays the game; it goes with none of --screenshot, "
+                       "--bench-frames, --bench-scene and --scene\n");
+    return 2;
+  }
+  // A bot run is repeatable: without --seed it plays with seed 1.
+  if (options.autoplay && !options.seed) options.seed = 1;
   return std::nullopt;
 }
 

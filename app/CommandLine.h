@@ -22,6 +22,8 @@ struct Options {
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
   std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
+  bool autoplay = false;       // the bot plays the missions through the game's input
+  int levels = 10;             // missions the bot plays (with --autoplay)
 
   // Window.
   int width = 1280;

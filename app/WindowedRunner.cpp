@@ -1,5 +1,6 @@
 #include "WindowedRunner.h"
 
+#include "Autoplay.h"
 #include "BenchScene.h"
 #include "GameApp.h"
 #include "InterfaceDrawing.h"
@@ -87,8 +88,14 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   // the same picture every time; play runs in real time.
   const bool realTime = !screenshot && !bench;
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
-  if (options.benchScene) BuildBenchScene(*world);
   if (!world) return 1;
+  if (options.benchScene) BuildBenchScene(*world);
+  // The bot plays in the window as it does headless, at the window's pace.
+  Autoplay* autoplay =
+      options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
+                             *world, options.levels, options.seed.value_or(1)))
+                       : nullptr;
+  const auto runStart = Clock::now();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =
@@ -108,6 +115,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   while (true) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
+    if (autoplay != nullptr && autoplay->Finished()) break;
     engine::Screen::In(*world).SetSize(window.Width(), window.Height());
     if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
       canvas->SetScreenSize({static_cast<float>(window.Width()), static_cast<float>(window.Height())});
@@ -145,6 +153,11 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       if (next < Clock::now()) next = Clock::now();  // behind: don't try to catch up
       std::this_thread::sleep_until(next);
     }
+  }
+  if (autoplay != nullptr) {
+    const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
+    autoplay->PrintSummary(world->GetTime().RealTime(), seconds);
+    if (status == 0) status = autoplay->ExitStatus();
   }
   world->Quit();
   if (bench) {

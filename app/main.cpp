@@ -2,6 +2,7 @@
 // the log, and runs the game in a window or headless (or, for
 // `sniper stash ...`, only the settings file tool).
 
+#include "Autoplay.h"
 #include "CommandLine.h"
 #include "ContentCheck.h"
 #include "HeadlessRunner.h"
@@ -28,8 +29,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
-  int status = options.headless ? app::RunHeadless(options, *folder)
-                                 : app::RunWindowed(options, *folder);
+  int status = 0;
+  if (options.headless) {
+    status = options.autoplay ? app::RunAutoplayHeadless(options, *folder)
+                              : app::RunHeadless(options, *folder);
+  } else {
+    status = app::RunWindowed(options, *folder);
+  }
   engine::Log::CloseFile();
   return status;
 }

@@ -1,0 +1,170 @@
+#include "Autoplay.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include "CommandLine.h"
+#include "GameApp.h"
+#include "engine/core/World.h"
+#include "engine/log/Log.h"
+#include "persistence/PlayerData.h"
+
+namespace app {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnAutoplayInterrupt(int) { g_interrupted = true; }
+
+double ProcessCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+double Rounded(double value, double step) { return std::round(value / step) * step; }
+
+void PrintLine(const nlohmann::ordered_json& line) {
+  fmt::print("{}\n", line.dump());
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed)
+    : world_(world), missions_(missions), seed_(seed), observer_(world), bot_(world) {}
+
+Autoplay::~Autoplay() = default;
+
+void Autoplay::BeginFrame(engine::World&) {
+  if (finished_) return;
+  bot_.Step();
+}
+
+void Autoplay::EndFrame(engine::World&) {
+  if (finished_) return;
+  ++frames_;
+  observer_.Observe();
+  for (const MissionRecord& record : observer_.TakeRecords()) Report(record);
+  if (!observer_.Failure().empty()) {
+    Stop(observer_.Failure());
+    return;
+  }
+  using Phase = MissionObserver::Phase;
+  switch (observer_.CurrentPhase()) {
+    case Phase::WaitingForLevel:
+      if (observer_.PhaseRealSeconds() > kFirstLevelLimit) {
+        Stop(fmt::format("no level loaded within {:.0f} s", kFirstLevelLimit));
+      }
+      break;
+    case Phase::Playing:
+      if (reported_ >= missions_) {
+        // The missions asked for are done and the game has gone on.
+        finished_ = true;
+        bot_.Release();
+      } else if (observer_.MissionGameSeconds() > kMissionGameLimit) {
+        Stop(fmt::format("stuck: no outcome within {:.0f} s of game time", kMissionGameLimit));
+      } else if (observer_.PhaseRealSeconds() > kMissionRealLimit) {
+        Stop(fmt::format("stuck: no outcome within {:.0f} s of real time", kMissionRealLimit));
+      }
+      break;
+    case Phase::Finished:
+      if (observer_.PhaseRealSeconds() > kBetweenMissionsLimit) {
+        Stop(fmt::format("stuck: the next level did not load within {:.0f} s after the outcome",
+                         kBetweenMissionsLimit));
+      }
+      break;
+  }
+}
+
+void Autoplay::Report(const MissionRecord& record) {
+  if (!haveCoinsStart_) {
+    coinsStart_ = record.coinsBefore;
+    haveCoinsStart_ = true;
+  }
+  coinsEnd_ = record.coinsAfter;
+  ++reported_;
+  (record.won ? wins_ : losses_)++;
+  shots_ += record.shots;
+  kills_ += record.kills;
+  headShots_ += record.headShots;
+  gameSeconds_ += record.gameSeconds;
+  nlohmann::ordered_json line;
+  line["level"] = record.level;
+  line["template"] = record.templateName;
+  line["outcome"] = record.won ? "win" : "loss";
+  line["shots"] = record.shots;
+  line["kills"] = record.kills;
+  line["head_shots"] = record.headShots;
+  line["coins_before"] = record.coinsBefore;
+  line["coins_after"] = record.coinsAfter;
+  line["game_seconds"] = Rounded(record.gameSeconds, 0.001);
+  PrintLine(line);
+}
+
+void Autoplay::Stop(std::string failure) {
+  if (finished_) return;
+  finished_ = true;
+  bot_.Release();
+  if (failure_.empty()) failure_ = std::move(failure);
+  engine::Log::Errorf("[Autoplay]: {}", failure_);
+}
+
+void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
+  if (summaryPrinted_) return;
+  summaryPrinted_ = true;
+  if (!finished_) Stop("the run was interrupted");
+  nlohmann::ordered_json line;
+  line["summary"] = true;
+  line["seed"] = seed_;
+  line["missions"] = reported_;
+  line["wins"] = wins_;
+  line["losses"] = losses_;
+  line["shots"] = shots_;
+  line["kills"] = kills_;
+  line["head_shots"] = headShots_;
+  line["coins_start"] = coinsStart_;
+  line["coins_end"] = coinsEnd_;
+  line["game_seconds"] = Rounded(gameSeconds_, 0.001);
+  line["frames"] = frames_;
+  line["bot_taps"] = bot_.ButtonTaps();
+  line["status"] = failure_.empty() ? "ok" : "failed";
+  if (!failure_.empty()) line["failure"] = failure_;
+  PrintLine(line);
+  // Timings vary from run to run: standard error, not the report.
+  const double n = static_cast<double>(std::max<std::uint64_t>(frames_, 1));
+  fmt::print(stderr,
+             "autoplay: {} frames, {:.1f} s of real time simulated in {:.2f} s of CPU time "
+             "({:.3f} ms per frame, {:.1f} times faster than real time)\n",
+             frames_, realSeconds, cpuSeconds, cpuSeconds * 1e3 / n,
+             cpuSeconds > 0 ? realSeconds / cpuSeconds : 0.0);
+  if (!failure_.empty()) fmt::print(stderr, "sniper: autoplay failed: {}\n", failure_);
+}
+
+int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder) {
+  std::unique_ptr<engine::World> world = CreateGameWorld(options, /*realTime=*/false, folder);
+  if (!world) return 1;
+  const std::uint64_t seed = options.seed.value_or(1);
+  auto& autoplay = world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed));
+
+  std::signal(SIGINT, OnAutoplayInterrupt);
+  std::signal(SIGTERM, OnAutoplayInterrupt);
+  const double cpuStart = ProcessCpuSeconds();
+  while (!autoplay.Finished() && !g_interrupted) {
+    world->StepFrame();
+    if (options.frames && world->GetTime().FrameCount() >= *options.frames) break;
+  }
+  const double cpu = ProcessCpuSeconds() - cpuStart;
+  autoplay.PrintSummary(world->GetTime().RealTime(), cpu);
+  const int status = autoplay.ExitStatus();
+  world->Quit();
+  return status;
+}
+
+}  // namespace app

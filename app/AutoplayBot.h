@@ -1,0 +1,111 @@
+#pragma once
+// AutoplayBot: plays the game the way a person does, through the input
+// service only. Each frame it looks at what a player would see (the popups
+// and their buttons on the canvas, the player at a cover, the soldiers
+// through the main camera) and pushes touch events at screen points:
+// - a popup or the level map is up: it taps the button that goes on without
+//   an ad (continue, retry, close), found by the button object's name among
+//   the canvas's visible elements, at the centre of its screen rectangle;
+// - the player is at a cover with soldiers alive: it touches the screen away
+//   from the interface, which opens the scope, and keeps the finger down;
+// - the scope is open: it drags the finger so that the centre of the view
+//   comes down onto a soldier's head from above (the rifle fires while the
+//   finger is down and the aim rests on a target, so the head is the first
+//   thing the aim meets); after each shot it waits for the bullet camera and
+//   the view to settle, then aims again.
+// The drag's effect (view degrees per finger pixel) is not known in advance:
+// the bot learns it from how the view answered its own drags, as a person
+// gets the feel of a rifle. Every decision depends only on the world's state
+// and its clocks, so the same seed and data give the same play.
+//
+// Owned by the Autoplay service, which calls Step at the start of every
+// frame, before the input service applies its queue. Main thread only.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vec2.h"
+#include "engine/math/Vec3.h"
+
+namespace engine {
+class Camera;
+class Input;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class AutoplayBot {
+ public:
+  explicit AutoplayBot(engine::World& world);
+
+  // Looks and pushes this frame's touches.
+  void Step();
+
+  // Lifts the finger if it is down (the run ends).
+  void Release();
+
+  // Taps on interface buttons so far, by the bot.
+  std::int32_t ButtonTaps() const { return buttonTaps_; }
+
+ private:
+  enum class Aim {
+    Idle,      // no finger down
+    Opening,   // touched to open the scope; waiting for it
+    Settling,  // the view is moving on its own (scope opening, kick, bullet camera)
+    Tracking,  // dragging the view onto a head
+  };
+
+  // --- What the bot sees -------------------------------------------------
+  bool HandleScreens();            // true while a popup or the map is up
+  engine::SceneObject* PickTarget(const engine::Camera& camera);
+  engine::Vec3 HeadOf(const engine::SceneObject& soldier) const;
+  bool CanSee(const engine::Camera& camera, const engine::SceneObject& soldier,
+              engine::Vec3 head) const;
+  bool ScopeOpen() const;
+  bool AimOnTarget(const engine::Camera& camera) const;
+  engine::Vec2 ScreenSize() const;
+
+  // --- Touches ----------------------------------------------------------------
+  void TouchDown(engine::Vec2 at);
+  void MoveFinger(engine::Vec2 to);
+  void LiftFinger();
+  void Tap(engine::Vec2 at);
+
+  // --- Aiming -------------------------------------------------------------
+  void StepAim(const engine::Camera& camera);
+  // The view has come to rest: with `learn`, what the drag since the last
+  // rest did refines the drag model; then the rest becomes the reference.
+  void Rearm(const engine::Camera& camera, bool learn);
+
+  engine::World& world_;
+  engine::Input* input_ = nullptr;
+
+  // The finger.
+  bool fingerDown_ = false;
+  engine::Vec2 finger_{};
+  engine::Vec2 touchDownAt_{};
+  bool tapUpPending_ = false;  // a tap's touch-up goes out next frame
+  engine::Vec2 tapAt_{};
+  double nextTapReal_ = 0;
+  std::int32_t buttonTaps_ = 0;
+
+  // Aiming state.
+  Aim aim_ = Aim::Idle;
+  double aimSinceReal_ = 0;
+  engine::Ref<engine::SceneObject> target_;
+  // The drag model: view yaw and pitch (degrees) per finger pixel, learnt.
+  float yawPerPixel_ = 0.1f;
+  float pitchPerPixel_ = 0.1f;
+  int yawSamples_ = 0, pitchSamples_ = 0;
+  // The drag since the view last settled, and the view's angles then.
+  engine::Vec2 dragSinceRest_{};
+  float restYaw_ = 0, restPitch_ = 0;
+  float lastYaw_ = 0, lastPitch_ = 0;
+  double stillSinceReal_ = 0;
+  std::int32_t lastRounds_ = -1;
+};
+
+}  // namespace app
