@@ -85,8 +85,9 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
     reachability = std::make_unique<engine::FakeReachability>();
   }
   reachability->SetForcedOffline(options.offline);
-  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
-                                                               std::move(reachability)));
+  auto& environment = world->AddService(std::make_unique<Managers::AppEnvironment>(
+      std::move(settingsStore), std::move(reachability)));
+  environment.SetDevelopmentKeys(options.dev);
   // The player's progress, kept in the data folder.
   world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
   // Start-up: the application settings, then the game scene (or the scene
