@@ -1,5 +1,6 @@
 #include "ContentCheck.h"
 
+#include "ContentRules.h"
 #include "core/GameComponents.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
@@ -22,7 +23,9 @@ int CheckContent(const std::string& contentDir) {
   RegisterGameComponents(registry);
   engine::ContentLibrary library(registry, contentDir);
   library.SetReportToLog(false);  // listed below, once
-  const std::vector<engine::ContentError> errors = library.CheckAll();
+  std::vector<engine::ContentError> errors = library.CheckAll();
+  // The game's own rules, over the files that loaded.
+  for (engine::ContentError& e : ContentRules(library).Check()) errors.push_back(std::move(e));
   for (const engine::ContentError& e : errors) fmt::print(stderr, "{}\n", e.Text());
   if (!errors.empty()) {
     fmt::print("content: {} problem(s) in {} file(s) checked\n", errors.size(),

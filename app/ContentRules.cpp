@@ -1,0 +1,234 @@
+#include "ContentRules.h"
+
+// Sections: tags; the default rifle; levels (route, groups, spawners,
+// soldiers, the shot budget).
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/FileDescription.h"
+#include "engine/content/ObjectTemplate.h"
+#include "engine/core/World.h"
+#include "engine/packages/waypoints/WaypointPath.h"
+#include "gameplay/enemies/DamageManager.h"
+#include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/route/CoverBehaviour.h"
+#include "gameplay/route/WPController.h"
+#include "ui/catalogue/Catalogue.h"
+#include "ui/catalogue/ItemType.h"
+#include "ui/catalogue/WeaponItem.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ContentError;
+
+constexpr std::string_view kLevelFolder = "LevelPrefabs";
+
+// The content names (relative path without ".json") of the files in `dir`.
+std::vector<std::string> NamesUnder(const fs::path& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return names;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+    fs::path relative = fs::relative(it->path(), dir, ec);
+    relative.replace_extension();
+    names.push_back(relative.generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string PathOf(const engine::SceneObject& object) {
+  std::string path = object.Name();
+  for (const engine::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
+    path = p->Name() + "/" + path;
+  }
+  return path;
+}
+
+// The default rifle: its damage per shot and its clip.
+struct DefaultRifle {
+  std::int32_t damage = 0;
+  std::int32_t clip = 0;
+  bool found = false;
+};
+
+DefaultRifle ReadDefaultRifle(const fs::path& root) {
+  DefaultRifle rifle;
+  const Models::Catalogue catalogue = Models::Catalogue::Load(root / "catalogue" / "catalogue.json");
+  const auto& settings = catalogue.ItemSettingsByType();
+  auto it = settings.find(Enumerations::ItemType::SniperGun);
+  if (it == settings.end()) return rifle;
+  const auto* weapon =
+      dynamic_cast<const Models::WeaponItem*>(catalogue.FindItem(it->second.defaultWeaponId));
+  if (weapon == nullptr) return rifle;
+  rifle.damage = weapon->gunDamege;
+  rifle.clip = weapon->gunAmmo;
+  rifle.found = true;
+  return rifle;
+}
+
+// Shots the rifle needs for one character of `health`, hitting the part
+// that takes most (`bestMultiplier` × damage, truncated as the hit zones do).
+std::int32_t ShotsFor(std::int32_t health, std::int32_t damage, float bestMultiplier) {
+  const auto perShot = static_cast<std::int32_t>(static_cast<float>(damage) * bestMultiplier);
+  if (perShot <= 0) return 1000;  // cannot be killed by the rifle
+  return std::max(1, (health + perShot - 1) / perShot);
+}
+
+// A copy of the template's first root, inactive (no component starts), in
+// the scratch world; nullptr when it has none.
+engine::SceneObject* InactiveCopy(engine::World& world, const engine::ObjectTemplate& file) {
+  std::vector<std::pair<engine::SceneObject*, bool>> roots;
+  file.Build(world, nullptr, roots);
+  return roots.empty() ? nullptr : roots.front().first;
+}
+
+template <typename T>
+std::vector<T*> All(const engine::SceneObject& under) {
+  std::vector<T*> out;
+  under.GetComponentsInChildren<T>(out, /*includeInactive=*/true);
+  return out;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& ContentRules::KnownTags() {
+  static const std::vector<std::string_view> tags = {
+      "Untagged",  "Player",     "MainCamera",   "PlayerWeaponSkin", "PlayerArmorSkin",
+      "Target",    "Human",      "Unhittable",   "SmashSide",        "ShotStartPos",
+      "EditorOnly"};
+  return tags;
+}
+
+ContentRules::ContentRules(engine::ContentLibrary& library) : library_(library) {}
+
+std::vector<ContentError> ContentRules::Check() {
+  std::vector<ContentError> errors;
+  CheckTags(errors);
+  CheckLevels(errors);
+  return errors;
+}
+
+// --- Tags ----------------------------------------------------------------
+
+void ContentRules::CheckTags(std::vector<ContentError>& errors) {
+  auto check = [&](const engine::ObjectTemplate* file) {
+    if (file == nullptr || file->Description() == nullptr) return;
+    for (const auto& object : file->Description()->objects) {
+      const auto& known = KnownTags();
+      if (std::find(known.begin(), known.end(), object.tag) != known.end()) continue;
+      errors.push_back({file->File(), object.path, fmt::format("unknown tag '{}'", object.tag)});
+    }
+  };
+  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+    check(library_.LoadTemplate(name).get());
+  }
+  for (const std::string& name : NamesUnder(library_.Root() / "scenes")) {
+    check(library_.LoadScene(name).get());
+  }
+}
+
+// --- Levels --------------------------------------------------------------
+
+void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
+  const DefaultRifle rifle = ReadDefaultRifle(library_.Root());
+  if (!rifle.found) {
+    errors.push_back({"catalogue/catalogue.json", "",
+                      "no default rifle (item settings of SniperGun): the shot budget of the "
+                      "levels cannot be checked"});
+  }
+  const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
+  engine::World scratch;
+  for (const std::string& leaf : NamesUnder(levelRoot)) {
+    const std::string name = std::string(kLevelFolder) + "/" + leaf;
+    auto level = library_.LoadTemplate(name);
+    if (level == nullptr) continue;  // its problems of form are listed already
+    const std::string file = level->File();
+    auto error = [&](const engine::SceneObject* at, std::string problem) {
+      errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
+    };
+    engine::SceneObject* root = InactiveCopy(scratch, *level);
+    if (root == nullptr) continue;
+    if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
+      error(root, "a level template needs a level component on its root");
+    }
+
+    // The route: covers for every waypoint but the last, and a plain one.
+    std::vector<engine::SceneObject*> waypoints;
+    const auto routes = All<Behaviours::WPController>(*root);
+    if (routes.empty()) error(root, "no route (a WPController with its waypoint path)");
+    for (Behaviours::WPController* route : routes) {
+      const auto* path = route->Object().GetComponent<engine::WaypointPath>();
+      if (path == nullptr) {
+        error(&route->Object(), "the route has no waypoint path beside it");
+        continue;
+      }
+      const int count = path->Count();
+      if (count < 1) error(&route->Object(), "the route has no waypoints");
+      if (static_cast<int>(route->CoverPrefabList.size()) < count - 1) {
+        error(&route->Object(),
+              fmt::format("{} cover template(s) for a route of {} waypoints: at least {} needed",
+                          route->CoverPrefabList.size(), count, count - 1));
+      }
+      if (!route->dummyCoverPrefab.IsSet()) {
+        error(&route->Object(), "no plain cover (dummyCoverPrefab) for the last waypoint");
+      }
+      std::vector<const engine::TemplateRef*> covers;
+      for (const auto& cover : route->CoverPrefabList) covers.push_back(&cover);
+      covers.push_back(&route->dummyCoverPrefab);
+      for (const engine::TemplateRef* cover : covers) {
+        if (!cover->IsSet()) continue;
+        engine::SceneObject* coverRoot = InactiveCopy(scratch, *cover->Get());
+        if (coverRoot == nullptr || coverRoot->GetComponent<Behaviours::CoverBehaviour>() == nullptr) {
+          error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
+        }
+      }
+      if (waypoints.empty()) {
+        for (const auto& wp : path->waypoints) waypoints.push_back(wp.Get());
+      }
+    }
+
+    // The groups: each creates at least one soldier; count the shots.
+    const auto controllers = All<Controller::EnemyController>(*root);
+    if (controllers.empty()) error(root, "no enemy groups (an EnemyController)");
+    std::int32_t shots = 0;
+    for (Controller::EnemyController* controller : controllers) {
+      if (controller->enemyPosList.empty()) {
+        error(&controller->Object(), "the enemy controller lists no groups");
+      }
+      for (std::size_t g = 0; g < controller->enemyPosList.size(); ++g) {
+        engine::SceneObject* group = controller->enemyPosList[g].Get();
+        if (group == nullptr) continue;
+        std::int32_t soldiers = 0;
+        for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
+          if (health->IsPlayer) continue;
+          if (health->Object().GetComponent<Behaviours::LiveTarget>() == nullptr) continue;
+          ++soldiers;
+          shots += ShotsFor(health->hp, rifle.damage, 1.0f);
+        }
+        if (soldiers == 0) {
+          error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
+        }
+        (void)waypoints;
+      }
+    }
+    if (rifle.found && shots > rifle.clip) {
+      error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
+                              shots, rifle.clip));
+    }
+  }
+}
+
+}  // namespace app

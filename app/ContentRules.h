@@ -1,0 +1,56 @@
+#pragma once
+// ContentRules: the game's own rules over content files that loaded without
+// a problem of form, checked by `sniper check-content` after every file has
+// been loaded:
+// - every object's tag is one the game knows (kKnownTags);
+// - every level template (templates/LevelPrefabs/) has a level component on
+//   its root, a route whose cover list holds at least as many covers as the
+//   route has waypoints less one (each a cover template) and a plain cover
+//   for the last waypoint, and enemy groups each of which creates at least
+//   one soldier;
+// - every enemy spawner names its soldier templates with no empty slot, has
+//   a non-zero x and z scale (its reach and area), and reaches the cover
+//   from which the player faces its group (group i is faced from waypoint
+//   i), so that its soldiers appear when the player gets there;
+// - every soldier has at least four animation names in each of its two
+//   lists;
+// - the budget: the shots a level needs (each soldier's health against the
+//   default rifle's damage on the head, the best a shot does; a spawner
+//   counted at its MaxObject) fit in the default rifle's clip, which has no
+//   reload.
+// Each problem is a ContentError ("file: object path: problem").
+//
+// The level templates are copied, inactive, into a scratch world of their
+// own to read their fields (no component is started). Main thread only.
+
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ContentError.h"
+
+namespace engine {
+class ContentLibrary;
+}
+
+namespace app {
+
+class ContentRules {
+ public:
+  // The tags the game's code and content use.
+  static const std::vector<std::string_view>& KnownTags();
+
+  // `library` must have every file loaded already (ContentLibrary::CheckAll).
+  // The default rifle comes from catalogue/catalogue.json under the library's
+  // root.
+  explicit ContentRules(engine::ContentLibrary& library);
+
+  std::vector<engine::ContentError> Check();
+
+ private:
+  void CheckTags(std::vector<engine::ContentError>& errors);
+  void CheckLevels(std::vector<engine::ContentError>& errors);
+
+  engine::ContentLibrary& library_;
+};
+
+}  // namespace app
