@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,8 @@ constexpr float kEdgeMargin = 24.0f;
 // where it went down; the bot keeps it further away than that.
 constexpr float kDeadBox = 13.0f;
 constexpr float kMaxMovePerFrame = 24.0f;  // pixels
+// Real seconds the view is left alone after a shot or a new touch.
+constexpr double kSettleTime = 0.3;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -117,6 +120,9 @@ void AutoplayBot::Step() {
   Controller::PlayerController* player = Controller::PlayerController::player.Get();
   auto* enemies = world_.FindFirstObjectOfType<Managers::EnemyManager>();
   const bool soldiersAlive = enemies != nullptr && enemies->LiveEnemyCount() > 0;
+  if (std::getenv("BOTDBG") && world_.GetTime().FrameCount() % 240 == 0) {
+    engine::Log::Infof("DBG0 player={} gc={} alive={} enemies={}", player != nullptr, player ? player->isGunControl : false, soldiersAlive, enemies ? enemies->enemyList.size() : 0);
+  }
   if (player == nullptr || !player->isGunControl || !soldiersAlive) {
     LiftFinger();
     aim_ = Aim::Idle;
@@ -124,7 +130,14 @@ void AutoplayBot::Step() {
     return;
   }
   const double now = world_.GetTime().RealTime();
-  const engine::Camera* camera = engine::Camera::Main(world_);
+  const engine::Camera* camera = ViewCamera();
+  if (std::getenv("BOTDBG") && static_cast<int>(now * 4) != static_cast<int>((now - world_.GetTime().UnscaledDeltaTime()) * 4)) {
+    auto* g = Weapons::Gun::gun.Get();
+    engine::Log::Infof("DBG t={:.2f} gc={} scope={} aim={} finger={} ({:.0f},{:.0f}) cam={} fwd=({:.2f},{:.2f},{:.2f}) clip={} ammo={} ts={:.2f} gain=({:.3f},{:.3f}) target={}",
+      now, player->isGunControl, ScopeOpen(), static_cast<int>(aim_), fingerDown_, finger_.x, finger_.y,
+      camera ? camera->Object().Name() : "none", camera ? camera->GetTransform().Forward().x : 0.f, camera ? camera->GetTransform().Forward().y : 0.f, camera ? camera->GetTransform().Forward().z : 0.f,
+      g ? g->Clip : -9, g ? g->AmmoIn : -9, world_.GetTime().TimeScale(), yawPerPixel_, pitchPerPixel_, target_ ? target_->Name() : "-");
+  }
   if (!ScopeOpen()) {
     if (aim_ == Aim::Opening && now - aimSinceReal_ < kScopeWait) return;
     if (fingerDown_) {
@@ -141,6 +154,7 @@ void AutoplayBot::Step() {
     for (engine::Vec2 spot : spots) {
       if (input_->IsOverInterface(spot)) continue;
       TouchDown(spot);
+      fingerSide_ = 1.0f;
       aim_ = Aim::Opening;
       aimSinceReal_ = now;
       lastRounds_ = RoundsOf(Weapons::Gun::gun.Get());
@@ -151,13 +165,10 @@ void AutoplayBot::Step() {
   if (camera == nullptr) return;
   if (!fingerDown_) {
     // The scope is open without a finger (lifted to start a new drag).
-    const engine::Vec2 size = ScreenSize();
-    const engine::Vec2 spot{size.x * 0.5f, size.y * 0.14f};
-    if (AimOnTarget(*camera) || input_->IsOverInterface(spot)) return;
-    TouchDown(spot);
+    if (AimOnTarget(*camera)) return;
+    StartDrag(*camera);
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
-    stillSinceReal_ = now;
     return;
   }
   StepAim(*camera);
@@ -296,6 +307,12 @@ bool AutoplayBot::AimOnTarget(const engine::Camera& camera) const {
                                          engine::LayerMask::Of(engine::kTargetLayer));
 }
 
+const engine::Camera* AutoplayBot::ViewCamera() const {
+  const std::vector<engine::Camera*> cameras = engine::Camera::AllCameras(world_);
+  if (!cameras.empty()) return cameras.back();
+  return engine::Camera::Main(world_);
+}
+
 engine::Vec2 AutoplayBot::ScreenSize() const {
   engine::Screen& screen = engine::Screen::In(world_);
   return {static_cast<float>(screen.Width()), static_cast<float>(screen.Height())};
@@ -329,104 +346,162 @@ void AutoplayBot::Tap(engine::Vec2 at) {
 }
 
 // --- Aiming ----------------------------------------------------------------
+//
+// The view answers a drag with a short lag, and sways on its own besides
+// (the rifle's breathing, which never stops while the finger is down). The
+// bot keeps three things per axis, in view degrees:
+// - given: the turn its drag has asked for so far (drag × degrees per pixel);
+// - seen: `given` passed through the lag, i.e. how much of it the view
+//   already shows;
+// - drift: how fast the view turns on its own (its turn per frame less what
+//   `seen` accounts for), smoothed.
+// Each frame it asks for a share of what is left (the aim error less the
+// part already given but not seen yet), and cancels the drift.
 
-void AutoplayBot::Rearm(const engine::Camera& camera, bool learn) {
-  const Angles now = AnglesOf(camera.GetTransform().Forward());
-  // What the last drag did, once the view has come to rest: the feel of the
-  // rifle, refined with every drag.
-  if (learn && std::abs(dragSinceRest_.x) > 8.0f) {
-    const float sample = WrapDegrees(now.yaw - restYaw_) / dragSinceRest_.x;
-    if (std::abs(sample) > 1e-4f && std::abs(sample) < 5.0f) {
-      yawPerPixel_ = yawSamples_ == 0 ? sample : 0.5f * (yawPerPixel_ + sample);
-      ++yawSamples_;
-    }
+namespace {
+
+constexpr float kLagPerFrame = 0.1f;    // how fast `seen` follows `given`
+constexpr float kDriftSmoothing = 0.1f;
+constexpr float kShare = 0.08f;         // of the remaining error, per frame
+constexpr int kCalibrationDrift = 12;   // frames to measure the drift
+constexpr int kCalibrationWait = 36;    // frames for a calibration drag to show
+constexpr float kCalibrationDrag = 30.0f;
+
+}  // namespace
+
+engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
+  engine::SceneObject* soldier = PickTarget(camera);
+  const engine::Transform& eye = camera.GetTransform();
+  const Angles view = AnglesOf(eye.Forward());
+  if (soldier == nullptr) return {view.yaw, view.pitch};
+  const engine::Vec3 toHead = HeadOf(*soldier) - eye.Position();
+  const float distance = std::max(engine::Length(toHead), 0.1f);
+  const Angles goal = AnglesOf(toHead);
+  // Come down onto the head from above: hold a little above it until level
+  // with it sideways, then descend.
+  const float headDegrees = std::atan2(0.1f, distance) * engine::kRad2Deg;
+  const float yawError = WrapDegrees(goal.yaw - view.yaw);
+  const float above = std::abs(yawError) > headDegrees * 0.6f ? headDegrees * 4.0f : 0.0f;
+  return {goal.yaw, goal.pitch + above};
+}
+
+void AutoplayBot::StartDrag(const engine::Camera& camera) {
+  // Where the finger goes down: with room for the drag still to come, on the
+  // side of the dead box the drag leads away from.
+  const Angles view = AnglesOf(camera.GetTransform().Forward());
+  const engine::Vec2 wanted = Wanted(camera);
+  const engine::Vec2 need{WrapDegrees(wanted.x - view.yaw) / yawPerPixel_,
+                          (wanted.y - view.pitch) / pitchPerPixel_};
+  const engine::Vec2 size = ScreenSize();
+  fingerSide_ = need.y >= 0 ? 1.0f : -1.0f;
+  const float halfRoom = size.x * 0.5f - kSideMargin - 40.0f;
+  engine::Vec2 spot{size.x * 0.5f, fingerSide_ > 0 ? size.y * 0.12f : size.y * 0.88f};
+  if (std::abs(need.x) > halfRoom) {
+    spot.x = need.x > 0 ? kSideMargin + 20.0f : size.x - kSideMargin - 20.0f;
   }
-  if (learn && std::abs(dragSinceRest_.y) > 8.0f) {
-    const float sample = (now.pitch - restPitch_) / dragSinceRest_.y;
-    if (std::abs(sample) > 1e-4f && std::abs(sample) < 5.0f) {
-      pitchPerPixel_ = pitchSamples_ == 0 ? sample : 0.5f * (pitchPerPixel_ + sample);
-      ++pitchSamples_;
-    }
-  }
-  restYaw_ = now.yaw;
-  restPitch_ = now.pitch;
-  dragSinceRest_ = {};
+  if (input_->IsOverInterface(spot)) spot.y = size.y * 0.5f;
+  TouchDown(spot);
+}
+
+void AutoplayBot::Drag(engine::Vec2 pixels) {
+  MoveFinger(finger_ + pixels);
+  given_ = given_ + engine::Vec2{pixels.x * yawPerPixel_, pixels.y * pitchPerPixel_};
 }
 
 void AutoplayBot::StepAim(const engine::Camera& camera) {
   const double now = world_.GetTime().RealTime();
-  const engine::Transform& eye = camera.GetTransform();
-  const Angles view = AnglesOf(eye.Forward());
-  const float speed = std::abs(WrapDegrees(view.yaw - lastYaw_)) + std::abs(view.pitch - lastPitch_);
+  const Angles view = AnglesOf(camera.GetTransform().Forward());
+  const engine::Vec2 turned{WrapDegrees(view.yaw - lastYaw_), view.pitch - lastPitch_};
   lastYaw_ = view.yaw;
   lastPitch_ = view.pitch;
+  const engine::Vec2 seenBefore = seen_;
+  seen_ = seen_ + (given_ - seen_) * kLagPerFrame;
+  const engine::Vec2 own = seen_ - seenBefore;
+  const bool slowed = world_.GetTime().TimeScale() < 0.95f;
+  if (!slowed && aim_ == Aim::Tracking) {
+    drift_ = drift_ + ((turned - own) - drift_) * kDriftSmoothing;
+  }
 
   // A shot: the kick and the bullet camera move the view; wait for them.
   const std::int32_t rounds = RoundsOf(Weapons::Gun::gun.Get());
   if (lastRounds_ >= 0 && rounds >= 0 && rounds < lastRounds_) {
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
-    stillSinceReal_ = now;
     target_.Reset();
   }
   lastRounds_ = rounds;
 
-  const engine::Vec2 size = ScreenSize();
   if (aim_ == Aim::Opening) {
     aim_ = Aim::Settling;
-    stillSinceReal_ = now;
     aimSinceReal_ = now;
   }
+  const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
+  const bool inBox = fingerSide_ > 0 ? finger_.y < boxEdge : finger_.y > boxEdge;
   if (aim_ == Aim::Settling) {
-    // Out of the dead box first, upward: the view rises, away from the
-    // soldiers, and every later drag counts.
-    if (finger_.y < touchDownAt_.y + kDeadBox) {
-      MoveFinger({finger_.x, std::min(finger_.y + kMaxMovePerFrame, touchDownAt_.y + kDeadBox + 2)});
-      stillSinceReal_ = now;
+    // Out of the dead box first (a little, on the finger's side), so that
+    // every later drag counts; then let the view come to rest.
+    if (inBox) {
+      MoveFinger({finger_.x, boxEdge + fingerSide_ * 2.0f});
+      aimSinceReal_ = now;
       return;
     }
-    const bool slowed = world_.GetTime().TimeScale() < 0.95f;
-    if (slowed || speed > 0.05f) stillSinceReal_ = now;
-    const bool rested = now - stillSinceReal_ > 0.12 || now - aimSinceReal_ > 1.5;
-    if (slowed || !rested) return;
-    Rearm(camera, false);
+    if (slowed || now - aimSinceReal_ < kSettleTime) return;
+    given_ = seen_ = drift_ = {};
+    if (!calibrated_) {
+      aim_ = Aim::Calibrating;
+      calibrationFrame_ = 0;
+      calibrationStart_ = {view.yaw, view.pitch};
+      return;
+    }
     aim_ = Aim::Tracking;
     return;
   }
 
-  engine::SceneObject* soldier = PickTarget(camera);
-  if (soldier == nullptr) return;
-  const engine::Vec3 head = HeadOf(*soldier);
-  const engine::Vec3 toHead = head - eye.Position();
-  const float distance = std::max(engine::Length(toHead), 0.1f);
-  const Angles goal = AnglesOf(toHead);
-  // Come down onto the head from above: hold a little above it until level
-  // with it sideways, then descend.
-  const float headDegrees = std::atan2(0.12f, distance) * engine::kRad2Deg;
-  const float yawError = WrapDegrees(goal.yaw - view.yaw);
-  const float above = std::abs(yawError) > headDegrees * 0.5f ? headDegrees * 4.0f : 0.0f;
-  const Angles wanted{goal.yaw, goal.pitch + above};
-
-  // Where the view will come to rest with the drag given so far, and what
-  // is left to drag.
-  const float restingYaw = restYaw_ + yawPerPixel_ * dragSinceRest_.x;
-  const float restingPitch = restPitch_ + pitchPerPixel_ * dragSinceRest_.y;
-  engine::Vec2 move{WrapDegrees(wanted.yaw - restingYaw) / yawPerPixel_,
-                    (wanted.pitch - restingPitch) / pitchPerPixel_};
-  move.x = std::clamp(move.x, -kMaxMovePerFrame, kMaxMovePerFrame);
-  move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
-  if (std::abs(move.x) < 0.05f && std::abs(move.y) < 0.05f) {
-    // Resting on the goal: let the view settle and take the feel again.
-    if (speed < 0.02f && std::abs(dragSinceRest_.x) + std::abs(dragSinceRest_.y) > 8.0f) {
-      Rearm(camera, true);
+  if (aim_ == Aim::Calibrating) {
+    // The feel of the rifle: the view's own drift first, then what a drag
+    // of kCalibrationDrag pixels sideways and then upward does beyond it.
+    const int f = calibrationFrame_++;
+    const engine::Vec2 at{view.yaw, view.pitch};
+    if (f == kCalibrationDrift) {
+      calibrationDrift_ = {WrapDegrees(at.x - calibrationStart_.x) / kCalibrationDrift,
+                           (at.y - calibrationStart_.y) / kCalibrationDrift};
+      calibrationStart_ = at;
+      MoveFinger(finger_ + engine::Vec2{kCalibrationDrag, 0});
+    } else if (f == kCalibrationDrift + kCalibrationWait) {
+      const float turnedYaw = WrapDegrees(at.x - calibrationStart_.x) -
+                              calibrationDrift_.x * kCalibrationWait;
+      if (std::abs(turnedYaw) > 0.05f) yawPerPixel_ = turnedYaw / kCalibrationDrag;
+      calibrationStart_ = at;
+      MoveFinger(finger_ + engine::Vec2{0, kCalibrationDrag * fingerSide_});
+    } else if (f == kCalibrationDrift + 2 * kCalibrationWait) {
+      const float turnedPitch =
+          (at.y - calibrationStart_.y) - calibrationDrift_.y * kCalibrationWait;
+      if (std::abs(turnedPitch) > 0.05f) {
+        pitchPerPixel_ = turnedPitch / (kCalibrationDrag * fingerSide_);
+      }
+      calibrated_ = true;
+      engine::Log::Infof("[Autoplay]: the rifle turns {:.3f} degrees sideways and {:.3f} up per "
+                         "pixel of drag",
+                         yawPerPixel_, pitchPerPixel_);
+      given_ = seen_ = drift_ = {};
+      aim_ = Aim::Tracking;
     }
     return;
   }
-  engine::Vec2 to = finger_ + move;
+
+  const engine::Vec2 wanted = Wanted(camera);
+  const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
+  const engine::Vec2 pending = given_ - seen_;
+  const engine::Vec2 ask = (error - pending) * kShare - drift_;
+  engine::Vec2 move{ask.x / yawPerPixel_, ask.y / pitchPerPixel_};
+  move.x = std::clamp(move.x, -kMaxMovePerFrame, kMaxMovePerFrame);
+  move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
+  const engine::Vec2 to = finger_ + move;
+  const engine::Vec2 size = ScreenSize();
   const bool offScreen = to.x < kSideMargin || to.x > size.x - kSideMargin ||
                          to.y < kEdgeMargin || to.y > size.y - kEdgeMargin;
-  const bool inDeadBox = to.y < touchDownAt_.y + kDeadBox;
-  if (offScreen || inDeadBox) {
+  const bool intoBox = fingerSide_ > 0 ? to.y < boxEdge : to.y > boxEdge;
+  if (offScreen || intoBox) {
     // Out of room for this drag: lift, and start a new one next frame
     // (never while the aim rests on someone, which would fire).
     if (!AimOnTarget(camera)) {
@@ -435,8 +510,7 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     }
     return;
   }
-  MoveFinger(to);
-  dragSinceRest_ = dragSinceRest_ + move;
+  Drag(move);
 }
 
 }  // namespace app

@@ -9,7 +9,7 @@
 // - the player is at a cover with soldiers alive: it touches the screen away
 //   from the interface, which opens the scope, and keeps the finger down;
 // - the scope is open: it drags the finger so that the centre of the view
-//   comes down onto a soldier's head from above (the rifle fires while the
+//   (the topmost camera's) comes down onto a soldier's head from above (the rifle fires while the
 //   finger is down and the aim rests on a target, so the head is the first
 //   thing the aim meets); after each shot it waits for the bullet camera and
 //   the view to settle, then aims again.
@@ -54,8 +54,9 @@ class AutoplayBot {
   enum class Aim {
     Idle,      // no finger down
     Opening,   // touched to open the scope; waiting for it
-    Settling,  // the view is moving on its own (scope opening, kick, bullet camera)
-    Tracking,  // dragging the view onto a head
+    Settling,     // the view is moving on its own (scope opening, kick, bullet camera)
+    Calibrating,  // learning how far a drag turns the view
+    Tracking,     // dragging the view onto a head
   };
 
   // --- What the bot sees -------------------------------------------------
@@ -67,6 +68,9 @@ class AutoplayBot {
   bool ScopeOpen() const;
   bool AimOnTarget(const engine::Camera& camera) const;
   engine::Vec2 ScreenSize() const;
+  // The camera whose picture is on top (the scope's while it is open, else
+  // the main camera): what the player looks through.
+  const engine::Camera* ViewCamera() const;
 
   // --- Touches ----------------------------------------------------------------
   void TouchDown(engine::Vec2 at);
@@ -76,9 +80,13 @@ class AutoplayBot {
 
   // --- Aiming -------------------------------------------------------------
   void StepAim(const engine::Camera& camera);
-  // The view has come to rest: with `learn`, what the drag since the last
-  // rest did refines the drag model; then the rest becomes the reference.
-  void Rearm(const engine::Camera& camera, bool learn);
+  // The view angles (yaw, pitch in degrees) the bot wants: onto the
+  // target's head, from above.
+  engine::Vec2 Wanted(const engine::Camera& camera);
+  // Touches down where the drag still to come has room.
+  void StartDrag(const engine::Camera& camera);
+  // Moves the finger by `pixels` and books the turn asked for.
+  void Drag(engine::Vec2 pixels);
 
   engine::World& world_;
   engine::Input* input_ = nullptr;
@@ -87,6 +95,9 @@ class AutoplayBot {
   bool fingerDown_ = false;
   engine::Vec2 finger_{};
   engine::Vec2 touchDownAt_{};
+  // The finger stays above (+1) or below (-1) the dead box around where it
+  // went down: inside it a drag does not turn the view.
+  float fingerSide_ = 1.0f;
   bool tapUpPending_ = false;  // a tap's touch-up goes out next frame
   engine::Vec2 tapAt_{};
   double nextTapReal_ = 0;
@@ -96,15 +107,17 @@ class AutoplayBot {
   Aim aim_ = Aim::Idle;
   double aimSinceReal_ = 0;
   engine::Ref<engine::SceneObject> target_;
-  // The drag model: view yaw and pitch (degrees) per finger pixel, learnt.
-  float yawPerPixel_ = 0.1f;
-  float pitchPerPixel_ = 0.1f;
-  int yawSamples_ = 0, pitchSamples_ = 0;
-  // The drag since the view last settled, and the view's angles then.
-  engine::Vec2 dragSinceRest_{};
-  float restYaw_ = 0, restPitch_ = 0;
+  // The drag model: view yaw and pitch (degrees) per finger pixel, learnt
+  // once (Calibrating).
+  float yawPerPixel_ = 0.05f;
+  float pitchPerPixel_ = 0.05f;
+  bool calibrated_ = false;
+  int calibrationFrame_ = 0;
+  engine::Vec2 calibrationStart_{}, calibrationDrift_{};
+  // The turn given, the part of it the view shows, the view's own drift per
+  // frame (degrees, yaw and pitch; see the source).
+  engine::Vec2 given_{}, seen_{}, drift_{};
   float lastYaw_ = 0, lastPitch_ = 0;
-  double stillSinceReal_ = 0;
   std::int32_t lastRounds_ = -1;
 };
 
