@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cmath>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -27,8 +28,6 @@ double ProcessCpuSeconds() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-
-double Rounded(double value, double step) { return std::round(value / step) * step; }
 
 void PrintLine(const nlohmann::ordered_json& line) {
   fmt::print("{}\n", line.dump());
@@ -95,17 +94,13 @@ void Autoplay::Report(const MissionRecord& record) {
   kills_ += record.kills;
   headShots_ += record.headShots;
   gameSeconds_ += record.gameSeconds;
-  nlohmann::ordered_json line;
-  line["level"] = record.level;
-  line["template"] = record.templateName;
-  line["outcome"] = record.won ? "win" : "loss";
-  line["shots"] = record.shots;
-  line["kills"] = record.kills;
-  line["head_shots"] = record.headShots;
-  line["coins_before"] = record.coinsBefore;
-  line["coins_after"] = record.coinsAfter;
-  line["game_seconds"] = Rounded(record.gameSeconds, 0.001);
-  PrintLine(line);
+  // Written by hand so that the game time has three decimals exactly.
+  fmt::print("{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
+             "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}}}\n",
+             record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
+             record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
+             record.gameSeconds);
+  std::fflush(stdout);
 }
 
 void Autoplay::Stop(std::string failure) {
@@ -131,7 +126,7 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
   line["head_shots"] = headShots_;
   line["coins_start"] = coinsStart_;
   line["coins_end"] = coinsEnd_;
-  line["game_seconds"] = Rounded(gameSeconds_, 0.001);
+  line["game_seconds"] = std::round(gameSeconds_ * 1000.0) / 1000.0;
   line["frames"] = frames_;
   line["bot_taps"] = bot_.ButtonTaps();
   line["status"] = failure_.empty() ? "ok" : "failed";

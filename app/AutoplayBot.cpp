@@ -6,7 +6,6 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -54,7 +53,7 @@ constexpr float kEdgeMargin = 24.0f;
 constexpr float kDeadBox = 13.0f;
 constexpr float kMaxMovePerFrame = 24.0f;  // pixels
 // Real seconds the view is left alone after a shot or a new touch.
-constexpr double kSettleTime = 0.3;
+constexpr double kSettleTime = 0.6;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -98,9 +97,20 @@ float WrapDegrees(float a) {
   return a;
 }
 
-std::int32_t RoundsOf(const Weapons::Gun* gun) {
-  if (gun == nullptr) return -1;
-  return std::max(0, gun->Clip) + std::max(0, gun->AmmoIn);
+// The rifle's rounds as a person sees them: the clip and whether one is
+// chambered. A shot empties the chamber (bolt action) or, with one still
+// chambered, takes one from the clip (self-loading); the bolt moving one
+// from the clip to the chamber is no shot.
+using Rounds = AutoplayBot::Rounds;
+
+Rounds RoundsOf(const Weapons::Gun* gun) {
+  if (gun == nullptr) return {};
+  return {std::max(0, gun->Clip), gun->AmmoIn};
+}
+
+bool Fired(Rounds before, Rounds now) {
+  if (before.chambered != 1 || now.chambered < 0) return false;
+  return now.chambered == 0 || (now.chambered == 1 && now.clip == before.clip - 1);
 }
 
 }  // namespace
@@ -120,9 +130,6 @@ void AutoplayBot::Step() {
   Controller::PlayerController* player = Controller::PlayerController::player.Get();
   auto* enemies = world_.FindFirstObjectOfType<Managers::EnemyManager>();
   const bool soldiersAlive = enemies != nullptr && enemies->LiveEnemyCount() > 0;
-  if (std::getenv("BOTDBG") && world_.GetTime().FrameCount() % 240 == 0) {
-    engine::Log::Infof("DBG0 player={} gc={} alive={} enemies={}", player != nullptr, player ? player->isGunControl : false, soldiersAlive, enemies ? enemies->enemyList.size() : 0);
-  }
   if (player == nullptr || !player->isGunControl || !soldiersAlive) {
     LiftFinger();
     aim_ = Aim::Idle;
@@ -131,13 +138,6 @@ void AutoplayBot::Step() {
   }
   const double now = world_.GetTime().RealTime();
   const engine::Camera* camera = ViewCamera();
-  if (std::getenv("BOTDBG") && static_cast<int>(now * 4) != static_cast<int>((now - world_.GetTime().UnscaledDeltaTime()) * 4)) {
-    auto* g = Weapons::Gun::gun.Get();
-    engine::Log::Infof("DBG t={:.2f} gc={} scope={} aim={} finger={} ({:.0f},{:.0f}) cam={} fwd=({:.2f},{:.2f},{:.2f}) clip={} ammo={} ts={:.2f} gain=({:.3f},{:.3f}) target={}",
-      now, player->isGunControl, ScopeOpen(), static_cast<int>(aim_), fingerDown_, finger_.x, finger_.y,
-      camera ? camera->Object().Name() : "none", camera ? camera->GetTransform().Forward().x : 0.f, camera ? camera->GetTransform().Forward().y : 0.f, camera ? camera->GetTransform().Forward().z : 0.f,
-      g ? g->Clip : -9, g ? g->AmmoIn : -9, world_.GetTime().TimeScale(), yawPerPixel_, pitchPerPixel_, target_ ? target_->Name() : "-");
-  }
   if (!ScopeOpen()) {
     if (aim_ == Aim::Opening && now - aimSinceReal_ < kScopeWait) return;
     if (fingerDown_) {
@@ -360,12 +360,11 @@ void AutoplayBot::Tap(engine::Vec2 at) {
 
 namespace {
 
-constexpr float kLagPerFrame = 0.1f;    // how fast `seen` follows `given`
+constexpr float kLagPerFrame = 0.08f;    // how fast `seen` follows `given`
 constexpr float kDriftSmoothing = 0.1f;
 constexpr float kShare = 0.08f;         // of the remaining error, per frame
-constexpr int kCalibrationDrift = 12;   // frames to measure the drift
-constexpr int kCalibrationWait = 36;    // frames for a calibration drag to show
-constexpr float kCalibrationDrag = 30.0f;
+constexpr int kCalibrationWait = 30;    // frames for a calibration drag to show
+constexpr float kCalibrationDrag = 60.0f;
 
 }  // namespace
 
@@ -378,11 +377,17 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   const float distance = std::max(engine::Length(toHead), 0.1f);
   const Angles goal = AnglesOf(toHead);
   // Come down onto the head from above: hold a little above it until level
-  // with it sideways, then descend.
+  // with it sideways, then lower the aim slowly, so that the head is the
+  // first thing the aim meets.
   const float headDegrees = std::atan2(0.1f, distance) * engine::kRad2Deg;
   const float yawError = WrapDegrees(goal.yaw - view.yaw);
-  const float above = std::abs(yawError) > headDegrees * 0.6f ? headDegrees * 4.0f : 0.0f;
-  return {goal.yaw, goal.pitch + above};
+  const float dt = world_.GetTime().UnscaledDeltaTime();
+  if (std::abs(yawError) > headDegrees * 0.6f) {
+    above_ = std::min(headDegrees * 4.0f, above_ + headDegrees * 8.0f * dt);
+  } else {
+    above_ = std::max(-headDegrees, above_ - headDegrees * 2.0f * dt);
+  }
+  return {goal.yaw, goal.pitch + above_};
 }
 
 void AutoplayBot::StartDrag(const engine::Camera& camera) {
@@ -416,6 +421,7 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   lastPitch_ = view.pitch;
   const engine::Vec2 seenBefore = seen_;
   seen_ = seen_ + (given_ - seen_) * kLagPerFrame;
+  correctionSeen_ = correctionSeen_ + (correctionGiven_ - correctionSeen_) * kLagPerFrame;
   const engine::Vec2 own = seen_ - seenBefore;
   const bool slowed = world_.GetTime().TimeScale() < 0.95f;
   if (!slowed && aim_ == Aim::Tracking) {
@@ -423,8 +429,8 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   }
 
   // A shot: the kick and the bullet camera move the view; wait for them.
-  const std::int32_t rounds = RoundsOf(Weapons::Gun::gun.Get());
-  if (lastRounds_ >= 0 && rounds >= 0 && rounds < lastRounds_) {
+  const Rounds rounds = RoundsOf(Weapons::Gun::gun.Get());
+  if (Fired(lastRounds_, rounds)) {
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
     target_.Reset();
@@ -446,11 +452,10 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
       return;
     }
     if (slowed || now - aimSinceReal_ < kSettleTime) return;
-    given_ = seen_ = drift_ = {};
+    given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
     if (!calibrated_) {
       aim_ = Aim::Calibrating;
       calibrationFrame_ = 0;
-      calibrationStart_ = {view.yaw, view.pitch};
       return;
     }
     aim_ = Aim::Tracking;
@@ -458,41 +463,55 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   }
 
   if (aim_ == Aim::Calibrating) {
-    // The feel of the rifle: the view's own drift first, then what a drag
-    // of kCalibrationDrag pixels sideways and then upward does beyond it.
+    // The feel of the rifle: a drag of kCalibrationDrag pixels one way, then
+    // back, on each axis. The view's own drift shows in both halves alike,
+    // so the difference of the two turns is the drag's alone.
     const int f = calibrationFrame_++;
     const engine::Vec2 at{view.yaw, view.pitch};
-    if (f == kCalibrationDrift) {
-      calibrationDrift_ = {WrapDegrees(at.x - calibrationStart_.x) / kCalibrationDrift,
-                           (at.y - calibrationStart_.y) / kCalibrationDrift};
-      calibrationStart_ = at;
-      MoveFinger(finger_ + engine::Vec2{kCalibrationDrag, 0});
-    } else if (f == kCalibrationDrift + kCalibrationWait) {
-      const float turnedYaw = WrapDegrees(at.x - calibrationStart_.x) -
-                              calibrationDrift_.x * kCalibrationWait;
-      if (std::abs(turnedYaw) > 0.05f) yawPerPixel_ = turnedYaw / kCalibrationDrag;
-      calibrationStart_ = at;
-      MoveFinger(finger_ + engine::Vec2{0, kCalibrationDrag * fingerSide_});
-    } else if (f == kCalibrationDrift + 2 * kCalibrationWait) {
-      const float turnedPitch =
-          (at.y - calibrationStart_.y) - calibrationDrift_.y * kCalibrationWait;
-      if (std::abs(turnedPitch) > 0.05f) {
-        pitchPerPixel_ = turnedPitch / (kCalibrationDrag * fingerSide_);
-      }
-      calibrated_ = true;
-      engine::Log::Infof("[Autoplay]: the rifle turns {:.3f} degrees sideways and {:.3f} up per "
-                         "pixel of drag",
-                         yawPerPixel_, pitchPerPixel_);
-      given_ = seen_ = drift_ = {};
-      aim_ = Aim::Tracking;
+    const int step = f / kCalibrationWait;
+    if (f % kCalibrationWait != 0) return;
+    if (step > 0) {
+      const engine::Vec2 delta{WrapDegrees(at.x - calibrationStart_.x), at.y - calibrationStart_.y};
+      calibrationTurn_[step - 1] = (step - 1) < 2 ? delta.x : delta.y;
     }
+    calibrationStart_ = at;
+    const float d = kCalibrationDrag;
+    switch (step) {
+      case 0: MoveFinger(finger_ + engine::Vec2{d, 0}); return;
+      case 1: MoveFinger(finger_ + engine::Vec2{-d, 0}); return;
+      case 2: MoveFinger(finger_ + engine::Vec2{0, d * fingerSide_}); return;
+      case 3: MoveFinger(finger_ + engine::Vec2{0, -d * fingerSide_}); return;
+      default: break;
+    }
+    const float yaw = (calibrationTurn_[0] - calibrationTurn_[1]) / (2.0f * d);
+    const float pitch = (calibrationTurn_[2] - calibrationTurn_[3]) / (2.0f * d * fingerSide_);
+    // A rifle turns about alike both ways: two answers that disagree (the
+    // view was held at a limit, or the sway outran the drag) are measured
+    // again, and after a few tries the sideways answer stands for both.
+    const float ratio = std::abs(yaw) > 1e-4f ? pitch / yaw : 0.0f;
+    const bool agree = ratio > 0.5f && ratio < 2.0f;
+    ++calibrationTries_;
+    if (!agree && calibrationTries_ < 3) {
+      aim_ = Aim::Settling;
+      aimSinceReal_ = now;
+      return;
+    }
+    if (std::abs(yaw) > 1e-3f) yawPerPixel_ = yaw;
+    pitchPerPixel_ = agree ? pitch : yawPerPixel_;
+    calibrated_ = true;
+    engine::Log::Infof("[Autoplay]: the rifle turns {:.4f} degrees sideways and {:.4f} up per "
+                       "pixel of drag",
+                       yawPerPixel_, pitchPerPixel_);
+    given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
+    aim_ = Aim::Tracking;
     return;
   }
 
   const engine::Vec2 wanted = Wanted(camera);
   const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
-  const engine::Vec2 pending = given_ - seen_;
-  const engine::Vec2 ask = (error - pending) * kShare - drift_;
+  const engine::Vec2 pending = correctionGiven_ - correctionSeen_;
+  const engine::Vec2 correction = (error - pending) * kShare;
+  const engine::Vec2 ask = correction - drift_;
   engine::Vec2 move{ask.x / yawPerPixel_, ask.y / pitchPerPixel_};
   move.x = std::clamp(move.x, -kMaxMovePerFrame, kMaxMovePerFrame);
   move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
@@ -511,6 +530,11 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     return;
   }
   Drag(move);
+  // The share of the move that corrects the aim (the rest cancels the drift).
+  const engine::Vec2 moved{move.x * yawPerPixel_, move.y * pitchPerPixel_};
+  const engine::Vec2 corrected{std::clamp(correction.x, -std::abs(moved.x), std::abs(moved.x)),
+                               std::clamp(correction.y, -std::abs(moved.y), std::abs(moved.y))};
+  correctionGiven_ = correctionGiven_ + corrected;
 }
 
 }  // namespace app

@@ -21,6 +21,7 @@
 // Owned by the Autoplay service, which calls Step at the start of every
 // frame, before the input service applies its queue. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -49,6 +50,12 @@ class AutoplayBot {
 
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
+
+ // The rifle's clip and chambered round, as last seen (-1: no rifle).
+  struct Rounds {
+    std::int32_t clip = -1;
+    std::int32_t chambered = -1;
+  };
 
  private:
   enum class Aim {
@@ -113,12 +120,18 @@ class AutoplayBot {
   float pitchPerPixel_ = 0.05f;
   bool calibrated_ = false;
   int calibrationFrame_ = 0;
-  engine::Vec2 calibrationStart_{}, calibrationDrift_{};
+  int calibrationTries_ = 0;
+  engine::Vec2 calibrationStart_{};
+  std::array<float, 4> calibrationTurn_{};
   // The turn given, the part of it the view shows, the view's own drift per
   // frame (degrees, yaw and pitch; see the source).
   engine::Vec2 given_{}, seen_{}, drift_{};
+  // How far above the head the aim is held (degrees), lowered once level.
+  float above_ = 0;
+  // The part of `given_` meant to correct the aim, and how much of it shows.
+  engine::Vec2 correctionGiven_{}, correctionSeen_{};
   float lastYaw_ = 0, lastPitch_ = 0;
-  std::int32_t lastRounds_ = -1;
+  Rounds lastRounds_{};
 };
 
 }  // namespace app

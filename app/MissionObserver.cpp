@@ -79,8 +79,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   coinsAfterOutcome_ = 0;
   ++outcomes_;
   EnterPhase(Phase::Finished);
-  engine::Log::Infof("[Autoplay]: level {} {} after {:.1f} s of game time", open_->level,
-                     args.success ? "won" : "lost", open_->gameSeconds);
+  engine::Log::Infof("[Autoplay]: level {} {} after {:.1f} s of game time ({} shots, {} kills)",
+                     open_->level, args.success ? "won" : "lost", open_->gameSeconds, open_->shots,
+                     open_->kills);
 }
 
 void MissionObserver::OnCoinChanged(std::int32_t before, std::int32_t after) {
@@ -118,12 +119,15 @@ void MissionObserver::Observe() {
   Weapons::Gun* gun = Weapons::Gun::gun.Get();
   if (gun != nullptr) {
     if (gun->Clip < 0) Fail(fmt::format("the rifle's clip went below 0 ({})", gun->Clip));
-    // A round leaves the rifle when the chambered one is fired or the clip
-    // shrinks; the sum rises only when the rifle is reset for a level.
-    const std::int32_t rounds = std::max(0, gun->Clip) + std::max(0, gun->AmmoIn);
-    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && rounds < lastRounds_) {
-      open_->shots += lastRounds_ - rounds;
-    }
+    // A shot of a bolt-action rifle fires the chambered round (the bolt
+    // then moves one from the clip to the chamber); a self-loading rifle
+    // keeps a round chambered and takes one from the clip. A clip that
+    // grows is the rifle being reset for a level.
+    const std::int32_t rounds = std::max(0, gun->Clip);
+    const bool fired = (lastChambered_ == 1 && gun->AmmoIn == 0) ||
+                       (lastChambered_ == 1 && gun->AmmoIn == 1 && rounds == lastRounds_ - 1);
+    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) ++open_->shots;
+    lastChambered_ = gun->AmmoIn;
     lastRounds_ = rounds;
   }
 

@@ -114,7 +114,8 @@ class MissionObserver {
   std::int32_t headMoney_ = 0;      // the victory counters last seen during play
   std::int32_t explosionMoney_ = 0;
   std::int64_t coinsAfterOutcome_ = 0;  // coin changes since the outcome
-  std::int32_t lastRounds_ = -1;        // clip + chambered round last frame
+  std::int32_t lastRounds_ = -1;        // the clip last frame
+  std::int32_t lastChambered_ = -1;     // the chambered round last frame
   std::vector<engine::Ref<engine::SceneObject>> live_;  // the live list last frame
   std::string failure_;
 };
