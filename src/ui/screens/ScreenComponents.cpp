@@ -21,6 +21,7 @@
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
+#include "ui/screens/showcase/ScreenShowcase.h"
 #include "ui/screens/wincoin/WinCoinScript.h"
 
 void RegisterMissionScreens(engine::ComponentRegistry& registry) {
@@ -39,4 +40,5 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
   registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
   registry.Register<Behaviours::WinCoinScript>("WinCoinScript");
+  registry.Register<Behaviours::ScreenShowcase>("ScreenShowcase");
 }

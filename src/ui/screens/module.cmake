@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
   ui/screens/shop/ShopViewModel.cpp
   ui/screens/showanim/ShowAnim.cpp
+  ui/screens/showcase/ScreenShowcase.cpp
   ui/screens/topbar/SlidingPanel.cpp
   ui/screens/topbar/TopBarModel.cpp
   ui/screens/topbar/TopBarScreen.cpp

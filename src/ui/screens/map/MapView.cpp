@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/ScrollArea.h"
 #include "ui/UIManager.h"
 #include "ui/framework/OnOffIndicator.h"
@@ -131,7 +132,11 @@ float MapView::Scroll() const {
 }
 
 void MapView::SetScroll(float value) {
-  if (mapScrollRect) mapScrollRect->SetNormalizedPosition(value);
+  if (!mapScrollRect) return;
+  // The position is a share of the content's height beyond the view, known
+  // only once the content has been laid out.
+  if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) canvas->Layout();
+  mapScrollRect->SetNormalizedPosition(value);
 }
 
 // --- Buttons ------------------------------------------------------------------------
