@@ -1,4 +1,4 @@
-import sys, math; sys.path.insert(0,'/tmp/s2gen')
+import sys, math; import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 R="LevelMap"; S=R+"/Scroll"; C=S+"/Content"
 H=3000.0; VIEW=1080.0; N=10

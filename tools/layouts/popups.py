@@ -1,4 +1,4 @@
-import sys; sys.path.insert(0,'/tmp/s2gen')
+import sys; import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 out=sys.argv[1]
 # --- Defeat

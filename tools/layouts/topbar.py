@@ -1,4 +1,4 @@
-import sys; sys.path.insert(0,'/tmp/s2gen')
+import sys; import os; sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from common import *
 R="TopBar"; C=R+"/Content"
 coin=obj("CoinCounter",[place((0,1),(400,104),(30,-24),(0,1)), image("panel_dark",sliced=True,touches=False),
