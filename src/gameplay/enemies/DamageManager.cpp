@@ -4,6 +4,7 @@
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/hits/DistanceGUIManager.h"
 
 namespace Controller {
 
@@ -50,9 +51,9 @@ bool DamageManager::ApplyDamage(std::int32_t amount, engine::Vec3 velocity,
 void DamageManager::ForwardDamageToFallingObstacles() {}
 
 void DamageManager::AfterDead(std::int32_t suffix) {
-  // The distance score display reports GiveScore and distancedamage here
-  // once it exists.
-  (void)suffix;
+  if (Managers::DistanceGUIManager* display = Managers::DistanceGUIManager::distanceGUI.Get()) {
+    display->AddScore(GiveScore, distancedamage, suffix);
+  }
 }
 
 void DamageManager::Dead(std::int32_t suffix) {
