@@ -13,11 +13,12 @@ panel=obj("Panel",[place((0.5,0.5),(1000,840),(0,-20)), image("panel_dark", slic
 ])
 blocker=obj("Blocker",[stretch(), image(color="#000000A0")],[
     obj("Message",[place((0.5,0.5),(900,100)), text("Loading the video...",52,"#FFFFFF",bold=True)])], active=False)
+panel["active"]=False
 root=obj(R,[stretch(),
   {"type":"DefeatView","fields":{"contentRoot":P,"backgroundBlocker":R+"/Dim","screenBlocker":R+"/Blocker",
     "heartIndicator":P+"/Heart","continueAdButton":P+"/ContinueAdButton","retryButton":P+"/RetryButton"}},
   {"type":"DefeatViewModel","fields":{"view":R}}],
-  [obj("Dim",[stretch(), image(color="#200000C0")]), panel, blocker])
+  [obj("Dim",[stretch(), image(color="#200000C0")], active=False), panel, blocker])
 write(out+"/DefeatPopup.json","""The defeat popup: a dark red backdrop, the panel with the title, the
 heart that drains while a continue can be bought (a vertical fill over a
 grey heart), the rewarded continue (three more shots) and the retry
@@ -30,10 +31,11 @@ panel=obj("Panel",[place((0.5,0.5),(900,440)), image("panel_dark", sliced=True)]
     obj("Title",[place((0.5,1),(820,90),(0,-170),(0.5,1)), text("NO INTERNET",68,"#FFD84A",bold=True)]),
     obj("Message",[place((0.5,1),(780,120),(0,-265),(0.5,1)), text("Check your connection. The game goes on as soon as you are back online.",38,"#E0E6EE",wrap=True)]),
 ])
+panel["active"]=False
 root=obj(R,[stretch(),
   {"type":"NoInternetConnectionView","fields":{"contentRoot":P,"backgroundBlocker":R+"/Dim"}},
   {"type":"NoInternetConnectionViewModel","fields":{"view":R}}],
-  [obj("Dim",[stretch(), image(color="#000000C8")]), panel])
+  [obj("Dim",[stretch(), image(color="#000000C8")], active=False), panel])
 write(out+"/NoInternetPopup.json","""The no-internet popup: a dark backdrop that takes every touch and a
 panel saying the game waits for the connection. It has no close button:
 it closes when the connection returns.""",[root])
@@ -46,12 +48,13 @@ panel=obj("Panel",[place((0.5,0.5),(960,560)), image("panel_dark", sliced=True)]
     button("UpdateButton",(0.5,0),(400,130),(-210,110),"button_green","UPDATE",labelSize=56),
     button("NoThanksButton",(0.5,0),(360,110),(210,110),"button_grey","NO THANKS",labelSize=44),
 ])
+panel["active"]=False
 root=obj(R,[stretch(),
   {"type":"ForceOfferUpdateView","fields":{"contentRoot":P,"backgroundBlocker":R+"/Dim",
      "updateButton":P+"/UpdateButton","closeButton":P+"/NoThanksButton",
      "storeUrl":"https://store.example.com/apps/sniper"}},
   {"type":"ForceOfferUpdateViewModel","fields":{"view":R}}],
-  [obj("Dim",[stretch(), image(color="#000000C8")]), panel])
+  [obj("Dim",[stretch(), image(color="#000000C8")], active=False), panel])
 write(out+"/UpdatePopup.json","""The update popup of the start-up screens: the update button opens the
 game's store page (storeUrl), the no-thanks button closes the popup unless
 the update is forced (then it is hidden).""",[root])

@@ -29,6 +29,7 @@ panel=obj("Panel",[place((0.5,0.5),(1040,820),(0,-60)), image("panel_dark", slic
     button("ContinueButton",(0.5,0),(440,130),(240,115),"button_blue","CONTINUE",labelSize=54),
 ])
 # ContinueButton placed by its own centre: anchor bottom centre, y 125 = 60 + 65
+panel["active"]=False
 root=obj(R,[stretch(),
   {"type":"VictoryView","fields":{
     "contentRoot":P, "backgroundBlocker":R+"/Dim", "screenBlocker":R+"/Blocker",
@@ -41,7 +42,7 @@ root=obj(R,[stretch(),
     "multiplyRewardAdButton":P+"/DoubleRewardContainer/DoubleRewardButton",
     "continueButton":P+"/ContinueButton"}},
   {"type":"VictoryViewModel","fields":{"view":R}}],
-  [obj("Dim",[stretch(), image(color="#000000B8")]), panel,
+  [obj("Dim",[stretch(), image(color="#000000B8")], active=False), panel,
    obj("Blocker",[stretch(), image(color="#00000001")], active=False)])
 write(sys.argv[1], """The victory popup: a dimmed backdrop, the panel with the stars, the
 title, the four reward lines (level complete, head shots, explosions and
