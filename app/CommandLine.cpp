@@ -52,6 +52,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   check->fallthrough();
   check->callback([&options] { options.checkContent = true; });
   cli.add_flag("--offline", options.offline, "Start with the network forced offline");
+  cli.add_flag("--dev", options.dev, "Turn on development keys (the test walker's controls)");
   cli.add_option("--pass-phrase-file", options.passPhraseFile,
                  "File holding the settings pass phrase (default: $SNIPER_STASH_PASS_PHRASE, else "
                  "the built-in phrase)");

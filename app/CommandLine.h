@@ -18,6 +18,7 @@ struct Options {
   bool trace = false;
   bool noSound = false;        // the silent audio device even with a window
   bool offline = false;        // start with the network forced offline
+  bool dev = false;            // development keys on
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/AppEnvironment.h"
+#include "core/AppManager.h"
+#include "persistence/PlayerDataStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
@@ -71,9 +73,6 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   RegisterGameComponents(*registry);
   auto& content = world->AddService(
       std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
-  // Loaded at the first frame, replacing the game's scene made below. A
-  // name that is not a plain content name is refused by the library.
-  if (!options.scene.empty()) content.LoadSceneAsync(options.scene);
   world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
   world->AddService(std::make_unique<engine::NavigationWorld>());
 
@@ -86,9 +85,21 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
     reachability = std::make_unique<engine::FakeReachability>();
   }
   reachability->SetForcedOffline(options.offline);
-  world->AddService(std::make_unique<Managers::AppEnvironment>(std::move(settingsStore),
-                                                               std::move(reachability)));
-  world->CreateScene("GameZudEduvov", true);
+  auto& environment = world->AddService(std::make_unique<Managers::AppEnvironment>(
+      std::move(settingsStore), std::move(reachability)));
+  environment.SetDevelopmentKeys(options.dev);
+  // The player's progress, kept in the data folder.
+  world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  // Start-up: the application settings, then the game scene (or the scene
+  // asked for), loaded at the first frame. A name that is not a plain
+  // content name is refused by the library. The renderer's benchmark scene
+  // is built in code by the window instead.
+  Managers::AppManager::Instance()->Initialize();
+  if (!options.benchScene) {
+    content.LoadSceneAsync(options.scene.empty() ? std::string(kGameSceneName) : options.scene);
+  } else {
+    world->CreateScene("BenchScene", true);
+  }
   return world;
 }
 

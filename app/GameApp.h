@@ -8,8 +8,12 @@
 #include "engine/platform/DataFolder.h"
 
 #include <memory>
+#include <string_view>
 
 namespace app {
+
+// The scene the game plays in, loaded at start-up.
+inline constexpr std::string_view kGameSceneName = "GameZudEduvov";
 
 // `realTime`: the operating system's clocks; otherwise the virtual clock
 // (1/120 s a frame), as tests, screenshots and headless runs use.

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/NightVisionEffect.h"
 #include "engine/render/Outline.h"
+#include "engine/render/SceneLook.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/ThermalEffect.h"
 
@@ -46,6 +47,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<ThermalEffect>("ThermalEffect");
   registry.Register<NightVisionEffect>("NightVisionEffect");
   registry.Register<CharacterFigure>("CharacterFigure");
+  registry.Register<SceneLook>("SceneLook");
 }
 
 }  // namespace engine

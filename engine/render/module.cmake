@@ -5,6 +5,7 @@ target_sources(engine PRIVATE
   render/GlRenderResources.cpp
   render/HeightField.cpp
   render/Light.cpp
+  render/SceneLook.cpp
   render/LineRenderer.cpp
   render/Material.cpp
   render/MeshRenderer.cpp

@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/enemies/EnemyComponents.h"
+#include "gameplay/hits/HitComponents.h"
 #include "gameplay/level/LevelComponents.h"
 #include "gameplay/player/PlayerComponents.h"
 #include "gameplay/route/RouteComponents.h"
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterWeaponComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterHitComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
   RegisterEnums(registry);

@@ -3,4 +3,5 @@ target_sources(game PRIVATE
   persistence/InventoryManager.cpp
   persistence/ItemManager.cpp
   persistence/PlayerData.cpp
+  persistence/PlayerDataStore.cpp
 )

@@ -115,6 +115,12 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // not already in that state.
   void ToggleNoInternetConnectionPopup(bool value);
 
+  // --- The top bar's head-distance indicator (the distance display's) -------
+  // Shows `text` on it / hides it. The top bar's view shows its label here
+  // once it has one; until then these do nothing.
+  void ShowHeadDistanceIndicator(const std::string& text) const { (void)text; }
+  void HideHeadDistanceIndicator() const {}
+
   // --- Bookkeeping (the framework's Activated / Deactivated) ------------------
   void OnViewModelActivated(Veldmark::Core::ViewModel<>& viewModel);
   void OnViewModelDeactivated(Veldmark::Core::ViewModel<>& viewModel);
@@ -131,8 +137,6 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
   void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);
   void SetTopBarShowMoney(bool value) const;
-  // The top bar's view hides its head-distance label here once it has one.
-  void HideHeadDistanceIndicator() const {}
   void SaveLeagueData(std::int32_t xp) const;
   float FadeAlpha() const;
 };

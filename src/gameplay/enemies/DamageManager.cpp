@@ -9,6 +9,7 @@
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/hits/DistanceGUIManager.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 
@@ -57,9 +58,9 @@ bool DamageManager::ApplyDamage(std::int32_t amount, engine::Vec3 velocity,
 void DamageManager::ForwardDamageToFallingObstacles() {}
 
 void DamageManager::AfterDead(std::int32_t suffix) {
-  // The distance score display reports GiveScore and distancedamage here
-  // once it exists.
-  (void)suffix;
+  if (Managers::DistanceGUIManager* display = Managers::DistanceGUIManager::distanceGUI.Get()) {
+    display->AddScore(GiveScore, distancedamage, suffix);
+  }
 }
 
 void DamageManager::Dead(std::int32_t suffix) {

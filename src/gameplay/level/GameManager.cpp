@@ -8,6 +8,8 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/Gun.h"
+#include "ui/UIManager.h"
+#include "ui/catalogue/ShopManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
@@ -46,7 +48,8 @@ void GameManager::InitializeGame() {
   initialized_ = true;
   Paused.Subscribe(this, &GameManager::OnPauseStateChanged);
   if (InventoryManager* inventory = InventoryManager::Instance()) inventory->Initialize();
-  // The shop and the interface are initialised here once they exist.
+  if (ShopManager* shop = ShopManager::Instance()) shop->Initialize();
+  if (UIManager* ui = UIManager::Instance()) ui->InitializeUi();
   if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->Initialize();
   LevelManager::LevelCompleted.Add(
       engine::Callback<Models::LevelFinishedArgs>::Bind(this, &GameManager::OnLevelCompleted));

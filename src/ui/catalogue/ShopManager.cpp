@@ -4,6 +4,9 @@
 
 #include "core/EngineExtensions.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentService.h"
+#include "engine/core/World.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/analytics/CrashlyticsUtility.h"
@@ -16,6 +19,14 @@ namespace Managers {
 void ShopManager::Describe(engine::ComponentType<ShopManager>& type) {
   type.Field("defaultWeaponId", &ShopManager::defaultWeaponId);
   type.Field("defaultArmorId", &ShopManager::defaultArmorId);
+  type.Field("catalogue", &ShopManager::catalogue);
+}
+
+void ShopManager::OnCreated() {
+  if (catalogue.empty()) return;
+  if (auto* content = GetWorld().GetService<engine::ContentService>()) {
+    LoadCatalogue(content->Library().Root() / catalogue);
+  }
 }
 
 void ShopManager::Initialize() {

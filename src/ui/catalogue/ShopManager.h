@@ -45,6 +45,9 @@ class ShopManager final : public Veldmark::Core::SingletonBehaviour<ShopManager>
 
   std::string defaultWeaponId;
   std::string defaultArmorId;
+  // The catalogue file under the content folder, loaded when the manager is
+  // created in a world with content (a scene file); empty: none.
+  std::string catalogue;
 
   void SetCatalogue(Models::Catalogue catalogue) { catalogue_ = std::move(catalogue); }
   void LoadCatalogue(const std::filesystem::path& path) {
@@ -62,6 +65,9 @@ class ShopManager final : public Veldmark::Core::SingletonBehaviour<ShopManager>
 
   const std::vector<Models::ShopItemModel*>& WeaponItemList() const { return weaponItemList_; }
   const std::vector<Models::ShopItemModel*>& ArmorItemList() const { return armorItemList_; }
+
+ protected:
+  void OnCreated() override;
 
  private:
   Models::Catalogue catalogue_;

@@ -1,0 +1,31 @@
+#include "persistence/PlayerDataStore.h"
+
+#include "engine/log/Log.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "persistence/PlayerData.h"
+
+namespace Persistence {
+
+std::unique_ptr<PlayerDataStore> PlayerDataStore::Open(const std::filesystem::path& folder) {
+  std::unique_ptr<engine::IPreferenceStore> store = engine::PreferenceStore::Open(folder / kFileName);
+  if (store) return std::make_unique<PlayerDataStore>(std::move(store));
+  engine::Log::Warningf(
+      "[PlayerData]: cannot keep the player's progress in {}; this run's progress will not be "
+      "saved",
+      (folder / kFileName).string());
+  auto inMemory = std::make_unique<PlayerDataStore>(std::make_unique<engine::MemoryPreferenceStore>());
+  inMemory->persistent_ = false;
+  return inMemory;
+}
+
+PlayerDataStore::PlayerDataStore(std::unique_ptr<engine::IPreferenceStore> store)
+    : store_(std::move(store)) {
+  Managers::PlayerData::Install(*store_);
+}
+
+PlayerDataStore::~PlayerDataStore() {
+  Managers::PlayerData::Uninstall();
+}
+
+}  // namespace Persistence

@@ -1,0 +1,41 @@
+#pragma once
+// PlayerDataStore: the world service that owns the player's preference store
+// and installs it as PlayerData's store for the life of the world.
+//
+// Open() keeps the store in "PlayerPrefs.sqlite" in the given folder. When
+// no store can be kept there (the folder is read-only, the file is locked by
+// another running game) the game still starts, on a store in memory: the
+// reason is logged and the progress of this run is not kept.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/WorldService.h"
+
+namespace engine {
+class IPreferenceStore;
+}
+
+namespace Persistence {
+
+class PlayerDataStore final : public engine::WorldService {
+ public:
+  static constexpr const char* kFileName = "PlayerPrefs.sqlite";
+
+  static std::unique_ptr<PlayerDataStore> Open(const std::filesystem::path& folder);
+
+  explicit PlayerDataStore(std::unique_ptr<engine::IPreferenceStore> store);
+  ~PlayerDataStore() override;
+  PlayerDataStore(const PlayerDataStore&) = delete;
+  PlayerDataStore& operator=(const PlayerDataStore&) = delete;
+
+  engine::IPreferenceStore& Store() { return *store_; }
+  // False when the store lives in memory only.
+  bool Persistent() const { return persistent_; }
+
+ private:
+  std::unique_ptr<engine::IPreferenceStore> store_;
+  bool persistent_ = true;
+};
+
+}  // namespace Persistence
