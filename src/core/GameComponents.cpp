@@ -6,6 +6,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/enemies/EnemyComponents.h"
+#include "gameplay/hits/HitComponents.h"
 #include "gameplay/level/LevelComponents.h"
 #include "gameplay/player/PlayerComponents.h"
 #include "gameplay/route/RouteComponents.h"
@@ -26,8 +27,8 @@
 #include "ui/framework/SplashUIModule.h"
 #include "ui/framework/TextView.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
-#include "ui/screens/map/MapView.h"
 #include "ui/screens/showanim/ShowAnimView.h"
 #include "ui/screens/showanim/ShowAnimViewModel.h"
 
@@ -81,8 +82,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   registry.Register<Managers::CountDownManager>("CountDownManager");
   registry.Register<Views::ShowAnimView>("ShowAnimView");
   registry.Register<ViewModels::ShowAnimViewModel>("ShowAnimViewModel");
-  registry.Register<Views::MapView>("MapView");
   registry.Register<Managers::UIManager>("UIManager");
+  RegisterMissionScreens(registry);
 }
 
 }  // namespace
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterWeaponComponents(registry);
   RegisterPlayerComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterHitComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
   RegisterEnums(registry);

@@ -115,6 +115,12 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // not already in that state.
   void ToggleNoInternetConnectionPopup(bool value);
 
+  // --- The top bar's head-shot distance label -----------------------------------
+  // Shows the label with `text` (the shot-distance display); hidden again
+  // when a result popup opens. Nothing when the scene has no top bar.
+  void ShowHeadDistanceIndicator(const std::string& text) const;
+  void HideHeadDistanceIndicator() const;
+
   // --- Bookkeeping (the framework's Activated / Deactivated) ------------------
   void OnViewModelActivated(Veldmark::Core::ViewModel<>& viewModel);
   void OnViewModelDeactivated(Veldmark::Core::ViewModel<>& viewModel);
@@ -131,8 +137,6 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
   void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);
   void SetTopBarShowMoney(bool value) const;
-  // The top bar's view hides its head-distance label here once it has one.
-  void HideHeadDistanceIndicator() const {}
   void SaveLeagueData(std::int32_t xp) const;
   float FadeAlpha() const;
 };

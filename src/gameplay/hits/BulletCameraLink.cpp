@@ -1,0 +1,93 @@
+#include "gameplay/hits/BulletCameraLink.h"
+
+#include "core/AudioManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/packages/bullettime/ActionCamera.h"
+#include "engine/packages/bullettime/BulletTimeEnvironment.h"
+#include "gameplay/hits/HitHandling.h"
+#include "gameplay/player/PlayerController.h"
+#include "ui/UIManager.h"
+#include "ui/screens/topbar/TopBarModel.h"
+
+namespace Behaviours {
+
+void BulletCameraLink::Describe(engine::ComponentType<BulletCameraLink>& type) {
+  type.Field("actionCamera", &BulletCameraLink::actionCamera);
+  type.Field("environment", &BulletCameraLink::environment);
+}
+
+void BulletCameraLink::OnEnabled() {
+  engine::World& world = GetWorld();
+  if (!actionCamera) actionCamera = GetComponent<engine::ActionCamera>();
+  if (!actionCamera) actionCamera = world.FindFirstObjectOfType<engine::ActionCamera>();
+  if (!environment) environment = engine::BulletTimeEnvironment::Find(world);
+  if (engine::ActionCamera* camera = actionCamera.Get()) {
+    camera->slowMotionStarted.Add(
+        engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionStarted));
+    camera->slowMotionEnded.Add(
+        engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionEnded));
+    camera->actionEnded.Add(engine::Callback<>::Bind(this, &BulletCameraLink::OnActionEnded));
+  }
+  if (engine::BulletTimeEnvironment* settings = environment.Get()) {
+    engine::World* owner = &world;
+    settings->SetClipFinder([owner](std::string_view name) -> engine::AudioClipPtr {
+      auto* audio = owner->GetService<engine::AudioSystem>();
+      return audio != nullptr ? audio->FindClip(name) : nullptr;
+    });
+    settings->hitSoundStarted.Add(
+        engine::Callback<engine::AudioSource&>::Bind(this, &BulletCameraLink::OnHitSoundStarted));
+  }
+}
+
+void BulletCameraLink::OnDisabled() {
+  if (engine::ActionCamera* camera = actionCamera.Get()) {
+    camera->slowMotionStarted.Remove(
+        engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionStarted));
+    camera->slowMotionEnded.Remove(
+        engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionEnded));
+    camera->actionEnded.Remove(engine::Callback<>::Bind(this, &BulletCameraLink::OnActionEnded));
+  }
+  if (engine::BulletTimeEnvironment* settings = environment.Get()) {
+    settings->SetClipFinder({});
+    settings->hitSoundStarted.Remove(
+        engine::Callback<engine::AudioSource&>::Bind(this, &BulletCameraLink::OnHitSoundStarted));
+  }
+  // Never leave the settings button off with no one to bring it back.
+  if (settingsButtonOff_ && !GetWorld().IsQuitting()) SetSettingsButton(true);
+}
+
+void BulletCameraLink::OnSlowMotionStarted() {
+  SetSettingsButton(false);
+}
+
+void BulletCameraLink::OnSlowMotionEnded() {
+  SetSettingsButton(true);
+}
+
+void BulletCameraLink::SetSettingsButton(bool shown) {
+  settingsButtonOff_ = !shown;
+  if (Models::TopBarModel* topBar = HitHandling::TopBar(GetWorld())) {
+    topBar->SettingsButtonState = shown;
+  }
+}
+
+void BulletCameraLink::OnActionEnded() {
+  Controller::PlayerController* player = Controller::PlayerController::player.Get();
+  if (player == nullptr || !player->isGunControl) return;
+  engine::SceneObject* rig = player->fpsModObject.Get();
+  if (rig == nullptr || !rig->ActiveInHierarchy()) return;
+  Managers::UIManager* ui = HitHandling::Interface(GetWorld());
+  if (ui == nullptr) return;
+  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(true);
+}
+
+void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {
+  Managers::AudioManager* audio = Managers::AudioManager::HasInstance()
+                                      ? Managers::AudioManager::Instance()
+                                      : GetWorld().FindFirstObjectOfType<Managers::AudioManager>();
+  if (audio != nullptr) audio->Register(&source);
+}
+
+}  // namespace Behaviours
