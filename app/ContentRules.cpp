@@ -17,7 +17,10 @@
 #include "engine/core/World.h"
 #include "engine/packages/waypoints/WaypointPath.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
+#include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/hits/Hit_Head.h"
 #include "gameplay/enemies/LiveTarget.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
@@ -102,13 +105,37 @@ std::vector<T*> All(const engine::SceneObject& under) {
   return out;
 }
 
+// The shots one soldier takes from the rifle, hit where it is weakest (the
+// head zone with the largest multiplier; the plain damage without one), and
+// its own content errors (animation names).
+std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damage,
+                          std::vector<ContentError>& errors, const std::string& file) {
+  if (const auto* brain = soldier.GetComponent<Controller::EnemyAdvanced>()) {
+    if (brain->animString.size() < 4 || brain->animString2.size() < 4) {
+      errors.push_back({file, PathOf(soldier),
+                        fmt::format("a soldier needs at least 4 animation names in animString and "
+                                    "animString2 ({} and {} given)",
+                                    brain->animString.size(), brain->animString2.size())});
+    }
+  }
+  const auto* health = soldier.GetComponent<Controller::DamageManager>();
+  if (health == nullptr) return 0;
+  float best = 1.0f;
+  bool zoned = false;
+  for (const Behaviours::Hit_Head* head : All<Behaviours::Hit_Head>(soldier)) {
+    best = zoned ? std::max(best, head->DamageMult) : head->DamageMult;
+    zoned = true;
+  }
+  return ShotsFor(health->hp, damage, std::max(best, 1.0f));
+}
+
 }  // namespace
 
 const std::vector<std::string_view>& ContentRules::KnownTags() {
   static const std::vector<std::string_view> tags = {
       "Untagged",  "Player",     "MainCamera",   "PlayerWeaponSkin", "PlayerArmorSkin",
       "Target",    "Human",      "Unhittable",   "SmashSide",        "ShotStartPos",
-      "EditorOnly"};
+      "EditorOnly", "Enemy"};
   return tags;
 }
 
@@ -118,7 +145,12 @@ std::vector<ContentError> ContentRules::Check() {
   std::vector<ContentError> errors;
   CheckTags(errors);
   CheckLevels(errors);
-  return errors;
+  // A soldier template used by several spawners is reported once.
+  std::vector<ContentError> unique;
+  for (ContentError& e : errors) {
+    if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(std::move(e));
+  }
+  return unique;
 }
 
 // --- Tags ----------------------------------------------------------------
@@ -212,16 +244,63 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
         engine::SceneObject* group = controller->enemyPosList[g].Get();
         if (group == nullptr) continue;
         std::int32_t soldiers = 0;
+        // Soldiers placed by hand.
         for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
+          const engine::SceneObject& o = health->Object();
           if (health->IsPlayer) continue;
-          if (health->Object().GetComponent<Behaviours::LiveTarget>() == nullptr) continue;
+          if (o.GetComponent<Behaviours::LiveTarget>() == nullptr &&
+              o.GetComponent<Controller::EnemyAdvanced>() == nullptr) {
+            continue;
+          }
           ++soldiers;
-          shots += ShotsFor(health->hp, rifle.damage, 1.0f);
+          shots += SoldierShots(o, rifle.damage, errors, file);
+        }
+        // Soldiers made by spawners, each spawner counted at its most.
+        const engine::SceneObject* cover =
+            g < waypoints.size() ? waypoints[g] : nullptr;
+        for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
+          const engine::SceneObject& at = spawner->Object();
+          const engine::Vec3 scale = at.GetTransform().LocalScale();
+          if (scale.x == 0.0f || scale.z == 0.0f) {
+            error(&at, "a spawner with a zero x or z scale has no reach or no area");
+          }
+          const auto& known = KnownTags();
+          if (std::find(known.begin(), known.end(), spawner->PlayerTag) == known.end()) {
+            error(&at, fmt::format("unknown tag '{}' (PlayerTag)", spawner->PlayerTag));
+          }
+          bool templates = !spawner->Objectman.empty();
+          for (const engine::TemplateRef& t : spawner->Objectman) templates = templates && t.IsSet();
+          if (!templates) {
+            error(&at, "a spawner without a soldier template (or with an empty slot) creates "
+                       "nothing");
+            continue;
+          }
+          if (spawner->MaxObject <= 0) continue;
+          if (spawner->PlayerEnter && cover != nullptr) {
+            const engine::SceneObject* place =
+                spawner->spawnerParent ? spawner->spawnerParent.Get() : &at;
+            const float reach = std::abs(scale.x);
+            const float distance = engine::Distance(place->GetTransform().Position(),
+                                                    cover->GetTransform().Position());
+            if (distance >= reach) {
+              error(&at, fmt::format("the spawner reaches {:.1f} units but the cover its group is "
+                                     "faced from ({}) is {:.1f} away: no soldier would appear",
+                                     reach, cover->Name(), distance));
+            }
+          }
+          // The costliest template, counted MaxObject times.
+          std::int32_t worst = 0;
+          for (const engine::TemplateRef& t : spawner->Objectman) {
+            engine::SceneObject* soldier = InactiveCopy(scratch, *t.Get());
+            if (soldier == nullptr) continue;
+            worst = std::max(worst, SoldierShots(*soldier, rifle.damage, errors, t.Get()->File()));
+          }
+          soldiers += spawner->MaxObject;
+          shots += spawner->MaxObject * worst;
         }
         if (soldiers == 0) {
           error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
         }
-        (void)waypoints;
       }
     }
     if (rifle.found && shots > rifle.clip) {
