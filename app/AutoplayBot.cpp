@@ -113,6 +113,11 @@ bool Fired(Rounds before, Rounds now) {
   return now.chambered == 0 || (now.chambered == 1 && now.clip == before.clip - 1);
 }
 
+// The enemy manager the game uses (the recorded one), never made here.
+Managers::EnemyManager* LiveEnemies() {
+  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+}
+
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {}
@@ -128,7 +133,7 @@ void AutoplayBot::Step() {
   if (HandleScreens()) return;
 
   Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  auto* enemies = world_.FindFirstObjectOfType<Managers::EnemyManager>();
+  auto* enemies = LiveEnemies();
   const bool soldiersAlive = enemies != nullptr && enemies->LiveEnemyCount() > 0;
   if (player == nullptr || !player->isGunControl || !soldiersAlive) {
     LiftFinger();
@@ -268,7 +273,7 @@ bool AutoplayBot::CanSee(const engine::Camera& camera, const engine::SceneObject
 }
 
 engine::SceneObject* AutoplayBot::PickTarget(const engine::Camera& camera) {
-  auto* enemies = world_.FindFirstObjectOfType<Managers::EnemyManager>();
+  auto* enemies = LiveEnemies();
   if (enemies == nullptr) return nullptr;
   if (engine::SceneObject* current = target_.Get()) {
     const auto* health = current->GetComponent<Controller::DamageManager>();

@@ -21,6 +21,11 @@ constexpr std::int32_t kChestCoins = 250;
 constexpr std::int32_t kLevelReward = 1000;
 constexpr std::int32_t kHeadMoneyPerHit = 100;
 
+// The enemy manager the game uses (the recorded one), never made here.
+Managers::EnemyManager* LiveEnemies() {
+  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+}
+
 }  // namespace
 
 MissionObserver::MissionObserver(engine::World& world) : world_(world) {
@@ -70,8 +75,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
     return;
   }
   // The counters as they stand when the outcome is reported, before the
-  // victory popup sums and clears them.
+  // victory popup sums and clears them, and the kill that ended the level.
   ReadVictoryCounters();
+  CountKills();
   open_->won = args.success;
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
@@ -133,9 +139,15 @@ void MissionObserver::Observe() {
 
   if (phase_ != Phase::Playing || !open_) return;
   ReadVictoryCounters();
-  // Kills: soldiers that were on the live list last frame and are gone from
-  // it now (only the death sequence takes one off while a group is open).
-  auto* enemies = world_.FindFirstObjectOfType<Managers::EnemyManager>();
+  CountKills();
+}
+
+void MissionObserver::CountKills() {
+  if (!open_) return;
+  // Kills: soldiers that were on the live list when last looked at and are
+  // gone from it now (only the death sequence takes one off while a group is
+  // open; the last one's death ends the level in the same call).
+  auto* enemies = LiveEnemies();
   std::vector<engine::Ref<engine::SceneObject>> now;
   if (enemies != nullptr) {
     for (const auto& entry : enemies->enemyList) {

@@ -98,6 +98,8 @@ class MissionObserver {
   std::int32_t ReadCoins() const;
   std::int32_t ReadLevel() const;
   void ReadVictoryCounters();
+  // Soldiers gone from the live list since the last look.
+  void CountKills();
 
   engine::World& world_;
   Phase phase_ = Phase::WaitingForLevel;

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json.
+
+Each level: a ground of its theme's colour with a few props beside the
+groups (never between the player and a group), the player's route of one
+waypoint per group plus the last (a cover template under each but the last,
+the plain cover there), the navigation surface, and the enemy groups, one
+faced from each waypoint: a spawner of soldiers per group, reaching past the
+waypoint it is faced from, with walk points and flee points around it.
+
+One shot of the default rifle fells a soldier; every level needs at most
+four of the clip's six. Run from the repository root:
+    python3 tools/levels/make_levels.py
+"""
+
+import json
+import math
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+OUT = os.path.join(ROOT, "content", "templates", "LevelPrefabs")
+
+GROUND = {
+    "Desert": [0.76, 0.66, 0.45, 1],
+    "Forest": [0.28, 0.42, 0.22, 1],
+    "Snow": [0.90, 0.92, 0.95, 1],
+    "City": [0.45, 0.45, 0.48, 1],
+    "Island": [0.82, 0.76, 0.55, 1],
+    "RuinedCity": [0.38, 0.35, 0.33, 1],
+}
+PROP = {
+    "Desert": [0.62, 0.50, 0.32, 1],
+    "Forest": [0.20, 0.30, 0.14, 1],
+    "Snow": [0.70, 0.74, 0.80, 1],
+    "City": [0.55, 0.55, 0.60, 1],
+    "Island": [0.50, 0.38, 0.24, 1],
+    "RuinedCity": [0.46, 0.42, 0.38, 1],
+}
+COVERS = ["Covers/LowWall", "Covers/Crate", "Covers/Sandbags", "Covers/Rock"]
+
+# name, theme, vision, bonus, soldiers per group, (x offset, distance) per group.
+LEVELS = [
+    ("DesertOutpost", "Desert", "Default", False, [1, 1], [(-4, 32), (6, 36)]),
+    ("DesertConvoy", "Desert", "Default", False, [1, 2], [(5, 34), (-6, 40)]),
+    ("ForestCamp", "Forest", "Default", False, [1, 1, 1], [(-5, 34), (4, 38), (-2, 42)]),
+    ("ForestRidge", "Forest", "NightDefaultMode", False, [1, 1], [(6, 36), (-4, 40)]),
+    ("SnowStation", "Snow", "TrijiconThermal", False, [1, 1, 1], [(0, 38), (-7, 42), (6, 44)]),
+    ("CityRooftops", "City", "Default", False, [2, 1], [(-3, 36), (5, 44)]),
+    ("CityNight", "City", "VulcanMGNight", False, [1, 1, 1], [(4, 36), (-5, 40), (2, 46)]),
+    ("IslandHarbor", "Island", "Default", True, [1, 1], [(-6, 34), (5, 38)]),
+    ("RuinedBlock", "RuinedCity", "TrijiconThermal", False, [1, 1, 1, 1],
+     [(-4, 34), (5, 38), (-6, 42), (3, 46)]),
+    ("SnowPass", "Snow", "NightDefaultMode", False, [1, 2], [(3, 38), (-5, 46)]),
+]
+LOOPED = [
+    ("DesertNightRaid", "Desert", "NightDefaultMode", False, [1, 1, 1], [(-5, 36), (6, 40), (0, 44)]),
+    ("ForestThermal", "Forest", "TrijiconThermal", False, [1, 1], [(4, 38), (-6, 44)]),
+    ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", False, [2, 1], [(-2, 38), (6, 46)]),
+]
+
+WAYPOINT_STEP = 9.0  # metres between covers along the route
+
+
+def box(name, position, size, color, layer):
+    return {
+        "name": name, "layer": layer, "position": position,
+        "components": [
+            {"type": "MeshRenderer", "fields": {"shape": "Box", "size": size,
+                                                "materials": [{"color": color}]}},
+            {"type": "BoxCollider", "fields": {"size": size}},
+        ],
+    }
+
+
+def level(name, theme, vision, bonus, soldiers, placements):
+    groups = len(soldiers)
+    # The route: waypoint i is where group i is faced from; the last one
+    # closes the route.
+    waypoints = []
+    for i in range(groups + 1):
+        x = (-1.5 if i % 2 == 0 else 1.5)
+        waypoints.append([x, 0, 4 + WAYPOINT_STEP * i])
+    route = {
+        "name": "Route",
+        "components": [
+            {"type": "WaypointPath", "fields": {
+                "waypoints": [f"{name}/Route/WP{i}" for i in range(groups + 1)]}},
+            {"type": "WPController", "fields": {
+                "dummyCoverPrefab": "Covers/PlainCover",
+                "CoverPrefabList": COVERS[:max(groups, 2)]}},
+        ],
+        "children": [{"name": f"WP{i}", "position": p} for i, p in enumerate(waypoints)],
+    }
+    children = [box("Ground", [0, -0.5, 70], [180, 1, 240], GROUND[theme], "Ground")]
+    group_objects = []
+    for g, (count, (dx, distance)) in enumerate(zip(soldiers, placements)):
+        wp = waypoints[g]
+        pos = [wp[0] + dx, 0, wp[2] + distance]
+        reach = math.ceil(math.dist([pos[0], pos[2]], [wp[0], wp[2]]) + 20)
+        path = f"{name}/Enemies/Group{g}"
+        group_objects.append({
+            "name": f"Group{g}", "position": pos,
+            "children": [
+                {"name": "Spawner", "position": [0, 0.5, 0], "scale": [reach, 1, 60], "components": [
+                    {"type": "EnemySpawner", "fields": {
+                        "Objectman": ["Targets/Soldier"], "MaxObject": count,
+                        "spawnPointDivideScale": 30,
+                        "enemyWalkPoints": [f"{path}/Walk0", f"{path}/Walk1"],
+                        "enemyFleePoints": [f"{path}/Flee0", f"{path}/Flee1"]}}]},
+                {"name": "Walk0", "position": [-2.5, 0, 0.5]},
+                {"name": "Walk1", "position": [2.5, 0, -0.5]},
+                {"name": "Flee0", "position": [-5, 0, 3]},
+                {"name": "Flee1", "position": [5, 0, 3]},
+            ],
+        })
+        # Props beside and behind the group, out of the line of fire.
+        side = 1 if dx <= 0 else -1
+        children.append(box(f"Prop{g}a", [pos[0] + side * 9, 1.2, pos[2] + 4], [3, 2.4, 3],
+                            PROP[theme], "Props"))
+        children.append(box(f"Prop{g}b", [pos[0] - side * 4, 1.0, pos[2] + 10], [5, 2, 2],
+                            PROP[theme], "Props"))
+    children.append(route)
+    children.append({"name": "Navigation", "components": [
+        {"type": "NavSurface", "fields": {"settings": {
+            "cellSize": 0.5, "layers": ["Default", "Ground", "Cover", "Props"]}}}]})
+    children.append({
+        "name": "Enemies",
+        "components": [{"type": "EnemyController", "fields": {
+            "enemyPosList": [f"{name}/Enemies/Group{g}" for g in range(groups)]}}],
+        "children": group_objects,
+    })
+    fields = {"thisLevelType": theme, "levelVision": vision,
+              "navMeshSurfaces": f"{name}/Navigation"}
+    if bonus:
+        fields["isBonus"] = True
+    return {"objects": [{
+        "name": name,
+        "components": [
+            {"type": "Level", "fields": fields},
+            {"type": "PathController", "fields": {"pathList": [f"{name}/Route"]}},
+        ],
+        "children": children,
+    }]}
+
+
+def main():
+    for spec in LEVELS + LOOPED:
+        name = spec[0]
+        text = json.dumps(level(*spec), indent=1)
+        header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
+        with open(os.path.join(OUT, name + ".json"), "w") as f:
+            f.write(header + text + "\n")
+    print("designed:", json.dumps([s[0] for s in LEVELS]))
+    print("looped:", json.dumps([s[0] for s in LOOPED]))
+
+
+if __name__ == "__main__":
+    main()
