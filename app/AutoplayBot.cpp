@@ -54,6 +54,7 @@ constexpr float kDeadBox = 13.0f;
 constexpr float kMaxMovePerFrame = 24.0f;  // pixels
 // Real seconds the view is left alone after a shot or a new touch.
 constexpr double kSettleTime = 0.6;
+constexpr double kAfterShotTime = 0.15;  // after a shot, once the bullet camera is done
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -370,6 +371,7 @@ constexpr float kDriftSmoothing = 0.1f;
 constexpr float kShare = 0.08f;         // of the remaining error, per frame
 constexpr int kCalibrationWait = 30;    // frames for a calibration drag to show
 constexpr float kCalibrationDrag = 60.0f;
+constexpr float kDescent = 60.0f;  // head half-widths a second
 
 }  // namespace
 
@@ -382,15 +384,23 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   const float distance = std::max(engine::Length(toHead), 0.1f);
   const Angles goal = AnglesOf(toHead);
   // Come down onto the head from above: hold a little above it until level
-  // with it sideways, then lower the aim slowly, so that the head is the
-  // first thing the aim meets.
+  // with it sideways, then lower the aim briskly, so that the head is the
+  // first thing the aim meets and the aim is well inside it by the frame
+  // the rifle fires (a slow descent would fire at the very top and miss).
   const float headDegrees = std::atan2(0.1f, distance) * engine::kRad2Deg;
   const float yawError = WrapDegrees(goal.yaw - view.yaw);
   const float dt = world_.GetTime().UnscaledDeltaTime();
-  if (std::abs(yawError) > headDegrees * 0.6f) {
+  // While the rifle cycles (no round chambered, or cooling down) it cannot
+  // fire: the aim goes straight to the middle of the head, and the shot
+  // comes from there the moment the rifle is ready.
+  const Weapons::Gun* gun = Weapons::Gun::gun.Get();
+  const bool ready = gun == nullptr || (gun->AmmoIn > 0 && gun->gunState == 0);
+  if (!ready) {
+    above_ = 0.0f;
+  } else if (std::abs(yawError) > headDegrees * 0.6f) {
     above_ = std::min(headDegrees * 4.0f, above_ + headDegrees * 8.0f * dt);
   } else {
-    above_ = std::max(-headDegrees, above_ - headDegrees * 2.0f * dt);
+    above_ = std::max(-headDegrees * 1.5f, above_ - headDegrees * kDescent * dt);
   }
   return {goal.yaw, goal.pitch + above_};
 }
@@ -438,6 +448,7 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   if (Fired(lastRounds_, rounds)) {
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
+    afterShot_ = true;
     target_.Reset();
   }
   lastRounds_ = rounds;
@@ -456,7 +467,8 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
       aimSinceReal_ = now;
       return;
     }
-    if (slowed || now - aimSinceReal_ < kSettleTime) return;
+    if (slowed || now - aimSinceReal_ < (afterShot_ ? kAfterShotTime : kSettleTime)) return;
+    afterShot_ = false;
     given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
     if (!calibrated_) {
       aim_ = Aim::Calibrating;

@@ -113,6 +113,7 @@ class AutoplayBot {
   // Aiming state.
   Aim aim_ = Aim::Idle;
   double aimSinceReal_ = 0;
+  bool afterShot_ = false;  // settling after a shot rather than a new touch
   engine::Ref<engine::SceneObject> target_;
   // The drag model: view yaw and pitch (degrees) per finger pixel, learnt
   // once (Calibrating).
