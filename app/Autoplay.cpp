@@ -14,6 +14,7 @@
 #include "GameApp.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
+#include "gameplay/player/PlayerController.h"
 #include "persistence/PlayerData.h"
 
 namespace app {
@@ -36,8 +37,14 @@ void PrintLine(const nlohmann::ordered_json& line) {
 
 }  // namespace
 
-Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed)
-    : world_(world), missions_(missions), seed_(seed), observer_(world), bot_(world) {}
+Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed,
+                   std::chrono::steady_clock::time_point started)
+    : world_(world),
+      missions_(missions),
+      seed_(seed),
+      observer_(world),
+      bot_(world),
+      started_(started) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -50,6 +57,16 @@ void Autoplay::EndFrame(engine::World&) {
   if (finished_) return;
   ++frames_;
   observer_.Observe();
+  const auto wallNow = [this] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+  };
+  if (firstLevelWall_ < 0 && observer_.CurrentPhase() == MissionObserver::Phase::Playing) {
+    firstLevelWall_ = wallNow();
+  }
+  if (firstAimWall_ < 0) {
+    const Controller::PlayerController* player = Controller::PlayerController::player.Get();
+    if (player != nullptr && player->isGunControl) firstAimWall_ = wallNow();
+  }
   for (const MissionRecord& record : observer_.TakeRecords()) Report(record);
   if (!observer_.Failure().empty()) {
     Stop(observer_.Failure());
@@ -139,6 +156,10 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
              "({:.3f} ms per frame, {:.1f} times faster than real time)\n",
              frames_, realSeconds, cpuSeconds, cpuSeconds * 1e3 / n,
              cpuSeconds > 0 ? realSeconds / cpuSeconds : 0.0);
+  fmt::print(stderr,
+             "autoplay: start-up: the first level in play {:.2f} s and the first cover reached "
+             "{:.2f} s of wall time after the program started\n",
+             firstLevelWall_, firstAimWall_);
   if (!failure_.empty()) fmt::print(stderr, "sniper: autoplay failed: {}\n", failure_);
 }
 
@@ -146,7 +167,8 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   std::unique_ptr<engine::World> world = CreateGameWorld(options, /*realTime=*/false, folder);
   if (!world) return 1;
   const std::uint64_t seed = options.seed.value_or(1);
-  auto& autoplay = world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed));
+  auto& autoplay =
+      world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

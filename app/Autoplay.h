@@ -21,6 +21,7 @@
 // Add it to the world before the first frame, so that its observer hears
 // outcomes before the game manager pays for them. Main thread only.
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -42,7 +43,10 @@ class Autoplay final : public engine::WorldService {
   static constexpr double kBetweenMissionsLimit = 180.0;  // real seconds to the next level
   static constexpr double kFirstLevelLimit = 60.0;        // real seconds to the first level
 
-  Autoplay(engine::World& world, int missions, std::uint64_t seed);
+  // `started`: when the program started (steady clock), for the start-up
+  // figures printed with the summary.
+  Autoplay(engine::World& world, int missions, std::uint64_t seed,
+           std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now());
   ~Autoplay() override;
 
   int Order() const override { return engine::Input::kOrder - 2; }
@@ -76,6 +80,10 @@ class Autoplay final : public engine::WorldService {
   bool haveCoinsStart_ = false;
   double gameSeconds_ = 0;
   std::uint64_t frames_ = 0;
+  // Start-up figures: wall seconds from the program's start to the first
+  // frame with a level in play, and to the first frame the rifle can be aimed.
+  std::chrono::steady_clock::time_point started_;
+  double firstLevelWall_ = -1, firstAimWall_ = -1;
 };
 
 // `sniper --headless --autoplay`: the game's world on the virtual clock with

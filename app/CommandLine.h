@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: what `sniper --help` lists.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct Options {
   std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
+  // When the program started (steady clock), for the start-up figures.
+  std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 
   // Window.
   int width = 1280;

@@ -18,6 +18,7 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace app {
@@ -93,9 +94,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   // The bot plays in the window as it does headless, at the window's pace.
   Autoplay* autoplay =
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
-                             *world, options.levels, options.seed.value_or(1)))
+                             *world, options.levels, options.seed.value_or(1), options.started))
                        : nullptr;
-  const auto runStart = Clock::now();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =
@@ -147,6 +147,10 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       if (frames == lastFrame) break;
       continue;
     }
+    if (autoplay != nullptr) {
+      // The work of each frame (update, drawing, presenting), before pacing.
+      frameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     if (lastFrame != 0 && frames == lastFrame) break;
     if (!settings.vsync) {
       next += period;
@@ -155,8 +159,14 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
   }
   if (autoplay != nullptr) {
-    const double seconds = std::chrono::duration<double>(Clock::now() - runStart).count();
-    autoplay->PrintSummary(world->GetTime().RealTime(), seconds);
+    // The process's CPU time (the renderer's threads included).
+    const double cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    autoplay->PrintSummary(world->GetTime().RealTime(), cpuSeconds);
+    const FrameStats s = ComputeFrameStats(frameMs);
+    fmt::print(stderr,
+               "autoplay: window frame time (work before pacing): average {:.2f} ms, p90 {:.2f} "
+               "ms, p99 {:.2f} ms, worst {:.2f} ms over {} frames\n",
+               s.averageMs, s.p90Ms, s.p99Ms, s.worstMs, frameMs.size());
     if (status == 0) status = autoplay->ExitStatus();
   }
   world->Quit();
