@@ -54,6 +54,8 @@ void InterfaceDrawing::Draw(engine::ui::CanvasSystem& canvas, int width, int hei
     q.uv = c.uv;
     q.color = c.color;
     q.clip = c.clip;
+    q.radialFill = c.radialFill;
+    q.radialClockwise = c.radialClockwise;
     q.texture = c.kind == engine::ui::DrawCommand::Kind::Glyph ? GlyphTexture(canvas, c.texture)
                                                                : PictureTexture(canvas, c.texture);
     quads_.push_back(q);

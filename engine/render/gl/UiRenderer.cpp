@@ -36,7 +36,7 @@ UiRenderer::UiRenderer() {
   glGenBuffers(1, &vbo_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  constexpr GLsizei stride = 8 * sizeof(float);
+  constexpr GLsizei stride = kUiVertexFloats * sizeof(float);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
@@ -78,18 +78,7 @@ void UiRenderer::DrawRun(const std::vector<UiQuad>& quads, std::size_t start, st
                          GLuint texture, int height) {
   (void)height;
   vertices_.clear();
-  for (std::size_t i = start; i < end; ++i) {
-    const UiQuad& q = quads[i];
-    const float x0 = q.screen.x, y0 = q.screen.y, x1 = q.screen.x + q.screen.width,
-                y1 = q.screen.y + q.screen.height;
-    const float u0 = q.uv.x, v0 = q.uv.y, u1 = q.uv.x + q.uv.width, v1 = q.uv.y + q.uv.height;
-    const float c[4] = {q.color.r, q.color.g, q.color.b, q.color.a};
-    const float corners[6][4] = {{x0, y0, u0, v0}, {x0, y1, u0, v1}, {x1, y1, u1, v1},
-                                 {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x1, y0, u1, v0}};
-    for (const auto& p : corners) {
-      vertices_.insert(vertices_.end(), {p[0], p[1], p[2], p[3], c[0], c[1], c[2], c[3]});
-    }
-  }
+  for (std::size_t i = start; i < end; ++i) AppendUiQuad(quads[i], vertices_);
   const Rect& clip = quads[start].clip;
   const GLint cx = static_cast<GLint>(std::max(clip.x, -1e6f));
   const GLint cy = static_cast<GLint>(std::max(clip.y, -1e6f));
@@ -99,7 +88,7 @@ void UiRenderer::DrawRun(const std::vector<UiQuad>& quads, std::size_t start, st
   glBindTexture(GL_TEXTURE_2D, texture != 0 ? texture : white_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)),
                vertices_.data(), GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / 8));
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size() / kUiVertexFloats));
   ++drawCalls_;
 }
 

@@ -2,25 +2,18 @@
 // Draws the interface on top of the 3D view: textured, coloured quads in
 // screen pixels (origin at the bottom left), each clipped to a rectangle,
 // in the order given. One draw call per run of quads that share a texture
-// and clip rectangle.
+// and clip rectangle. Quads with a radial fill draw as fans (UiGeometry.h).
 
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/RenderFrame.h"
 #include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/UiGeometry.h"
 
 #include <vector>
 
 namespace engine::gl {
-
-struct UiQuad {
-  Rect screen;                // pixels
-  Rect uv{0, 0, 1, 1};        // texture rectangle (v from the bottom)
-  TextureId texture = 0;      // 0: plain colour
-  Color color = Color::White();
-  Rect clip{0, 0, 1e9f, 1e9f};  // pixels; nothing outside it is drawn
-};
 
 class UiRenderer {
  public:
