@@ -38,7 +38,8 @@ void Move::EachFrame() {
     const float vertical = input->GetAxis("Vertical");
     if (std::abs(horizontal) > kAxisDeadZone)
       self.Rotate(engine::Vec3::Up() * (horizontal * w * dt), true);
-    if (std::abs(vertical) > kAxisDeadZone) self.Translate(self.Forward() * (vertical * velocity * dt));
+    if (std::abs(vertical) > kAxisDeadZone)
+      self.Translate(self.Forward() * (vertical * velocity * dt));
     if (input->GetKeyDown(engine::Key::Space) && !jump) {
       if (engine::Rigidbody* body = body_.Get())
         body->AddForce(self.Up() * jumpForce, engine::ForceMode::Impulse);

@@ -52,7 +52,8 @@ void PlayerController::OnCreated() {
   paths = PathController::pathController;
   startRot = GetTransform().Rotation();
   if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
-  if (engine::AudioSource* steps = audioSource.Get()) Managers::AudioManager::Instance()->Register(steps);
+  if (engine::AudioSource* steps = audioSource.Get())
+    Managers::AudioManager::Instance()->Register(steps);
 }
 
 void PlayerController::OnEnabled() {
@@ -167,8 +168,8 @@ void PlayerController::SetShown(const engine::Ref<engine::SceneObject>& object, 
 
 bool PlayerController::TouchOpensScope(const engine::Input& input) const {
   if (!input.GetMouseButtonDown(0) || input.IsPointerOverInterface(0)) return false;
-  if (const auto* selected =
-          dynamic_cast<const engine::Component*>(engine::ObjectTable::Find(input.SelectedElement()));
+  if (const auto* selected = dynamic_cast<const engine::Component*>(
+          engine::ObjectTable::Find(input.SelectedElement()));
       selected != nullptr && selected->Object().Layer() == kInterfaceLayer) {
     return false;
   }
@@ -180,7 +181,8 @@ bool PlayerController::TouchOpensScope(const engine::Input& input) const {
 
 bool PlayerController::CurrentLevelIsBonus() const {
   const auto* levels = ExistingInstance<Managers::LevelManager>();
-  const Behaviours::LevelBehaviour* level = levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
+  const Behaviours::LevelBehaviour* level =
+      levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
   return level != nullptr && level->isBonus;
 }
 

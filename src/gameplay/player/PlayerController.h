@@ -67,7 +67,7 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::SceneObject> lookTarget;    // the open group the player faces
   bool lookControl = false;                       // keep turning toward lookTarget
   bool dead = false;
-  engine::Vec3 saveCamPos{};  // follow-camera offset of the third-person view
+  engine::Vec3 saveCamPos{};                     // follow-camera offset of the third-person view
   engine::Ref<engine::AudioSource> audioSource;  // running steps; this object's, when created
 
   // The follow camera while the scope opens: offset and smoothing time.

@@ -87,7 +87,8 @@ void FPSController::EachPhysicsStep() {
   if (const auto* input = world.GetService<engine::Input>();
       input != nullptr && input->GetMouseButtonDown(0)) {
     const engine::Vec2 at = TouchPosition(*input);
-    if (std::abs(at.x - vertical) > kTouchDownMove || std::abs(at.y - horizontal) > kTouchDownMove) {
+    if (std::abs(at.x - vertical) > kTouchDownMove ||
+        std::abs(at.y - horizontal) > kTouchDownMove) {
       vertical = at.x;
       horizontal = at.y;
     }
@@ -112,9 +113,9 @@ void FPSController::EachPhysicsStep() {
   const engine::Vec3 bob{std::sin(5.0f * rate * t) * 0.2f * amplitude,
                          std::cos(10.0f * rate * t) * 0.3f * amplitude, 0.0f};
   view.SetLocalPosition(engine::Lerp(view.LocalPosition(), localCameraPositionTemp + bob, factor));
-  view.SetLocalRotation(
-      engine::Slerp(view.LocalRotation(),
-                    engine::Quat::Euler(localCameraRotationTemp + localCameraRotationOffset), factor));
+  view.SetLocalRotation(engine::Slerp(
+      view.LocalRotation(),
+      engine::Quat::Euler(localCameraRotationTemp + localCameraRotationOffset), factor));
 }
 
 // --- Frames ------------------------------------------------------------------------------
@@ -148,8 +149,10 @@ void FPSController::EachFrame() {
   if (std::abs(at.x - vertical) <= kDeadZone && std::abs(at.y - horizontal) <= kDeadZone) return;
 
   const float follow = Speed * time.PhysicsStep();
-  rotationXtemp += mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
-  rotationYtemp += mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  rotationXtemp +=
+      mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
+  rotationYtemp +=
+      mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
   rotationX = engine::Lerp(rotationXtemp, rotationX, follow);
   rotationY = engine::Lerp(rotationYtemp, rotationY, follow);
   ClampAngles();

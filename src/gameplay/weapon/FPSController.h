@@ -55,8 +55,8 @@ class FPSController : public engine::Component {
   // --- Designer-set -------------------------------------------------------
   engine::Ref<engine::CharacterMover> motor;  // the rig's mover (its speed bobs the camera)
   engine::Ref<engine::Camera> FPSCamera;
-  engine::Ref<engine::SceneObject> FPSmain;   // the rotating part of the rig
-  float sensitivityX = 1.0f;                  // degrees per drag-axis unit
+  engine::Ref<engine::SceneObject> FPSmain;  // the rotating part of the rig
+  float sensitivityX = 1.0f;                 // degrees per drag-axis unit
   float sensitivityY = 1.0f;
   float minimumX = -60.0f, maximumX = 60.0f;  // turn limits, degrees
   float minimumY = -30.0f, maximumY = 30.0f;  // pitch limits, degrees
@@ -65,12 +65,12 @@ class FPSController : public engine::Component {
   bool Noise = true;                          // sway on
 
   // --- State ----------------------------------------------------------------
-  engine::Vec2 mouseDirection{};  // this frame's drag (axis units)
+  engine::Vec2 mouseDirection{};                           // this frame's drag (axis units)
   float sensitivityXMult = 1.0f, sensitivityYMult = 1.0f;  // the rifle's MouseSensitive
   float rotationX = 0, rotationY = 0, rotationXtemp = 0, rotationYtemp = 0;  // degrees
   engine::Quat originalRotation{};
-  float noisedeltaX = 0, noisedeltaY = 0;  // current sway
-  float stunY = 0;                         // current kick
+  float noisedeltaX = 0, noisedeltaY = 0;                // current sway
+  float stunY = 0;                                       // current kick
   float breathHolderValtarget = 1, breathHolderVal = 1;  // steadiness
   engine::Vec3 direction{}, rotationDif{}, positionDif{}, lastRotation{};
   engine::Vec3 localCameraPositionTemp{}, localCameraRotationTemp{}, localCameraRotationOffset{};

@@ -37,7 +37,8 @@ void FPSInputController::EachFrame() {
     if (engine::ObjectTable::Find(input->SelectedElement()) != nullptr) return;
     if (GunHanddle* holder = gunHanddle.Get()) holder->Shoot();
     if (Gun* current = Gun::gun.Get()) {
-      if (auto* magazine = current->magAnim.Get()) magazine->ChangeAnimStateString("MagBulletStart");
+      if (auto* magazine = current->magAnim.Get())
+        magazine->ChangeAnimStateString("MagBulletStart");
     }
     return;
   }

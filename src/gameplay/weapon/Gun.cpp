@@ -157,8 +157,9 @@ void Gun::CastAimRay() {
   }
   const engine::Transform& t = muzzle->GetTransform();
   engine::RaycastHit hit;
-  shootRayControl = engine::Physics(GetWorld()).Raycast(
-      engine::Ray(t.Position(), t.Forward()), hit, kAimRayLength, engine::LayerMask{kAimRayMask});
+  shootRayControl = engine::Physics(GetWorld())
+                        .Raycast(engine::Ray(t.Position(), t.Forward()), hit, kAimRayLength,
+                                 engine::LayerMask{kAimRayMask});
 }
 
 double Gun::Now() const {

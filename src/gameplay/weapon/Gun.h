@@ -65,46 +65,46 @@ class Gun : public engine::Component {
   static constexpr std::uint32_t kAimRayMask = 8;
 
   // --- Designer-set -------------------------------------------------------
-  bool Active = true;                                   // may fire and cycle
-  engine::TemplateRef Bullets;                          // the bullet fired
-  float LifeTimeBullet = 5.0f;                          // game seconds a bullet lives
-  engine::TemplateRef Shell;                            // ejected case (SemiAuto)
-  engine::Ref<engine::SceneObject> ShellSpawn;          // where cases appear
-  engine::Ref<engine::SceneObject> MuzzlePoint;         // where the flash appears
-  engine::TemplateRef MuzzleFX;                         // the flash
-  engine::Ref<engine::Camera> NormalCamera;             // the rig's camera
-  float sceneFieldOfView = 60.0f;                       // view angle held while not zooming
-  float FireRate = 0.2f;                                // least game seconds between shots
-  float KickPower = 10.0f;                              // the view kick (the aim's stunY)
-  std::vector<float> ZoomFOVLists;                      // not used
-  std::int32_t IndexZoom = 0;                           // reset by SetActive
-  engine::Vec2 Offset{};                                // not used
-  float CooldownTime = 0.8f;                            // game seconds before the bolt cycles
-  float BoltTime = 0.35f;                               // not used
-  bool HideGunWhileZooming = true;                      // not used
+  bool Active = true;                                      // may fire and cycle
+  engine::TemplateRef Bullets;                             // the bullet fired
+  float LifeTimeBullet = 5.0f;                             // game seconds a bullet lives
+  engine::TemplateRef Shell;                               // ejected case (SemiAuto)
+  engine::Ref<engine::SceneObject> ShellSpawn;             // where cases appear
+  engine::Ref<engine::SceneObject> MuzzlePoint;            // where the flash appears
+  engine::TemplateRef MuzzleFX;                            // the flash
+  engine::Ref<engine::Camera> NormalCamera;                // the rig's camera
+  float sceneFieldOfView = 60.0f;                          // view angle held while not zooming
+  float FireRate = 0.2f;                                   // least game seconds between shots
+  float KickPower = 10.0f;                                 // the view kick (the aim's stunY)
+  std::vector<float> ZoomFOVLists;                         // not used
+  std::int32_t IndexZoom = 0;                              // reset by SetActive
+  engine::Vec2 Offset{};                                   // not used
+  float CooldownTime = 0.8f;                               // game seconds before the bolt cycles
+  float BoltTime = 0.35f;                                  // not used
+  bool HideGunWhileZooming = true;                         // not used
   std::string SoundGunFire, SoundBoltEnd, SoundBoltStart;  // clip names
   std::string SoundReloadStart, SoundReloadEnd;            // clip names
-  float MouseSensitive = 1.0f;                          // the aim's sensitivity multipliers
-  bool InfinityAmmo = true;                             // reloads do not draw on AmmoPack
-  std::int32_t BulletNum = 1;                           // bullets per shot
-  std::int32_t Spread = 0;                              // not used
-  std::int32_t ClipSize = 30;                           // clip after a reload
-  std::int32_t AmmoPackMax = 90;                        // not used
-  float MouseSensitiveZoom = 0.5f;                      // not used
-  std::string IdlePose = "Idle", ShootPose = "Shoot";     // animation state names
-  std::string ReloadPose = "Reload", BoltPose = "Bolt";   // animation state names
-  engine::Ref<FPSController> FPSmotor;                  // found under the root when unset
-  engine::Ref<engine::SceneObject> shotPoint;           // the muzzle: bullets and aim ray
-  float bulletForce = 400.0f;                           // bullet speed, units per second
-  engine::Ref<engine::SceneObject> scopeCam;            // hidden whenever the rifle is ready
-  engine::Ref<engine::SceneObject> gunRecoilGO;         // carries the model's GunRecoil
-  engine::Ref<Controller::AnimationController> magAnim;  // the magazine's animation
+  float MouseSensitive = 1.0f;                             // the aim's sensitivity multipliers
+  bool InfinityAmmo = true;                                // reloads do not draw on AmmoPack
+  std::int32_t BulletNum = 1;                              // bullets per shot
+  std::int32_t Spread = 0;                                 // not used
+  std::int32_t ClipSize = 30;                              // clip after a reload
+  std::int32_t AmmoPackMax = 90;                           // not used
+  float MouseSensitiveZoom = 0.5f;                         // not used
+  std::string IdlePose = "Idle", ShootPose = "Shoot";      // animation state names
+  std::string ReloadPose = "Reload", BoltPose = "Bolt";    // animation state names
+  engine::Ref<FPSController> FPSmotor;                     // found under the root when unset
+  engine::Ref<engine::SceneObject> shotPoint;              // the muzzle: bullets and aim ray
+  float bulletForce = 400.0f;                              // bullet speed, units per second
+  engine::Ref<engine::SceneObject> scopeCam;               // hidden whenever the rifle is ready
+  engine::Ref<engine::SceneObject> gunRecoilGO;            // carries the model's GunRecoil
+  engine::Ref<Controller::AnimationController> magAnim;    // the magazine's animation
 
   // --- State ----------------------------------------------------------------
   bool Zooming = false;
-  bool SemiAuto = false;     // the shot chambers the next cartridge (no bolt)
-  std::int32_t Clip = 30;    // shots left; filled from PlayerData.GunAmmo
-  std::int32_t AmmoIn = 1;   // a cartridge is chambered (1) or not (0)
+  bool SemiAuto = false;      // the shot chambers the next cartridge (no bolt)
+  std::int32_t Clip = 30;     // shots left; filled from PlayerData.GunAmmo
+  std::int32_t AmmoIn = 1;    // a cartridge is chambered (1) or not (0)
   std::int32_t AmmoPack = 0;  // spare cartridges for reloads
   bool boltout = false;
   double timefire = -1.0e9;      // game time of the last shot ("never")

@@ -24,8 +24,7 @@ engine::Vec3 SlerpPoint(engine::Vec3 a, engine::Vec3 b, float t) {
   const float length = engine::Lerp(la, lb, t);
   if (angle < 1e-4f) return engine::Normalized(engine::Lerp(da, db, t)) * length;
   const float s = std::sin(angle);
-  const engine::Vec3 dir =
-      da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+  const engine::Vec3 dir = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
   return dir * length;
 }
 

@@ -39,10 +39,12 @@ void VisionController::OnLevelLoaded() {
 
 void VisionController::ApplyVision(Enumerations::Visions vision) {
   for (const auto& effect : TrijiconThermal) {
-    if (engine::Component* c = effect.Get()) c->SetEnabled(vision == Enumerations::Visions::TrijiconThermal);
+    if (engine::Component* c = effect.Get())
+      c->SetEnabled(vision == Enumerations::Visions::TrijiconThermal);
   }
   for (const auto& effect : VulcanMgNight) {
-    if (engine::Component* c = effect.Get()) c->SetEnabled(vision == Enumerations::Visions::VulcanMGNight);
+    if (engine::Component* c = effect.Get())
+      c->SetEnabled(vision == Enumerations::Visions::VulcanMGNight);
   }
 }
 

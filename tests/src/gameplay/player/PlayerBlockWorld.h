@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/GameComponents.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/core/World.h"
@@ -92,6 +93,8 @@ class PlayerBlockWorld : public ::testing::Test {
     input = &world.AddService(std::make_unique<engine::Input>());
     script = &world.AddService(std::make_unique<engine::ScriptedInput>());
     haptics = &world.AddService(std::make_unique<engine::RecordingHaptics>());
+    world.AddService(
+        std::make_unique<engine::AudioSystem>(engine::AudioSettings{.forceSilent = true}));
     Managers::PlayerData::Install(store);
 
     engine::SceneObject* screens = world.CreateObject("Screens");
@@ -175,7 +178,8 @@ class PlayerBlockWorld : public ::testing::Test {
     for (int g = 0; g < groups; ++g) {
       engine::SceneObject* group = world.CreateObject("Group" + std::to_string(g), container);
       controller->enemyPosList.emplace_back(group);
-      engine::Vec3 at{g * 30.0f, 1.6f, 40.0f};
+      const engine::Vec3 at{static_cast<float>(g) * 30.0f, 1.6f, 40.0f};
+      group->GetTransform().SetPosition(at);
       Controller::DamageManager* t = MakeTarget(at, group);
       t->Object().AddComponent<Behaviours::LiveTarget>();
       targets.push_back(t);

@@ -25,7 +25,7 @@ TEST_F(Rifle, HoldingOnATargetFiresWithTheRiflesDamageKicksCyclesTheBoltAndCount
   PlayerData::SetGunDamage(85);
   rifle->GunReset();
   EXPECT_EQ(topBar->Model().Bullet.Value(), 6);
-  MakeTarget({0, 1.6f, 40});
+  MakeTarget({0, 1.6f, 40}, nullptr, /*hp=*/1000);
   OpenScope();
   int shootActions = 0;
   holder->ShootAction.Add(engine::Callback<>::Owned(rifle, [&] { ++shootActions; }));
@@ -60,9 +60,10 @@ TEST_F(Rifle, HoldingOnATargetFiresWithTheRiflesDamageKicksCyclesTheBoltAndCount
 }
 
 TEST_F(Rifle, AFingerOffEveryTargetNeverFiresAndFiresAtOnceWhenTheAimReachesOne) {
-  MakeTarget({0, 1.6f, 40});
+  MakeTarget({0, 1.6f, 40}, nullptr, /*hp=*/1000);
   OpenScope();
   rig->GetTransform().SetRotation(engine::Quat::Euler(0, 90, 0));
+  Step();
   Press();
   StepSeconds(0.5);
   EXPECT_TRUE(Bullets().empty());
@@ -73,7 +74,7 @@ TEST_F(Rifle, AFingerOffEveryTargetNeverFiresAndFiresAtOnceWhenTheAimReachesOne)
 }
 
 TEST_F(Rifle, ASecondShotWithinTheFireRateIsRefusedEvenWhenTheRifleIsReady) {
-  MakeTarget({0, 1.6f, 40});
+  MakeTarget({0, 1.6f, 40}, nullptr, /*hp=*/1000);
   rifle->CooldownTime = 0.0f;  // ready again three frames after a shot
   OpenScope();
   Press();
@@ -125,6 +126,7 @@ TEST_F(Rifle, ALevelStartsWithTheStoredAmmunitionAndThreeMoreAfterAContinue) {
 }
 
 TEST_F(Rifle, SoundsFollowTheTimeScaleDownToHalfPitch) {
+  OpenScope();
   engine::AudioSource* source = rifle->audiosource.Get();
   ASSERT_NE(source, nullptr);
   struct Case {
@@ -143,9 +145,9 @@ TEST_F(Rifle, SoundsFollowTheTimeScaleDownToHalfPitch) {
 class EmptyRifle : public Rifle {
  protected:
   void Fire(int clip, float bulletSpeed) {
+    OpenScope();
     rifle->Clip = clip;
     rifle->bulletForce = bulletSpeed;
-    OpenScope();
     Press();
     Step(2);
     Release();
@@ -167,9 +169,9 @@ TEST_F(EmptyRifle, TheLastBulletKillingTheLastSoldierWinsEvenAfterTheBolt) {
 TEST_F(EmptyRifle, AnEmptyRifleWithGroupsLeftLosesOnceTheBulletAndTheCameraAreDone) {
   BuildLevel(2);
   auto* camera = world.CreateObject("ActionCamera")->AddComponent<engine::ActionCamera>();
+  OpenScope();
   rifle->Clip = 1;
   rifle->bulletForce = 20;
-  OpenScope();
   rig->GetTransform().SetRotation(engine::Quat::Euler(0, -90, 0));  // a miss, into nothing
   rifle->shootRayControl = true;
   holder->Shoot();
@@ -208,8 +210,9 @@ TEST_F(Rifle, TheScopeShowsTheLevelsThermalOrNightImage) {
     Visions vision;
     bool thermal, night;
   };
-  for (Case c : {Case{Visions::TrijiconThermal, true, false}, Case{Visions::VulcanMGNight, false, true},
-                 Case{Visions::NightDefaultMode, false, false}, Case{Visions::Default, false, false}}) {
+  for (Case c :
+       {Case{Visions::TrijiconThermal, true, false}, Case{Visions::VulcanMGNight, false, true},
+        Case{Visions::NightDefaultMode, false, false}, Case{Visions::Default, false, false}}) {
     level->levelVision = c.vision;
     Managers::LevelManager::LevelLoaded.Invoke();
     EXPECT_EQ(thermal->Enabled(), c.thermal) << static_cast<int>(c.vision);
