@@ -17,6 +17,7 @@
 #include "gameplay/hits/Hit_Box.h"
 #include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/hits/Hit_Normal.h"
+#include "gameplay/player/PlayerController.h"
 #include "persistence/PlayerData.h"
 
 namespace hits_testing {
@@ -302,7 +303,8 @@ TEST_F(HitZonesTest, ABarrierBreaksApartAndLetsLaterBulletsThrough) {
 }
 
 // A bonus object shot loose falls onto the ground ("SmashSide") and crushes
-// every character within twice its radius of enemyPos; the smoke shows once.
+// every character within twice its radius of enemyPos; the smoke shows once,
+// and the player's view turns to the bonus.
 TEST_F(HitZonesTest, ABonusObjectCrushesEveryoneWithinTwiceItsRadius) {
   w.WriteTemplate("Effects/Smoke", R"({"objects": [{"name": "Smoke", "tag": "Smoke"}]})");
   engine::SceneObject* ground = world.CreateObject("Ground");
@@ -332,14 +334,20 @@ TEST_F(HitZonesTest, ABonusObjectCrushesEveryoneWithinTwiceItsRadius) {
   zone->effectPos = {0, -0.5f, 0};
   zone->smokeEffect = engine::TemplateRef(w.content->Library().LoadTemplate("Effects/Smoke"));
 
+  zone->isBonus = true;
+  auto* player = world.CreateObject("Player")->AddComponent<Controller::PlayerController>();
+  player->isGunControl = true;
+
   w.Step(10);
   EXPECT_EQ(inside->hp, 1500) << "nothing happens before the shot";
   Land(Fire({0, 5, 0}, {0, 5, 30}));
+  EXPECT_TRUE(player->isGunControl);
   EXPECT_EQ(bonus->Tag(), "Unhittable");
   EXPECT_TRUE(engine::Approximately(zone->explosionPos, {0, 5, 30}, 1e-4f))
       << "no centre set: its own position";
   for (int i = 0; i < 240 && inside; ++i) w.Step();
   EXPECT_FALSE(inside) << "crushed by 2000 damage and dead";
+  EXPECT_FALSE(player->isGunControl) << "the player's bonus view took over";
   ASSERT_TRUE(outside);
   EXPECT_EQ(outside->hp, 1500);
   w.StepSeconds(1);
