@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/PicturePainter.h"
@@ -296,6 +297,55 @@ Picture MakeTrailDot() {
   return p.Finish();
 }
 
+// A coloured pin for the level map with a light disc in its head where the
+// level number goes.
+Picture MakeLevelPin(Color rim, Color low, Color high) {
+  PicturePainter p(128, 128);
+  using P = PicturePainter;
+  p.Fill(PinShape(0), rim);
+  p.Fill(PinShape(-5), P::VerticalGradient(4, low, 120, high));
+  p.Fill(P::Circle({64, 80}, 27), FromRgba8(250, 250, 245));
+  return p.Finish();
+}
+
+// A trail dot with a dark rim, readable on any ground.
+Picture MakeMapDot(Color fill) {
+  PicturePainter p(32, 32);
+  p.Fill(PicturePainter::Circle({16, 16}, 14), FromRgba8(30, 30, 30, 200));
+  p.Fill(PicturePainter::Circle({16, 16}, 10), fill);
+  return p.Finish();
+}
+
+// The map's ground: grass darkening towards the top, forest patches and a
+// river winding up the middle. Painted from fixed shapes, so it is the same
+// every time.
+Picture MakeMapTerrain() {
+  PicturePainter p(256, 512);
+  using P = PicturePainter;
+  p.Fill(P::RoundedBox({0, 0, 256, 512}, 0),
+         P::VerticalGradient(0, FromRgba8(120, 176, 82), 512, FromRgba8(78, 132, 64)));
+  static constexpr float kForest[][3] = {
+      {20, 40, 26},   {230, 90, 30}, {30, 170, 22},  {225, 240, 28}, {18, 320, 30},
+      {236, 380, 24}, {40, 450, 26}, {210, 480, 22}, {70, 110, 14},  {190, 300, 16}};
+  for (const auto& f : kForest) {
+    p.Fill(P::Circle({f[0], f[1]}, f[2]), FromRgba8(52, 102, 48, 230));
+    p.Fill(P::Circle({f[0] - f[2] * 0.3f, f[1] + f[2] * 0.3f}, f[2] * 0.45f),
+           FromRgba8(70, 128, 58, 200));
+  }
+  std::vector<Vec2> river;
+  for (int i = 0; i <= 32; ++i) {
+    const float y = 16.0f * static_cast<float>(i);
+    river.push_back({128.0f + 60.0f * std::sin(y * 0.018f) - 9.0f, y});
+  }
+  for (int i = 32; i >= 0; --i) {
+    const float y = 16.0f * static_cast<float>(i);
+    river.push_back({128.0f + 60.0f * std::sin(y * 0.018f) + 9.0f, y});
+  }
+  p.Fill(P::Grow(P::Polygon(river), 3), FromRgba8(170, 150, 96));
+  p.Fill(P::Polygon(river), FromRgba8(80, 150, 210));
+  return p.Finish();
+}
+
 Picture MakeTrail() {
   PicturePainter p(64, 16);
   for (int i = 0; i < 4; ++i) {
@@ -362,6 +412,17 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("map_pin", 128, 128, {}, MakePin);
   library.AddGenerated("map_trail_dot", 16, 16, {}, MakeTrailDot);
   library.AddGenerated("map_trail", 64, 16, {}, MakeTrail);
+  library.AddGenerated("map_pin_done", 128, 128, {}, [] {
+    return MakeLevelPin(FromRgba8(30, 90, 20), FromRgba8(60, 160, 40), FromRgba8(130, 220, 90));
+  });
+  library.AddGenerated("map_pin_locked", 128, 128, {}, [] {
+    return MakeLevelPin(FromRgba8(50, 55, 65), FromRgba8(100, 108, 122), FromRgba8(160, 168, 182));
+  });
+  library.AddGenerated("map_dot_lit", 32, 32, {},
+                       [] { return MakeMapDot(FromRgba8(255, 210, 40)); });
+  library.AddGenerated("map_dot_dim", 32, 32, {},
+                       [] { return MakeMapDot(FromRgba8(225, 225, 225)); });
+  library.AddGenerated("map_terrain", 256, 512, {}, MakeMapTerrain);
 
   static constexpr ButtonColour kButtons[] = {
       {"button_green", {0.30f, 0.75f, 0.25f, 1}},  {"button_blue", {0.20f, 0.55f, 0.95f, 1}},

@@ -12,7 +12,10 @@
 //                   "icon_heart", "icon_star", "icon_star_empty" (coloured)
 //   level map       "map_pin" (white teardrop, its tip at the bottom centre),
 //                   "map_trail_dot", "map_trail" (a strip of dots repeating
-//                   every 16 pixels)
+//                   every 16 pixels), "map_pin_done" / "map_pin_locked"
+//                   (green / grey pins with a light disc for the number),
+//                   "map_dot_lit" / "map_dot_dim" (trail dots, gold / white),
+//                   "map_terrain" (grass, forest and a river, 256 x 512)
 //   button faces    "button_green", "button_blue", "button_orange",
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)

@@ -27,8 +27,8 @@
 #include "ui/framework/SplashUIModule.h"
 #include "ui/framework/TextView.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/ScreenComponents.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
-#include "ui/screens/map/MapView.h"
 #include "ui/screens/showanim/ShowAnimView.h"
 #include "ui/screens/showanim/ShowAnimViewModel.h"
 
@@ -82,8 +82,8 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
   registry.Register<Managers::CountDownManager>("CountDownManager");
   registry.Register<Views::ShowAnimView>("ShowAnimView");
   registry.Register<ViewModels::ShowAnimViewModel>("ShowAnimViewModel");
-  registry.Register<Views::MapView>("MapView");
   registry.Register<Managers::UIManager>("UIManager");
+  RegisterMissionScreens(registry);
 }
 
 }  // namespace

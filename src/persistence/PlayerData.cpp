@@ -288,6 +288,13 @@ void PlayerData::AddGiftBoxValue(std::int32_t amount) {
   AddInt("GiftBoxValue", 0, amount);
 }
 
+std::int32_t PlayerData::TotalCoin() {
+  return GetInt("totalCoinKey", 0);
+}
+void PlayerData::SetTotalCoin(std::int32_t value) {
+  SetInt("totalCoinKey", value);
+}
+
 std::int32_t PlayerData::OpenGameCount() {
   return GetInt("OpenGameCount", 0);
 }

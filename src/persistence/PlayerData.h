@@ -131,6 +131,10 @@ class PlayerData {
   static void SetGiftBoxValue(std::int32_t value);
   static void AddGiftBoxValue(std::int32_t amount);
 
+  // The legacy coin counter's own total (WinCoinScript), apart from Coin.
+  static std::int32_t TotalCoin();  // "totalCoinKey", 0
+  static void SetTotalCoin(std::int32_t value);
+
   static std::int32_t OpenGameCount();  // "OpenGameCount", 0
   static void SetOpenGameCount(std::int32_t value);
   static void AddOpenGameCount(std::int32_t amount);

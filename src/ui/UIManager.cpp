@@ -21,6 +21,8 @@
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/topbar/TopBarModel.h"
+#include "ui/screens/topbar/TopBarView.h"
+#include "ui/screens/topbar/TopBarViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
@@ -195,6 +197,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   victory.EarnedMoney = engine::SaturatingAdd(total, earnedMoney);
   victory.LevelComplete = 1000;
   PlayerData::AddCoin(victory.EarnedMoney);
+  victory.StartOpening();
   victory.CompletedInteraction = false;
   victory.closeAction = std::move(onPopupClosed);
   victory.InitializeAdStateTracking();
@@ -226,6 +229,7 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
   }
   SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
   Models::DefeatModel& defeat = popup->Model();
+  defeat.StartOpening();
   defeat.CanWatchAd = ControlsRewardedReady();
   defeat.closeAction = std::move(onPopupClosed);
   defeat.InitializeAdState();
@@ -241,6 +245,7 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
     return;
   }
   Models::DefeatModel& defeat = popup->Model();
+  defeat.StartOpening();
   defeat.CanWatchAd = ControlsRewardedReady();
   defeat.InitializeAdState();
   popup->Open({});
@@ -322,6 +327,26 @@ void UIManager::ToggleNoInternetConnectionPopup(bool value) {
   } else if (!value && opened) {
     popup->Close({});
   }
+}
+
+// --- The top bar's head-shot distance label -------------------------------------
+
+namespace {
+
+Views::TopBarView* TopBarView() {
+  UIModule* module = Module();
+  auto* topBar = module != nullptr ? module->Get<ViewModels::TopBarViewModel>() : nullptr;
+  return topBar != nullptr ? topBar->view.Get() : nullptr;
+}
+
+}  // namespace
+
+void UIManager::ShowHeadDistanceIndicator(const std::string& text) const {
+  if (Views::TopBarView* view = TopBarView()) view->ShowHeadDistanceIndicator(text);
+}
+
+void UIManager::HideHeadDistanceIndicator() const {
+  if (Views::TopBarView* view = TopBarView()) view->HideHeadDistanceIndicator();
 }
 
 // --- Bookkeeping ---------------------------------------------------------------

@@ -115,11 +115,11 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // not already in that state.
   void ToggleNoInternetConnectionPopup(bool value);
 
-  // --- The top bar's head-distance indicator (the distance display's) -------
-  // Shows `text` on it / hides it. The top bar's view shows its label here
-  // once it has one; until then these do nothing.
-  void ShowHeadDistanceIndicator(const std::string& text) const { (void)text; }
-  void HideHeadDistanceIndicator() const {}
+  // --- The top bar's head-shot distance label -----------------------------------
+  // Shows the label with `text` (the shot-distance display); hidden again
+  // when a result popup opens. Nothing when the scene has no top bar.
+  void ShowHeadDistanceIndicator(const std::string& text) const;
+  void HideHeadDistanceIndicator() const;
 
   // --- Bookkeeping (the framework's Activated / Deactivated) ------------------
   void OnViewModelActivated(Veldmark::Core::ViewModel<>& viewModel);

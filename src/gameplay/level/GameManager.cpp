@@ -2,7 +2,9 @@
 
 #include "core/AudioManager.h"
 #include "core/Utilities.h"
+#include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
+#include "engine/ui/OpacityGroup.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
@@ -13,6 +15,11 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
+#include "ui/UIManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/map/MapView.h"
+#include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
 
@@ -28,6 +35,19 @@ Controller::PlayerController* Player() {
 
 void ResetRifle() {
   if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->GunReset();
+}
+
+// The scene's interface manager when it has one and a module with the
+// screens (never created here: a scene without an interface plays on).
+UIManager* SceneInterface(const engine::World& world) {
+  auto* ui = world.FindFirstObjectOfType<UIManager>();
+  if (ui == nullptr || Veldmark::Core::UIModule::Instance() == nullptr) return nullptr;
+  return ui;
+}
+
+Models::VictoryModel* VictoryCounters() {
+  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr ? module->GetModel<Models::VictoryModel>() : nullptr;
 }
 
 }  // namespace
@@ -113,17 +133,82 @@ void GameManager::WinGame() {
   if (LevelManager* levels = LevelManager::Instance()) {
     if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
   }
-  // The victory popup opens after this delay; until the screens exist the
-  // loop goes on to the next level at that moment.
-  StartRoutine(
-      WaitAndDo(bonus ? kBonusVictoryDelay : kVictoryDelay, [this] { TransitionToNextLevel(); }));
+  UIManager* ui = SceneInterface(GetWorld());
+  Models::VictoryModel* victory = VictoryCounters();
+  if (ui == nullptr || victory == nullptr) {
+    // No victory popup in this scene: on to the next level after its delay.
+    StartRoutine(
+        WaitAndDo(bonus ? kBonusVictoryDelay : kVictoryDelay, [this] { TransitionToNextLevel(); }));
+    return;
+  }
+  ui->ShowVictoryPopup(engine::SaturatingAdd(victory->EarnedMoney.Value(), 1000),
+                       engine::Callback<>::Bind(this, &GameManager::OnVictoryPopupClosed), bonus);
+}
+
+void GameManager::OnVictoryPopupClosed() {
+  // A 1 s fade to black; behind it the popup closes and the map comes.
+  UIManager* ui = SceneInterface(GetWorld());
+  if (ui == nullptr) return TransitionToNextLevel();
+  ui->FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnVictoryFadedIn), 1.0f);
+}
+
+void GameManager::OnVictoryFadedIn() {
+  if (auto* module = Veldmark::Core::UIModule::Instance()) {
+    if (auto* popup = module->GetByModel<Models::VictoryModel>()) popup->Close({});
+  }
+  TransitionToNextLevel();
 }
 
 void GameManager::DefeatGame() {
-  // Opens the defeat popup (its retry calls RetryGame) once the screens exist.
+  UIManager* ui = SceneInterface(GetWorld());
+  if (ui == nullptr) return;
+  // The popup's retry and rewarded continue replay the level (RetryGame);
+  // its close action takes the popup away once the replay is under way.
+  ui->ShowDefeatPopup(engine::Callback<>::Bind(this, &GameManager::OnDefeatPopupDone), false);
+}
+
+void GameManager::OnDefeatPopupDone() {
+  auto* module = Veldmark::Core::UIModule::Instance();
+  if (module == nullptr) return;
+  if (auto* popup = module->GetByModel<Models::DefeatModel>()) popup->Close({});
 }
 
 void GameManager::TransitionToNextLevel() {
+  UIManager* ui = SceneInterface(GetWorld());
+  if (ui == nullptr || !ui->_fade || !ui->_mapView) {
+    if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+    ResetRifle();
+    return;
+  }
+  // From the opaque fade: the map comes up as the fade clears.
+  ui->FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapShown), {}, TwoFrames());
+}
+
+float GameManager::TwoFrames() const {
+  return 2.0f * GetWorld().GetTime().UnscaledDeltaTime();
+}
+
+void GameManager::OnMapShown() {
+  if (UIManager* ui = SceneInterface(GetWorld())) {
+    ui->ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
+  }
+}
+
+void GameManager::OnMapContinueClicked() {
+  // Half a second to black, then the next level as the fade clears.
+  if (UIManager* ui = SceneInterface(GetWorld())) {
+    ui->FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnMapFadedIn), 0.5f);
+  }
+}
+
+void GameManager::OnMapFadedIn() {
+  if (UIManager* ui = SceneInterface(GetWorld())) {
+    ui->FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapContinued), {}, TwoFrames());
+  }
+}
+
+void GameManager::OnMapContinued() {
+  if (UIManager* ui = SceneInterface(GetWorld())) ui->HideMap();
   if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
   ResetRifle();
 }

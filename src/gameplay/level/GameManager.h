@@ -1,8 +1,11 @@
 #pragma once
 // GameManager: the mission loop of the game scene. It starts the scene, has
 // the level manager load the stored level, and reacts to the level's
-// outcome: a win raises PlayerData.LastPlayedLevel and goes on to the next
-// level, a loss shows the defeat view and waits for RetryGame(). It owns the
+// outcome: a win raises PlayerData.LastPlayedLevel and opens the victory
+// popup, whose close leads through the fade and the level map to the next
+// level; a loss opens the defeat popup, whose retry or rewarded continue
+// calls RetryGame(). A scene without the interface (no UIManager and
+// module) goes straight on to the next level. It owns the
 // scene's pause state and the two ad hooks every screen uses.
 //
 // Pause: `Paused` is set by the interface manager (first popup opened, last
@@ -72,6 +75,18 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   engine::Routine PauseRoutine(bool paused);
   engine::Routine RecoverRoutine();
   void ReportLevelEvent(const std::string& state);
+  // The steps from the victory popup to the next level, and the defeat
+  // popup's close; each goes on only while the scene has its interface.
+  void OnVictoryPopupClosed();
+  void OnVictoryFadedIn();
+  void OnDefeatPopupDone();
+  void OnMapShown();
+  void OnMapContinueClicked();
+  void OnMapFadedIn();
+  // Behind the fade: the map hidden, the next level loaded.
+  void OnMapContinued();
+  // Two frames of real time (the fades out of black).
+  float TwoFrames() const;
   bool RewardedVideoReady() const;
   bool InterstitialReady() const;
   float InterstitialAfterRewardedDelay() const;

@@ -15,7 +15,14 @@ void CountDownManager::Describe(engine::ComponentType<CountDownManager>& type) {
 
 void CountDownManager::EachFrame() {
   const Models::DateTimeCode now = Models::DateTimeCode::LocalNow(GetWorld().GetClock().Now());
-  const std::optional<Models::DateTimeCode> last = PlayerData::LastPlayDateTime();
+  // PlayerData logs a text that does not parse; it is read again only when
+  // the stored text changes, so that is one line, not one a frame.
+  std::string text = PlayerData::LastPlayDate();
+  if (!lastText_ || *lastText_ != text) {
+    lastDate_ = text.empty() ? std::nullopt : PlayerData::LastPlayDateTime();
+    lastText_ = std::move(text);
+  }
+  const std::optional<Models::DateTimeCode>& last = lastDate_;
   currTime = 0;
   if (last) {
     constexpr double kTicksPerSecond = 1e7;

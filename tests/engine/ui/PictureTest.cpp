@@ -75,6 +75,8 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
                                           "icon_close",      "icon_check",     "icon_coin",
                                           "icon_heart",      "icon_star",      "icon_star_empty",
                                           "map_pin",         "map_trail_dot",  "map_trail",
+                                          "map_pin_done",    "map_pin_locked", "map_dot_lit",
+                                          "map_dot_dim",     "map_terrain",
                                           "button_green",    "button_blue",    "button_orange",
                                           "button_red",      "button_yellow",  "button_grey",
                                           "panel_dark",      "panel_light"};
@@ -93,7 +95,10 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
     EXPECT_EQ(p->border, info.border) << name;
     const int opaque = OpaquePixels(*p);
     EXPECT_GT(opaque, p->width * p->height / 200) << name << " is (nearly) empty";
-    EXPECT_LT(opaque, p->width * p->height) << name << " has no shape";
+    // The map's ground is a whole landscape; every other picture is a shape.
+    if (name != "map_terrain") {
+      EXPECT_LT(opaque, p->width * p->height) << name << " has no shape";
+    }
   }
   // Sliceable faces keep their corners out of the stretched middle.
   for (const char* name : {"rounded_rect", "button_green", "panel_dark"}) {

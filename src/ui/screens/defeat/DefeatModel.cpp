@@ -25,6 +25,12 @@ void ReplayLevel() {
 
 }  // namespace
 
+void DefeatModel::StartOpening() {
+  ++opening_;
+  resolved_ = false;
+  Locked = false;
+}
+
 void DefeatModel::InitializeAdState() {
   adTracking_ = Veldmark::Core::Subscription::To(
       Controls::AdControls::RewardedReadyStatusChanged,
@@ -55,6 +61,7 @@ void DefeatModel::RunCloseAction() {
 }
 
 void DefeatModel::Continue() {
+  if (resolved_ || Locked) return;
   Locked = true;
   AdSuccess = false;
   Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
@@ -63,9 +70,11 @@ void DefeatModel::Continue() {
     return;
   }
   std::weak_ptr<const bool> life = life_.Token();
+  const std::uint32_t opening = opening_;
   game->ShowRewardedVideo(
-      [this, life] {
-        if (life.expired()) return;
+      [this, life, opening] {
+        if (life.expired() || opening != opening_ || resolved_) return;
+        resolved_ = true;
         Locked = false;
         DisposeAdState();
         if (auto* session = Managers::SessionManager::Instance()) session->ResumeSession();
@@ -77,14 +86,16 @@ void DefeatModel::Continue() {
           ReplayLevel();
         });
       },
-      [this, life] {
-        if (life.expired()) return;
+      [this, life, opening] {
+        if (life.expired() || opening != opening_ || resolved_) return;
         AdSuccess = false;
         Locked = false;
       });
 }
 
 void DefeatModel::Retry() {
+  if (resolved_) return;
+  resolved_ = true;
   AdSuccess = false;
   After(1.0f, [this] {
     HideTopBarMoney();

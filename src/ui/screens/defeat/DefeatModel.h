@@ -12,7 +12,16 @@
 // the level at once; 1 s of real time later the coins slide away and the
 // close action runs once.
 //
+// Each opening resolves once: StartOpening (called when the popup is
+// prepared) begins an opening, and the first of Retry (the button or the
+// heart timer) and a rewarded success commits it; later taps and later
+// answers change nothing, so retry never runs twice and a failure report
+// that follows the success of the same request cannot take the continue
+// back. A Continue while an ad is being shown (Locked) is ignored.
+//
 // Delays run as routines on the interface manager's object. Main thread only.
+
+#include <cstdint>
 
 #include "core/Subject.h"
 #include "core/Subscription.h"
@@ -35,6 +44,11 @@ class DefeatModel {
   bool AdSuccess = false;
   engine::Callback<> closeAction;
 
+  // Begins an opening: nothing committed, not locked.
+  void StartOpening();
+  // Whether this opening has been committed (retry or a rewarded success).
+  bool Resolved() const { return resolved_; }
+
   void InitializeAdState();
   void DisposeAdState();
   void OnRewardedVideoReadyStatusChanged(bool isReady) { CanWatchAd = isReady; }
@@ -51,6 +65,8 @@ class DefeatModel {
 
   Veldmark::Core::Subscription adTracking_;
   ModelLife life_;
+  std::uint32_t opening_ = 0;
+  bool resolved_ = false;
 };
 
 }  // namespace Models

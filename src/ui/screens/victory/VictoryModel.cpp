@@ -20,6 +20,13 @@ TopBarModel* TopBar() {
 
 }  // namespace
 
+void VictoryModel::StartOpening() {
+  ++opening_;
+  resolved_ = false;
+  Controls::AdControls* ads = Controls::AdControls::Instance();
+  CanWatchAd = ads != nullptr && ads->RewardedVideoReady();
+}
+
 void VictoryModel::InitializeAdStateTracking() {
   adTracking_ = Veldmark::Core::Subscription::To(
       Controls::AdControls::RewardedReadyStatusChanged,
@@ -57,6 +64,8 @@ void VictoryModel::RunCloseAction() {
 }
 
 void VictoryModel::Continue() {
+  if (resolved_) return;
+  resolved_ = true;
   CompletedInteraction = true;
   if (TopBarModel* topBar = TopBar()) topBar->Money = Managers::PlayerData::Coin();
   ClearCounters();
@@ -67,13 +76,17 @@ void VictoryModel::Continue() {
 }
 
 void VictoryModel::RewardedContinue() {
+  if (resolved_) return;
   CompletedInteraction = true;
   std::weak_ptr<const bool> life = life_.Token();
   Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
   if (game == nullptr) return;
+  const std::uint32_t opening = opening_;
   game->ShowRewardedVideo(
-      [this, life] {
-        if (life.expired()) return;
+      [this, life, opening] {
+        if (life.expired() || opening != opening_ || resolved_) return;
+        resolved_ = true;
+        CanWatchAd = false;
         Managers::PlayerData::AddCoin(EarnedMoney.Value());
         EarnedMoney = engine::SaturatingMul(EarnedMoney.Value(), 2);
         DisposeAdStateTracking();

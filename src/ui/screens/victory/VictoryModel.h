@@ -11,6 +11,13 @@
 // on screen, the counters clear 3 s later and the close action runs 2 s after
 // that. A failed or missing ad changes nothing (continue still works).
 //
+// Each opening resolves once: StartOpening (called when the popup is
+// prepared) begins an opening, and the first of Continue and a rewarded
+// success commits it; later taps, and answers of ads asked for by an earlier
+// opening, change nothing. So the close action never runs twice and a
+// reward is never doubled twice. After a rewarded success CanWatchAd is
+// false (the ad button is no longer interactable).
+//
 // Delays run as routines on the interface manager's object, on real time.
 // Main thread only.
 
@@ -36,6 +43,12 @@ class VictoryModel {
   Veldmark::Core::Subject<bool> CompletedInteraction{false};
   engine::Callback<> closeAction;
 
+  // Begins an opening: nothing committed yet, CanWatchAd = whether a
+  // rewarded ad is ready now.
+  void StartOpening();
+  // Whether this opening has been committed (continue or a rewarded success).
+  bool Resolved() const { return resolved_; }
+
   // Follow the rewarded ad's readiness into CanWatchAd / stop following it.
   void InitializeAdStateTracking();
   void DisposeAdStateTracking();
@@ -56,6 +69,8 @@ class VictoryModel {
 
   Veldmark::Core::Subscription adTracking_;
   ModelLife life_;
+  std::uint32_t opening_ = 0;
+  bool resolved_ = false;
 };
 
 }  // namespace Models

@@ -117,7 +117,7 @@ TEST_F(EnemyGroups, ClearingEachGroupOpensTheNextAndTheLastWinsOnce) {
 TEST_F(EnemyGroups, AGroupClearedWithAnEmptyClipLosesTheLevel) {
   Build({1, 1}, /*clip=*/0);
   Kill(targets[0][0]);
-  EXPECT_TRUE(outcomes.empty());
+  // The empty rifle may report the loss first; the level reports it once.
   w.StepSeconds(1.1);
   EXPECT_EQ(outcomes, (std::vector<bool>{false}));
 }

@@ -1,0 +1,44 @@
+#include "ui/screens/ScreenComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/Text.h"
+#include "ui/framework/OnOffIndicator.h"
+#include "ui/screens/defeat/DefeatView.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/map/GenerateLevelList.h"
+#include "ui/screens/map/LevelPinView.h"
+#include "ui/screens/map/MapView.h"
+#include "ui/screens/nointernet/NoInternetConnectionView.h"
+#include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
+#include "ui/screens/topbar/SlidingPanel.h"
+#include "ui/screens/topbar/TopBarView.h"
+#include "ui/screens/topbar/TopBarViewModel.h"
+#include "ui/screens/update/ForceOfferUpdateView.h"
+#include "ui/screens/update/ForceOfferUpdateViewModel.h"
+#include "ui/screens/victory/VictoryView.h"
+#include "ui/screens/victory/VictoryViewModel.h"
+#include "ui/screens/showcase/ScreenShowcase.h"
+#include "ui/screens/wincoin/WinCoinScript.h"
+
+void RegisterMissionScreens(engine::ComponentRegistry& registry) {
+  registry.Register<Views::SlidingPanel>("SlidingPanel");
+  registry.Register<Views::TopBarView>("TopBarView");
+  registry.Register<ViewModels::TopBarViewModel>("TopBarViewModel");
+  registry.Register<Views::MapView>("MapView");
+  registry.Register<Views::LevelPinView>("LevelPinView");
+  registry.Register<Behaviours::GenerateLevelList>("GenerateLevelList");
+  registry.Register<Views::VictoryView>("VictoryView");
+  registry.Register<ViewModels::VictoryViewModel>("VictoryViewModel");
+  registry.Register<Views::DefeatView>("DefeatView");
+  registry.Register<ViewModels::DefeatViewModel>("DefeatViewModel");
+  registry.Register<Views::NoInternetConnectionView>("NoInternetConnectionView");
+  registry.Register<ViewModels::NoInternetConnectionViewModel>("NoInternetConnectionViewModel");
+  registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
+  registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
+  registry.Register<Behaviours::WinCoinScript>("WinCoinScript");
+  registry.Register<Behaviours::ScreenShowcase>("ScreenShowcase");
+}

@@ -1,0 +1,31 @@
+// The no-internet popup: view and view model.
+#include "engine/content/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "ui/screens/nointernet/NoInternetConnectionView.h"
+#include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
+
+namespace Views {
+
+void NoInternetConnectionView::Describe(engine::ComponentType<NoInternetConnectionView>& type) {
+  type.Inherit<Veldmark::Views::AnimatedView>();
+  type.Field("_closebutton", &NoInternetConnectionView::_closebutton);
+}
+
+}  // namespace Views
+
+namespace ViewModels {
+
+void NoInternetConnectionViewModel::Describe(
+    engine::ComponentType<NoInternetConnectionViewModel>& type) {
+  type.Field("view", &NoInternetConnectionViewModel::view);
+}
+
+void NoInternetConnectionViewModel::Bind() {
+  Model().Opened = true;
+  Views::NoInternetConnectionView* v = view.Get();
+  if (v == nullptr || !v->_closebutton) return;
+  engine::ui::Button& button = *v->_closebutton;
+  Listen(button, button.onClick, [this] { Model().Close(); });
+}
+
+}  // namespace ViewModels

@@ -1,0 +1,61 @@
+#include "ui/screens/showcase/ScreenShowcase.h"
+
+#include "core/EngineExtensions.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "services/ads/AdControls.h"
+#include "ui/UIManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/map/MapView.h"
+#include "ui/screens/topbar/TopBarModel.h"
+#include "ui/screens/victory/VictoryModel.h"
+
+namespace Behaviours {
+
+void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
+  type.Field("screen", &ScreenShowcase::screen);
+  type.Field("lastPlayedLevel", &ScreenShowcase::lastPlayedLevel);
+  type.Field("headMoney", &ScreenShowcase::headMoney);
+  type.Field("exMoney", &ScreenShowcase::exMoney);
+  type.Field("bullets", &ScreenShowcase::bullets);
+  type.Field("rewardedAdReady", &ScreenShowcase::rewardedAdReady);
+}
+
+void ScreenShowcase::OnStarted() {
+  auto* ui = GetWorld().FindFirstObjectOfType<Managers::UIManager>();
+  if (ui == nullptr) {
+    Extensions::EngineExtensions::LogWarning(*this, "the scene has no interface manager");
+    return;
+  }
+  if (rewardedAdReady) {
+    if (auto* ads = Controls::AdControls::Instance()) ads->SetRewardedVideoReady(true);
+  }
+  ui->InitializeUi();
+  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  if (module == nullptr) return;
+  if (auto* topBar = module->GetModel<Models::TopBarModel>()) topBar->Bullet = bullets;
+  if (screen == "Victory") {
+    if (auto* victory = module->GetModel<Models::VictoryModel>()) {
+      victory->HeadMoney = headMoney;
+      victory->ExMoney = exMoney;
+    }
+    ui->ShowVictoryPopup(1000, {}, false);
+  } else if (screen == "Defeat") {
+    ui->ShowDefeatPopup({}, false);
+  } else if (screen == "Map") {
+    if (Views::MapView* map = ui->_mapView.Get()) {
+      map->Object().SetActive(true);
+      map->Initialize(lastPlayedLevel, {});
+    }
+    if (auto* topBar = module->GetModel<Models::TopBarModel>()) {
+      topBar->LevelIndicatorVisible = false;
+    }
+  } else if (screen == "NoInternet") {
+    ui->ToggleNoInternetConnectionPopup(true);
+  } else {
+    Extensions::EngineExtensions::LogWarning(*this, "no screen named '" + screen + "'");
+  }
+}
+
+}  // namespace Behaviours

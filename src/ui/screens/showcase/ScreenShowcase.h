@@ -1,0 +1,38 @@
+#pragma once
+// Opens one of the mission screens with sample values when its scene
+// starts, so the screens can be looked at (and photographed) on their own:
+// `sniper --scene ScreenShowcaseVictory` and its siblings. It goes through
+// the same calls the mission loop makes (the interface manager's popup
+// operations, the map's Initialize), over the scene's own interface.
+//
+// `screen`: "Victory", "Defeat", "Map" or "NoInternet" (anything else opens
+// only the top bar, with a warning).
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+}  // namespace engine
+
+namespace Behaviours {
+
+class ScreenShowcase final : public engine::Component {
+ public:
+  static void Describe(engine::ComponentType<ScreenShowcase>& type);
+
+  std::string screen = "Victory";
+  std::int32_t lastPlayedLevel = 3;  // the map's page and pins
+  std::int32_t headMoney = 200;      // the victory's head-shot line
+  std::int32_t exMoney = 200;        // the victory's explosion line
+  std::int32_t bullets = 2;          // the top bar's cartridges
+  bool rewardedAdReady = true;
+
+ protected:
+  void OnStarted() override;
+};
+
+}  // namespace Behaviours

@@ -1,0 +1,164 @@
+// The top bar: view and view model.
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/tween/ShakeTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "ui/framework/DisplayFormat.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/common/UiTweens.h"
+#include "ui/screens/topbar/SlidingPanel.h"
+#include "ui/screens/topbar/TopBarView.h"
+#include "ui/screens/topbar/TopBarViewModel.h"
+
+namespace Views {
+
+void TopBarView::Describe(engine::ComponentType<TopBarView>& type) {
+  type.Inherit<Veldmark::Views::AnimatedView>();
+  type.Field("targetLockContainer", &TopBarView::targetLockContainer);
+  type.Field("moneyIndicatorShopButton", &TopBarView::moneyIndicatorShopButton);
+  type.Field("moneyIndicatorAnimator", &TopBarView::moneyIndicatorAnimator);
+  type.Field("levelIndicator", &TopBarView::levelIndicator);
+  type.Field("headdistanceIndicator", &TopBarView::headdistanceIndicator);
+  type.Field("bulletIndicator", &TopBarView::bulletIndicator);
+  type.Field("moneyIndicator", &TopBarView::moneyIndicator);
+  type.Field("settingsButton", &TopBarView::settingsButton);
+  type.Field("visionButton", &TopBarView::visionButton);
+  type.Field("visionButtonCaption", &TopBarView::visionButtonCaption);
+  type.Field("rightTouchLine", &TopBarView::rightTouchLine);
+  type.Field("leftTouchLine", &TopBarView::leftTouchLine);
+  type.Operation("HideHeadDistanceIndicator", &TopBarView::HideHeadDistanceIndicator);
+}
+
+void TopBarView::ShowHeadDistanceIndicator(const std::string& text) {
+  if (!headdistanceIndicator) return;
+  headdistanceIndicator->text = text;
+  headdistanceIndicator->Object().SetActive(true);
+}
+
+void TopBarView::HideHeadDistanceIndicator() {
+  if (headdistanceIndicator) headdistanceIndicator->Object().SetActive(false);
+}
+
+bool TopBarView::HeadDistanceIndicatorShown() const {
+  return headdistanceIndicator && headdistanceIndicator->Object().ActiveSelf();
+}
+
+}  // namespace Views
+
+namespace ViewModels {
+namespace {
+
+void Show(engine::SceneObject* object, bool state) {
+  if (object != nullptr) object->SetActive(state);
+}
+
+template <typename T>
+engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
+  return ref ? &ref->Object() : nullptr;
+}
+
+bool SceneHas(std::string_view screen) {
+  const Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr && module->Has(screen);
+}
+
+}  // namespace
+
+void TopBarViewModel::Describe(engine::ComponentType<TopBarViewModel>& type) {
+  type.Field("view", &TopBarViewModel::view);
+}
+
+void TopBarViewModel::Bind() {
+  Views::TopBarView* v = view.Get();
+  if (v == nullptr) return;
+  Models::TopBarModel& model = Model();
+  if (v->moneyIndicator) {
+    moneyAnimator = std::make_unique<Utilities::NumberAnimator>(v->moneyIndicator.Get(), 1.75f);
+  }
+  if (v->bulletIndicator && !bulletRestKnown_) {
+    if (auto* rect = v->bulletIndicator->GetComponent<engine::ui::UiRect>()) {
+      bulletRest_ = rect->position;
+      bulletRestKnown_ = true;
+    }
+  }
+
+  Watch(model.Money, [this](bool init, const std::int32_t& value) {
+    if (!moneyAnimator) return;
+    if (init) {
+      moneyAnimator->InitializeValue(value);
+    } else {
+      moneyAnimator->UpdateValue(value);
+    }
+  });
+  Watch(model.Bullet, [this](bool, const std::int32_t& value) { OnBullet(value); });
+  Watch(model.VisionButtonState,
+        [this](bool, const bool& state) { Show(ObjectOf(view->visionButton), state); });
+  Watch(model.VisionText, [this](bool, const std::string& text) {
+    if (view->visionButtonCaption) view->visionButtonCaption->text = text;
+  });
+  Watch(model.Level, [this](bool, const std::int32_t& level) {
+    if (view->levelIndicator) {
+      view->levelIndicator->text = Utilities::DisplayFormat::Pattern("LEVEL {0}", level);
+    }
+  });
+  Watch(model.ShowMoney, [this](bool init, const bool& show) {
+    Views::SlidingPanel* panel = view->moneyIndicatorAnimator.Get();
+    if (panel == nullptr) return;
+    if (init) panel->Reset();
+    panel->SetOpen(show);
+  });
+  Watch(model.SettingsButtonState,
+        [this](bool, const bool& state) { OnSettingsButtonState(state); });
+  Watch(model.LevelIndicatorVisible,
+        [this](bool, const bool& state) { Show(ObjectOf(view->levelIndicator), state); });
+  Watch(model.RightTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
+  Watch(model.LeftTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
+
+  if (engine::ui::Button* settings = v->settingsButton.Get()) {
+    Listen(*settings, settings->onClick, [this] { Model().OpenSettingsPopup(); });
+  }
+  if (engine::ui::Button* shop = v->moneyIndicatorShopButton.Get()) {
+    Listen(*shop, shop->onClick, [this] { Model().OpenShop(); });
+  }
+  if (engine::ui::Button* vision = v->visionButton.Get()) {
+    Listen(*vision, vision->onClick, [this] { Model().VisionOpen(); });
+  }
+}
+
+void TopBarViewModel::Unbind() {
+  moneyAnimator.reset();
+}
+
+void TopBarViewModel::OnSettingsButtonState(bool state) {
+  Views::TopBarView* v = view.Get();
+  Show(ObjectOf(v->settingsButton), state && SceneHas("SettingsViewModel"));
+  if (v->moneyIndicatorShopButton) {
+    Show(v->moneyIndicatorShopButton->Object().Parent(), state && SceneHas("ShopViewModel"));
+  }
+  Model().ShowMoney = state;
+}
+
+void TopBarViewModel::RefreshTouchLines() {
+  Views::TopBarView* v = view.Get();
+  Show(v->rightTouchLine.Get(), Model().RightTouchLine);
+  Show(v->leftTouchLine.Get(), Model().LeftTouchLine);
+}
+
+void TopBarViewModel::OnBullet(std::int32_t count) {
+  engine::ui::Text* label = view->bulletIndicator.Get();
+  if (label == nullptr) return;
+  label->text = Utilities::DisplayFormat::Pattern("x{0}", count);
+  const bool plenty = count > 2;
+  label->color = plenty ? kBulletsGreen : kBulletsRed;
+  engine::ShakeSettings shake;
+  const float strength = plenty ? 10.0f : 20.0f;
+  shake.strength = {strength, strength, strength};
+  shake.vibrato = 10;
+  shake.randomness = 90.0f;
+  shake.fadeOut = true;
+  Utilities::UiTweens::ShakePosition(label->Object(), shake, plenty ? 1.0f : 2.0f, bulletRest_);
+}
+
+}  // namespace ViewModels

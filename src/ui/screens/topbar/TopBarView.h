@@ -1,0 +1,53 @@
+#pragma once
+// The top bar's view: the coin counter (with its coin-shop button and its
+// sliding panel), the level label, the cartridges label, the head-shot
+// distance label, the settings and vision buttons and the left and right
+// touch guides. Designer-set; each may be absent.
+//
+// The head-shot distance label is shown with ShowHeadDistanceIndicator
+// (the shot-distance display calls it through the interface manager) and
+// hidden with HideHeadDistanceIndicator (also when a result popup opens).
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "ui/framework/AnimatedView.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+class SceneObject;
+namespace ui {
+class Button;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace Views {
+
+class SlidingPanel;
+
+class TopBarView final : public Veldmark::Views::AnimatedView {
+ public:
+  static void Describe(engine::ComponentType<TopBarView>& type);
+
+  engine::Ref<engine::SceneObject> targetLockContainer;
+  engine::Ref<engine::ui::Button> moneyIndicatorShopButton;
+  engine::Ref<SlidingPanel> moneyIndicatorAnimator;
+  engine::Ref<engine::ui::Text> levelIndicator;
+  engine::Ref<engine::ui::Text> headdistanceIndicator;
+  engine::Ref<engine::ui::Text> bulletIndicator;
+  engine::Ref<engine::ui::Text> moneyIndicator;
+  engine::Ref<engine::ui::Button> settingsButton;
+  engine::Ref<engine::ui::Button> visionButton;
+  engine::Ref<engine::ui::Text> visionButtonCaption;
+  engine::Ref<engine::SceneObject> rightTouchLine;
+  engine::Ref<engine::SceneObject> leftTouchLine;
+
+  // Shows the head-shot distance label with `text` ("HEADSHOT 125 m").
+  void ShowHeadDistanceIndicator(const std::string& text);
+  void HideHeadDistanceIndicator();
+  bool HeadDistanceIndicatorShown() const;
+};
+
+}  // namespace Views
