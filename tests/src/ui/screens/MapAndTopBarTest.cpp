@@ -133,8 +133,6 @@ TEST_F(MapAndTopBarTest, FewCartridgesTurnTheLabelRedAndShakeItLonger) {
   EXPECT_EQ(label.color, ViewModels::TopBarViewModel::kBulletsGreen);
   Run(1.05);
   EXPECT_EQ(rect->position, rest) << "a green shake lasts 1 s";
-  << label.Object().GetTransform().LocalPosition().x << " tweens "
-  << engine::Tweens(world).ActiveCount();
   TopBar().Bullet = 2;
   EXPECT_EQ(label.text, "x2");
   EXPECT_EQ(label.color, ViewModels::TopBarViewModel::kBulletsRed);
