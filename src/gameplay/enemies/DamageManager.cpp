@@ -2,9 +2,16 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentService.h"
+#include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/packages/bullettime/ActionCamera.h"
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/hits/DistanceGUIManager.h"
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelManager.h"
 
 namespace Controller {
 
@@ -58,8 +65,7 @@ void DamageManager::AfterDead(std::int32_t suffix) {
 
 void DamageManager::Dead(std::int32_t suffix) {
   if (IsPlayer) return;
-  // The dead body (a ragdoll copy in the soldier's pose, under the level's
-  // enemy container) is made here once the bodies exist as content.
+  if (!deadbody.empty()) MakeDeadBody();
   AfterDead(suffix);
   engine::SceneObject& self = Object();
   self.SetActive(false);
@@ -68,6 +74,64 @@ void DamageManager::Dead(std::int32_t suffix) {
   if (manager == nullptr) return;
   manager->RemoveEnemy(self);
   if (manager->enemyList.empty()) manager->EnemyDead();
+}
+
+void DamageManager::MakeDeadBody() {
+  engine::World& world = GetWorld();
+  const auto index =
+      static_cast<std::size_t>(world.GetRandom().Range(0, static_cast<int>(deadbody.size())));
+  const engine::TemplateRef& chosen = deadbody[index];
+  if (!chosen.IsSet()) return;
+  engine::Transform& living = GetTransform();
+  engine::SceneObject* body =
+      chosen.Get()->Instantiate(world, living.Position(), living.Rotation());
+  if (body == nullptr) return;
+  const EnemyAdvanced* brain = GetComponent<EnemyAdvanced>();
+  const bool lookingAround = brain != nullptr && brain->currentAnim == "EnemyLookAround";
+  if (lookingAround)
+    body->GetTransform().SetPositionAndRotation(living.Position(), living.Rotation());
+  CopyPose(Object(), *body);
+  body->SetParent(DeadBodyContainer());
+  world.Destroy(body, DeadBodyLifeTime);
+}
+
+void DamageManager::CopyPose(engine::SceneObject& living, engine::SceneObject& copy) {
+  MarkHitPart(copy);
+  // Index by position first: moving an "FX" child changes the living list.
+  for (std::size_t i = 0; i < copy.ChildCount(); ++i) {
+    engine::SceneObject* copyPart = copy.Child(i);
+    if (copyPart == nullptr) continue;
+    engine::SceneObject* livingPart = living.FindChild(copyPart->Name());
+    if (livingPart == nullptr) continue;
+    // The living part's own placement, so the body lies as the soldier
+    // stood rather than in its template's pose.
+    engine::Transform& from = livingPart->GetTransform();
+    copyPart->GetTransform().SetLocalPositionAndRotation(from.LocalPosition(),
+                                                         from.LocalRotation());
+    if (engine::SceneObject* fx = livingPart->FindChild("FX")) fx->SetParent(copyPart);
+    CopyPose(*livingPart, *copyPart);
+  }
+}
+
+void DamageManager::MarkHitPart(engine::SceneObject& part) {
+  const engine::SceneObject* hit = hitobject.Get();
+  if (hit == nullptr || part.Name() != hit->Name()) return;
+  if (auto* camera = GetWorld().FindFirstObjectOfType<engine::ActionCamera>()) {
+    camera->LookAt(&part);
+  }
+  if (auto* rigidbody = part.GetComponent<engine::Rigidbody>()) {
+    rigidbody->AddForce(hitvelocity, engine::ForceMode::Impulse);
+  }
+}
+
+engine::SceneObject* DamageManager::DeadBodyContainer() const {
+  if (EnemyController* enemies = EnemyController::enemy.Get()) return &enemies->Object();
+  // Only a level manager that exists: a death never makes one.
+  if (!Managers::LevelManager::HasInstance()) return nullptr;
+  if (Managers::LevelManager* levels = Managers::LevelManager::Instance()) {
+    if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) return &level->Object();
+  }
+  return nullptr;
 }
 
 }  // namespace Controller

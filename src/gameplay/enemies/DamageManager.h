@@ -4,9 +4,11 @@
 // once health is gone, the next physics step runs the death sequence (Dead),
 // unless the object is tagged "Target" or this is the player's body.
 //
-// The death sequence hides the character, removes it 0.1 s of game time
-// later, takes it off the enemy manager's live list, and, when that list is
-// then empty, tells the enemy manager (EnemyDead), which opens the next
+// The death sequence makes a dead body (one of `deadbody`, drawn at random,
+// in the character's place and pose, under the level's enemy container, or
+// the level itself when it has none; removed after DeadBodyLifeTime), hides
+// the character, removes it 0.1 s of game time later, takes it off the enemy manager's live list,
+// and, when that list is then empty, tells the enemy manager (EnemyDead), which opens the next
 // group or completes the level.
 //
 // Static `damage` is the most recently created instance. Main thread only.
@@ -72,6 +74,15 @@ class DamageManager : public engine::Component {
   // exist yet; when it does, this looks it up by type on this object and
   // calls its TakeDamage().
   void ForwardDamageToFallingObstacles();
+  void MakeDeadBody();
+  // Gives each part of the dead copy the placement of the living part of
+  // the same name, level by level, moves the living parts' "FX" children
+  // over, and marks the part that was hit last (MarkHitPart).
+  void CopyPose(engine::SceneObject& living, engine::SceneObject& copy);
+  // The part named as hitobject becomes the bullet camera's target and, with
+  // a Rigidbody, takes hitvelocity as an impulse.
+  void MarkHitPart(engine::SceneObject& part);
+  engine::SceneObject* DeadBodyContainer() const;
 };
 
 }  // namespace Controller

@@ -3,8 +3,11 @@
 #include "engine/content/ComponentRegistry.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/enemies/EnemyBullet.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
+#include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/LiveTarget.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
@@ -28,4 +31,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Register<Controller::EnemyController>("EnemyController");
   registry.Register<Managers::EnemyManager>("EnemyManager");
   registry.Register<Behaviours::LiveTarget>("LiveTarget");
+  registry.Register<Controller::EnemyAdvanced>("EnemyAdvanced");
+  registry.Register<Behaviours::EnemyBullet>("EnemyBullet");
+  registry.Register<Controller::EnemySpawner>("EnemySpawner");
 }

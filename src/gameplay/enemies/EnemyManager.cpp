@@ -127,6 +127,13 @@ std::size_t EnemyManager::LiveEnemyCount() const {
                     [](const engine::Ref<engine::SceneObject>& e) { return e.Get() != nullptr; }));
 }
 
+void EnemyManager::AfterFrame() {
+  if (enemyList.empty()) return;
+  PruneDestroyed();
+  // The level's own teardown takes its soldiers with it: nothing to clear.
+  if (enemyList.empty() && spawnPosSource_) EnemyDead();
+}
+
 void EnemyManager::PruneDestroyed() {
   std::erase_if(enemyList,
                 [](const engine::Ref<engine::SceneObject>& e) { return e.Get() == nullptr; });

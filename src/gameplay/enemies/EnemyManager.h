@@ -11,6 +11,11 @@
 // and opens the next group, or, after the last group, reports the current
 // level (LevelManager.CurrentLevel) as won.
 //
+// A listed soldier destroyed in any other way (a blast, a removal on a
+// timer) leaves the list at the end of that frame, and if that empties the
+// list EnemyDead() runs as it does after a death: once per emptying. A list
+// emptied because the level itself went away runs nothing.
+//
 // enemySpawnPos is the current level's EnemyController.enemyPosList itself,
 // not a copy: Reset() clears that list. It is reached through the controller
 // so that it reads as empty once the level is gone. Main thread only.
@@ -62,6 +67,10 @@ class EnemyManager : public Veldmark::Core::SingletonBehaviour<EnemyManager> {
   bool IsListed(const engine::SceneObject& enemy) const;
   // Listed soldiers that still exist.
   std::size_t LiveEnemyCount() const;
+
+ protected:
+  // Takes destroyed soldiers off the list (see the header comment).
+  void AfterFrame() override;
 
  private:
   void PruneDestroyed();

@@ -14,6 +14,9 @@ void LiveTarget::OnEnabled() {
 void LiveTarget::OnDisabled() {
   // A quitting world has no manager to tell (Instance would warn).
   if (GetWorld().IsQuitting() || !Managers::EnemyManager::HasInstance()) return;
+  // A target destroyed while listed is taken off by the manager, which then
+  // also clears the group if it was the last.
+  if (Object().IsDestroyed()) return;
   if (Managers::EnemyManager* manager = Managers::EnemyManager::Instance())
     manager->RemoveEnemy(Object());
 }

@@ -5,8 +5,9 @@
 // listed by their spawner instead.
 //
 // Listed when enabled on an active object (its group opened); taken off
-// when disabled (its group closed, the character hidden at death, the level
-// destroyed). Main thread only.
+// when disabled (its group closed, the character hidden at death). One
+// destroyed while listed is left to the enemy manager, which takes it off at
+// the end of the frame and clears the group if it was the last. Main thread only.
 
 #include "engine/core/Component.h"
 

@@ -1,13 +1,19 @@
 #include "gameplay/player/PlayerController.h"
 
+#include "core/AudioManager.h"
+#include "core/EngineExtensions.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/player/CameraFollow.h"
+#include "gameplay/player/InterfaceLinks.h"
 #include "gameplay/route/PathController.h"
 #include "gameplay/weapon/Gun.h"
 
@@ -24,10 +30,18 @@ void PlayerController::Describe(engine::ComponentType<PlayerController>& type) {
   type.Field("isGunControl", &PlayerController::isGunControl);
   type.Field("animationController", &PlayerController::animationController);
   type.Field("currentRunAnim", &PlayerController::currentRunAnim);
+  type.Field("mForwardpauseTime", &PlayerController::mForwardpauseTime);
+  type.Field("TpsCam", &PlayerController::TpsCam);
   type.Field("tpsCharacter", &PlayerController::tpsCharacter);
   type.Field("fpsModObject", &PlayerController::fpsModObject);
   type.Field("saveCamPos", &PlayerController::saveCamPos);
+  type.Field("audioSource", &PlayerController::audioSource);
   type.Operation("MoveForwardFront", &PlayerController::MoveForwardFront);
+  type.Operation("FPSOpen", [](PlayerController& p) { p.StartRoutine(p.FPSOpen()); });
+  type.Operation("OpenTps", [](PlayerController& p, float t) { p.StartRoutine(p.OpenTps(t)); });
+  type.Operation("DeadTps", [](PlayerController& p, float t) { p.StartRoutine(p.DeadTps(t)); });
+  type.Operation("bonusShowTps",
+                 [](PlayerController& p, float t) { p.StartRoutine(p.bonusShowTps(t)); });
 }
 
 // --- Set-up -------------------------------------------------------------------
@@ -37,6 +51,9 @@ void PlayerController::OnCreated() {
   player = this;
   paths = PathController::pathController;
   startRot = GetTransform().Rotation();
+  if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
+  if (engine::AudioSource* steps = audioSource.Get())
+    Managers::AudioManager::Instance()->Register(steps);
 }
 
 void PlayerController::OnEnabled() {
@@ -56,6 +73,10 @@ void PlayerController::OnLevelLoaded() {
 // --- Per frame ----------------------------------------------------------------
 
 void PlayerController::EachFrame() {
+  if (const auto* input = GetWorld().GetService<engine::Input>();
+      input != nullptr && TouchOpensScope(*input)) {
+    StartRoutine(FPSOpen());
+  }
   engine::SceneObject* target = lookTarget.Get();
   if (!lookControl || target == nullptr) return;
   engine::Transform& self = GetTransform();
@@ -74,6 +95,7 @@ void PlayerController::CoverStopAnim(float pauseTime, engine::Vec3 camPos,
                                      engine::Vec3 fpscamAlign) {
   (void)camPos;
   (void)currentSpeed;
+  if (engine::AudioSource* steps = audioSource.Get()) steps->Stop();
   TargetPathChange();
   lookControl = true;
   isGunControl = isControl;
@@ -101,6 +123,8 @@ void PlayerController::MoveForwardFront() {
   if (mover != nullptr) mover->Pause(mForwardpauseTime);
   TargetPathChange();
   if (mover != nullptr) mover->SetSpeed(kRunSpeed);
+  SetCrossHairShown(false);
+  if (engine::AudioSource* steps = audioSource.Get()) steps->Play();
 }
 
 void PlayerController::TargetPathChange() {
@@ -142,13 +166,62 @@ void PlayerController::SetShown(const engine::Ref<engine::SceneObject>& object, 
   if (engine::SceneObject* o = object.Get()) o->SetActive(shown);
 }
 
+bool PlayerController::TouchOpensScope(const engine::Input& input) const {
+  if (!input.GetMouseButtonDown(0) || input.IsPointerOverInterface(0)) return false;
+  if (const auto* selected = dynamic_cast<const engine::Component*>(
+          engine::ObjectTable::Find(input.SelectedElement()));
+      selected != nullptr && selected->Object().Layer() == kInterfaceLayer) {
+    return false;
+  }
+  const engine::SceneObject* rig = fpsModObject.Get();
+  if (!isGunControl || (rig != nullptr && rig->ActiveSelf())) return false;
+  const auto* enemies = ExistingInstance<Managers::EnemyManager>();
+  return enemies != nullptr && enemies->LiveEnemyCount() > 0;
+}
+
+bool PlayerController::CurrentLevelIsBonus() const {
+  const auto* levels = ExistingInstance<Managers::LevelManager>();
+  const Behaviours::LevelBehaviour* level =
+      levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
+  return level != nullptr && level->isBonus;
+}
+
+void PlayerController::SetFollowCamera(engine::Vec3 offset, float smoothTime) {
+  CameraFollow* follow = CameraFollow::cam.Get();
+  if (follow == nullptr) return;
+  follow->Offset = offset;
+  follow->SmoothTime = smoothTime;
+}
+
 // --- Routines -----------------------------------------------------------------
 
-engine::Routine PlayerController::OpenTps(float time) {
-  bool bonus = false;
-  if (Managers::LevelManager* levels = Managers::LevelManager::Instance()) {
-    if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
+engine::Routine PlayerController::FPSOpen() {
+  if (CameraFollow* follow = CameraFollow::cam.Get()) {
+    follow->SmoothTime = kCameraMoveTime;
+    follow->Offset = kShoulderOffset;
   }
+  co_await engine::WaitGameSeconds{kCameraMoveTime};
+  SetShown(tpsCharacter, false);
+  // The scope opens near the group, not on it.
+  engine::Random& random = GetWorld().GetRandom();
+  const auto a = static_cast<float>(random.Range(-5, 5));
+  const auto b = static_cast<float>(random.Range(-3, 5));
+  engine::SceneObject* rig = fpsModObject.Get();
+  if (const engine::SceneObject* target = lookTarget.Get(); rig != nullptr && target != nullptr) {
+    rig->GetTransform().LookAt(target->GetTransform().Position() + engine::Vec3{a, b, 0.0f});
+  } else {
+    Extensions::EngineExtensions::LogWarning(
+        *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");
+  }
+  SetCrossHairShown(true);
+  SetShown(fpsModObject, true);
+  lookControl = false;
+  if (auto* enemies = ExistingInstance<Managers::EnemyManager>())
+    enemies->EnemyOutlineState(!CurrentLevelIsBonus());
+}
+
+engine::Routine PlayerController::OpenTps(float time) {
+  const bool bonus = CurrentLevelIsBonus();
   if (!bonus) {
     // Ends slow motion: the effect factor only, so a pause stays a pause.
     GetWorld().GetTime().SetEffectFactor(1.0f);
@@ -163,9 +236,11 @@ engine::Routine PlayerController::OpenTps(float time) {
     lookControl = false;
     isGunControl = false;
   }
+  SetFollowCamera(saveCamPos, kCameraMoveTime);
   co_await engine::WaitGameSeconds{time};
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
+  SetCrossHairShown(false);
 
   Managers::EnemyManager* manager = Managers::EnemyManager::Instance();
   const std::int32_t groupsLeft = manager != nullptr ? manager->currentLevel_enemyCounter : 0;
@@ -185,8 +260,18 @@ engine::Routine PlayerController::OpenTps(float time) {
 engine::Routine PlayerController::DeadTps(float t) {
   isGunControl = false;
   co_await engine::WaitGameSeconds{t};
+  if (CameraFollow* follow = CameraFollow::cam.Get()) follow->Offset = kDefeatOffset;
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
+}
+
+engine::Routine PlayerController::bonusShowTps(float t) {
+  co_await engine::WaitGameSeconds{t};
+  isGunControl = false;
+  SetCrossHairShown(false);
+  SetShown(fpsModObject, false);
+  SetShown(tpsCharacter, true);
+  if (CameraFollow* follow = CameraFollow::cam.Get()) follow->Offset = saveCamPos;
 }
 
 }  // namespace Controller

@@ -1,16 +1,32 @@
 #pragma once
 // PlayerController: the player character, which lives in the game scene and
-// persists across levels. The mission loop's side of it: gun control, the
-// run along the level's route (the WaypointMover on the same object), the
-// stop at a cover, the move on after a cleared group, and the defeat view.
+// persists across levels: gun control, the run along the level's route (the
+// WaypointMover on the same object), the stop at a cover and the turn toward
+// the open group, the camera moves between the third-person view (the
+// follow camera, CameraFollow::cam) and the scope (the first-person rig,
+// fpsModObject), and the move on after a cleared group.
+//
+// Opening the scope: each frame, a touch-down that is not over the
+// interface (nor, with an interface element selected, on the interface
+// layer) starts FPSOpen() when the player has gun control, the rig is
+// hidden and the open group has live soldiers. FPSOpen swings the follow
+// camera over the shoulder, and 0.25 s later hides the character, turns the
+// rig toward the group (a random few units off it), shows the rig and the
+// crosshair and switches the soldiers' outlines on (not on bonus levels).
+//
+// States: running (MoveForwardFront), at cover (CoverStopAnim), scope open
+// (FPSOpen), group cleared (OpenTps), defeated (DeadTps), bonus shown
+// (bonusShowTps). Missing optional pieces (the rig, the character model,
+// the follow camera, the group to look at) skip what needs them.
 //
 // Static `player` is the controller created last (empty once destroyed).
 // What it takes from the level (the path controller) it takes when created
 // and again at every LevelManager::LevelLoaded, so a new level's objects are
 // never confused with the previous level's.
 //
-// Routines (OpenTps, DeadTps) run on game time and belong to this
-// component. Main thread only.
+// Routines (FPSOpen, OpenTps, DeadTps, bonusShowTps) run on game time and
+// belong to this component. The running steps play on the AudioSource of
+// this object, registered with the audio manager. Main thread only.
 
 #include <string>
 
@@ -22,6 +38,8 @@
 namespace engine {
 template <typename T>
 class ComponentType;
+class AudioSource;
+class Input;
 class WaypointMover;
 }  // namespace engine
 
@@ -41,6 +59,7 @@ class PlayerController : public engine::Component {
   float currSpeed = 0.0f;
   std::string currentRunAnim;                     // played when running on
   float mForwardpauseTime = 0;                    // game seconds before running on from a cover
+  engine::Ref<engine::SceneObject> TpsCam;        // not used
   engine::Ref<engine::SceneObject> tpsCharacter;  // the visible third-person model
   engine::Quat startRot{};
   engine::Ref<engine::SceneObject> fpsModObject;  // the first-person rig (scope view)
@@ -48,7 +67,15 @@ class PlayerController : public engine::Component {
   engine::Ref<engine::SceneObject> lookTarget;    // the open group the player faces
   bool lookControl = false;                       // keep turning toward lookTarget
   bool dead = false;
-  engine::Vec3 saveCamPos{};  // follow-camera offset of the third-person view
+  engine::Vec3 saveCamPos{};                     // follow-camera offset of the third-person view
+  engine::Ref<engine::AudioSource> audioSource;  // running steps; this object's, when created
+
+  // The follow camera while the scope opens: offset and smoothing time.
+  static constexpr engine::Vec3 kShoulderOffset{1.0f, -1.0f, -1.0f};
+  static constexpr engine::Vec3 kDefeatOffset{-1.0f, 0.0f, 0.2f};
+  static constexpr float kCameraMoveTime = 0.25f;  // game seconds
+  // The interface's own layer.
+  static constexpr int kInterfaceLayer = 5;
 
   // Stop at a cover (the cover's values). camPos and currentSpeed are unused.
   void CoverStopAnim(float pauseTime, engine::Vec3 camPos, const std::string& stopAnim,
@@ -60,10 +87,14 @@ class PlayerController : public engine::Component {
   void TargetPathChange();
   void FirstCoverLook();
 
+  // Open the scope (see the header comment).
+  engine::Routine FPSOpen();
   // Leave the scope after a cleared group, then run on or end the level.
   engine::Routine OpenTps(float time);
   // The defeat view.
   engine::Routine DeadTps(float t);
+  // Back to the third-person view to watch a bonus hit.
+  engine::Routine bonusShowTps(float t);
 
   // The route operations the loop uses, on the waypoint mover of this
   // object (each does nothing without one). RestartRoute: back to the first
@@ -82,6 +113,10 @@ class PlayerController : public engine::Component {
  private:
   void OnLevelLoaded();
   void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown);
+  // Whether this frame's touch-down may open the scope.
+  bool TouchOpensScope(const engine::Input& input) const;
+  bool CurrentLevelIsBonus() const;
+  void SetFollowCamera(engine::Vec3 offset, float smoothTime);
 };
 
 }  // namespace Controller

@@ -117,7 +117,7 @@ TEST_F(EnemyGroups, ClearingEachGroupOpensTheNextAndTheLastWinsOnce) {
 TEST_F(EnemyGroups, AGroupClearedWithAnEmptyClipLosesTheLevel) {
   Build({1, 1}, /*clip=*/0);
   Kill(targets[0][0]);
-  EXPECT_TRUE(outcomes.empty());
+  // The empty rifle may report the loss first; the level reports it once.
   w.StepSeconds(1.1);
   EXPECT_EQ(outcomes, (std::vector<bool>{false}));
 }
@@ -189,6 +189,85 @@ TEST_F(EnemyGroups, OutlinesFollowTheScopeAndTheLevelsVision) {
   }
   manager->EnemyOutlineState(false);
   for (auto* t : targets[0]) EXPECT_FALSE(t->Object().GetComponent<engine::Outline>()->Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Soldiers that leave without their death sequence: destroyed outright or on
+// a timer. Each emptying of the live list clears the group exactly once.
+TEST_F(EnemyGroups, ASoldierDestroyedOutrightClearsItsGroupWhenItWasTheLast) {
+  Build({2, 1});
+  w.world->Destroy(&targets[0][0]->Object());
+  w.Step(2);
+  EXPECT_EQ(manager->spawnOpenCounter, 0);  // one left
+  EXPECT_EQ(manager->LiveEnemyCount(), 1u);
+  w.world->Destroy(&targets[0][1]->Object());
+  w.Step(2);
+  EXPECT_EQ(ActiveGroups(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(manager->spawnOpenCounter, 1);
+  EXPECT_EQ(manager->currentLevel_enemyCounter, 1);
+  w.Step(10);
+  EXPECT_EQ(manager->spawnOpenCounter, 1);  // once
+}
+
+TEST_F(EnemyGroups, ASoldierRemovedOnATimerClearsItsGroupWhenItGoes) {
+  Build({1, 1});
+  w.world->Destroy(&targets[0][0]->Object(), 5.0f);
+  w.StepSeconds(4.9);
+  EXPECT_EQ(manager->spawnOpenCounter, 0);
+  w.StepSeconds(0.2);
+  EXPECT_EQ(manager->spawnOpenCounter, 1);
+  EXPECT_EQ(ActiveGroups(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(EnemyGroups, ABlastTakingTheWholeGroupAtOnceClearsItOnce) {
+  Build({3, 1, 1});
+  for (DamageManager* t : targets[0]) w.world->Destroy(&t->Object());
+  w.Step(3);
+  EXPECT_EQ(manager->spawnOpenCounter, 1);
+  EXPECT_EQ(manager->currentLevel_enemyCounter, 2);
+  EXPECT_EQ(ActiveGroups(), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(EnemyGroups, OneKilledAndTheOtherDestroyedInTheSameFrameClearOnce) {
+  Build({2, 1, 1});
+  targets[0][0]->ApplyDamage(1000, {}, nullptr, 10.0f);
+  w.world->Destroy(&targets[0][1]->Object());
+  w.Step(4);
+  EXPECT_EQ(manager->spawnOpenCounter, 1);
+  EXPECT_EQ(manager->currentLevel_enemyCounter, 2);
+}
+
+TEST_F(EnemyGroups, TheLevelGoingAwayClearsNothing) {
+  Build({1, 1});
+  w.world->Destroy(&level->Object());
+  w.Step(3);
+  EXPECT_TRUE(outcomes.empty());
+  EXPECT_EQ(manager->currentLevel_enemyCounter, 2);
+}
+
+// Any character's death while the live list is already empty clears the
+// open group as well.
+TEST_F(EnemyGroups, ADeathWhileTheListIsEmptyClearsTheOpenGroup) {
+  Build({1, 1});
+  manager->enemyList.clear();
+  engine::SceneObject* bystander = w.world->CreateObject("Bystander");
+  bystander->AddComponent<DamageManager>()->ApplyDamage(1000, {}, nullptr, 5.0f);
+  w.Step(4);
+  EXPECT_EQ(manager->spawnOpenCounter, 1);
+  EXPECT_EQ(ActiveGroups(), (std::vector<bool>{false, true}));
+}
+
+// Where the player's target stays when the open group cannot be named.
+TEST_F(EnemyGroups, AnEmptyGroupListLeavesThePlayersTargetWhereItWas) {
+  Build({1});
+  player->TargetPathChange();
+  ASSERT_EQ(player->lookTarget.Get(), groups[0]);
+  manager->Reset();  // clears the shared group list
+  player->TargetPathChange();
+  EXPECT_EQ(player->lookTarget.Get(), groups[0]);
 }
 
 }  // namespace

@@ -59,10 +59,11 @@ class ShippedLevels : public ::testing::Test {
   engine::SceneObject* Find(const std::string& path) const {
     return levels->CurrentLevel->Object().FindChild(path);
   }
-  void Kill(const std::string& path) {
-    engine::SceneObject* target = Find(path);
-    ASSERT_NE(target, nullptr) << path;
-    target->GetComponent<Controller::DamageManager>()->ApplyDamage(100, {}, nullptr, 40);
+  // Kills the first soldier on the open group's live list.
+  void KillOne() {
+    auto& live = Managers::EnemyManager::Instance()->enemyList;
+    ASSERT_FALSE(live.empty());
+    live.front()->GetComponent<Controller::DamageManager>()->ApplyDamage(100, {}, nullptr, 40);
     Step(0.05);
   }
   float DistanceTo(const std::string& waypoint) const {
@@ -88,12 +89,14 @@ TEST_F(ShippedLevels, RunToACoverClearEachGroupRunOnAndWin) {
   EXPECT_TRUE(player->isGunControl);
   EXPECT_EQ(player->lookTarget.Get(), Find("Enemies/Group0"));
 
-  Kill("Enemies/Group0/Target0");
+  // The open group's spawner has made its two soldiers.
+  EXPECT_EQ(Managers::EnemyManager::Instance()->LiveEnemyCount(), 2u);
+  KillOne();
   EXPECT_TRUE(Find("Enemies/Group0")->ActiveSelf());  // one left
-  Kill("Enemies/Group0/Target1");
+  KillOne();
   EXPECT_FALSE(Find("Enemies/Group0")->ActiveSelf());
   EXPECT_TRUE(Find("Enemies/Group1")->ActiveSelf());
-  EXPECT_EQ(Managers::EnemyManager::Instance()->LiveEnemyCount(), 3u);
+  EXPECT_EQ(Managers::EnemyManager::Instance()->LiveEnemyCount(), 2u);
   EXPECT_FALSE(player->isGunControl);
   Step(1.0 + 0.5 + 1.5);  // the third-person move, the cover's pause, ~9 m at 15 m/s
   EXPECT_EQ(mover->CurrentWaypointIndex(), 2);
@@ -102,7 +105,8 @@ TEST_F(ShippedLevels, RunToACoverClearEachGroupRunOnAndWin) {
   EXPECT_TRUE(player->isGunControl);
   EXPECT_EQ(player->lookTarget.Get(), Find("Enemies/Group1"));
 
-  for (const char* t : {"Target0", "Target1", "Target2"}) Kill(std::string("Enemies/Group1/") + t);
+  KillOne();
+  KillOne();
   EXPECT_EQ(PlayerData::LastPlayedLevel(), 1);  // won
   Step(2.2);
   ASSERT_EQ(Level(), "Level2");

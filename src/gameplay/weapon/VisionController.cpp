@@ -1,0 +1,51 @@
+#include "gameplay/weapon/VisionController.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/player/InterfaceLinks.h"
+
+namespace Weapons {
+
+void VisionController::Describe(engine::ComponentType<VisionController>& type) {
+  type.Field("TrijiconThermal", &VisionController::TrijiconThermal);
+  type.Field("VulcanMgNight", &VisionController::VulcanMgNight);
+}
+
+void VisionController::OnEnabled() {
+  Managers::LevelManager::LevelLoaded.Add(
+      engine::Callback<>::Bind(this, &VisionController::OnLevelLoaded));
+}
+
+void VisionController::OnDisabled() {
+  Managers::LevelManager::LevelLoaded.Remove(
+      engine::Callback<>::Bind(this, &VisionController::OnLevelLoaded));
+}
+
+void VisionController::OnStarted() {
+  listVision.insert(listVision.end(), TrijiconThermal.begin(), TrijiconThermal.end());
+  listVision.insert(listVision.end(), VulcanMgNight.begin(), VulcanMgNight.end());
+  OnLevelLoaded();
+}
+
+void VisionController::OnLevelLoaded() {
+  Enumerations::Visions vision = Enumerations::Visions::Default;
+  if (auto* levels = Controller::ExistingInstance<Managers::LevelManager>()) {
+    if (const Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get())
+      vision = level->levelVision;
+  }
+  ApplyVision(vision);
+}
+
+void VisionController::ApplyVision(Enumerations::Visions vision) {
+  for (const auto& effect : TrijiconThermal) {
+    if (engine::Component* c = effect.Get())
+      c->SetEnabled(vision == Enumerations::Visions::TrijiconThermal);
+  }
+  for (const auto& effect : VulcanMgNight) {
+    if (engine::Component* c = effect.Get())
+      c->SetEnabled(vision == Enumerations::Visions::VulcanMGNight);
+  }
+}
+
+}  // namespace Weapons
