@@ -99,6 +99,7 @@ void GameplayCalls::ShowInterstitial() {
 
 void GameplayCalls::RetryGame() {
   RetryRequested.Invoke();
+  if (GameManager* game = Game(GetWorld())) game->RetryGame();
 }
 
 void GameplayCalls::ApplyVisionLighting() {

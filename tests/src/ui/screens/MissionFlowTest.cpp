@@ -7,6 +7,7 @@
 
 #include "MissionScreensFixture.h"
 #include "engine/log/Log.h"
+#include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/ui/OpacityGroup.h"
 #include "gameplay/level/GameManager.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
@@ -66,9 +67,28 @@ TEST_F(MissionFlowTest, ALossOpensTheDefeatPopupAndRetryTakesItAway) {
   Run(2.0);
   ASSERT_TRUE(Tap("RetryButton"));
   EXPECT_EQ(retries, 1);
-  Run(1.5);
+  Run(0.5);
+  EXPECT_GT(Fade(), 0.0f) << "the replay comes behind a fade to black";
+  Run(1.0);
+  EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
   EXPECT_FALSE(Shows("RetryButton"));
   EXPECT_FALSE(ui->AnyPopupActive());
+  EXPECT_FLOAT_EQ(Fade(), 0.0f) << "and the fade clears again";
+}
+
+TEST_F(MissionFlowTest, ASettingsRestartIsRefusedWhileABulletIsFollowed) {
+  auto* camera = world.CreateObject("BulletCamera")->AddComponent<engine::ActionCamera>();
+  camera->presetIndex = 1;
+  camera->touchDisabled = true;
+  game->SettingsRestart();
+  Run(1.5);
+  EXPECT_NE(game->LastLevelEvent(), "level0_restart");
+
+  camera->touchDisabled = false;  // the followed shot is over
+  game->SettingsRestart();
+  Run(1.5);
+  EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
+  EXPECT_FLOAT_EQ(Fade(), 0.0f);
 }
 
 }  // namespace
