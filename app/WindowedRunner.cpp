@@ -122,7 +122,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
     world->StepFrame();
     const auto updated = Clock::now();
-    if (const engine::Camera* camera = engine::Camera::Main(*world)) {
+    if (const engine::Camera* camera = engine::Camera::Frontmost(*world)) {
       engine::BuildRenderFrame(*world, *camera, resources, frame);
     } else {
       frame.Clear();  // no camera: the sky and nothing else

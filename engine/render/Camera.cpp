@@ -52,6 +52,14 @@ std::vector<Camera*> Camera::AllCameras(const World& world) {
   return cameras;
 }
 
+Camera* Camera::Frontmost(const World& world) {
+  std::vector<Camera*> cameras = AllCameras(world);
+  for (auto it = cameras.rbegin(); it != cameras.rend(); ++it) {
+    if ((*it)->IsActiveAndEnabled()) return *it;
+  }
+  return nullptr;
+}
+
 // --- Sizes and matrices -------------------------------------------------------
 
 Rect Camera::PixelRect() const {

@@ -78,6 +78,11 @@ class Camera : public Component {
   // Every enabled camera on an active object, in drawing order (depth, then
   // creation order).
   static std::vector<Camera*> AllCameras(const World& world);
+  // The camera whose picture is on screen: the last one drawn (highest depth,
+  // then the last created) of the enabled cameras on active objects; null when
+  // there is none. The window draws this one (the scope and the bullet camera
+  // sit above the third-person view), and screen positions are taken from it.
+  static Camera* Frontmost(const World& world);
 
   // --- Sizes and matrices -------------------------------------------------------
   // The camera's rectangle in screen pixels.

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "gameplay/hits/DistanceGUIManager.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
@@ -130,6 +131,22 @@ void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
   if (sky != nullptr) {
     const float r = day ? 0.1f : world.GetRandom().Range(0.3f, 0.51f);
     sky->SetTextureOffset(engine::kMainTexture, {r, 1.0f});
+  }
+}
+
+// --- The shot-distance display --------------------------------------------------
+
+bool GameplayCalls::ShowDistance() const {
+  if (const DistanceGUIManager* display = DistanceGUIManager::distanceGUI.Get()) {
+    return display->showdistance;
+  }
+  return showDistance_;
+}
+
+void GameplayCalls::SetShowDistance(bool value) {
+  showDistance_ = value;
+  if (DistanceGUIManager* display = DistanceGUIManager::distanceGUI.Get()) {
+    display->showdistance = value;
   }
 }
 

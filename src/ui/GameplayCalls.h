@@ -22,7 +22,8 @@
 //   manager's, else the first directional light) and the sky material (the
 //   one set here, else the render settings' sky); the vision mode is the
 //   current level's, else the one set here.
-// - The shot-distance display is a flag until that display exists.
+// - The shot-distance display: SetShowDistance switches the scene's
+//   DistanceGUIManager's showing on or off (a flag without one).
 //
 // A SingletonBehaviour; main thread only.
 
@@ -67,8 +68,8 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
   // --- The player and the shot-distance display -------------------------------
   bool GunControl() const { return gunControl_; }
   void SetGunControl(bool value);
-  bool ShowDistance() const { return showDistance_; }
-  void SetShowDistance(bool value) { showDistance_ = value; }
+  bool ShowDistance() const;
+  void SetShowDistance(bool value);
 
  private:
   bool paused_ = false;

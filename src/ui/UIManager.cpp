@@ -89,6 +89,9 @@ void UIManager::InitializeUi() {
   model.Money = PlayerData::Coin();
   model.Level = engine::SaturatingAdd(PlayerData::LastPlayedLevel(), 1);
   model.LevelIndicatorVisible = true;
+  // The rifle sits in the hidden scope rig and shows its clip once it first
+  // starts; until then the top bar shows the clip every level starts with.
+  model.Bullet = PlayerData::GunAmmo();
   topBar->Open({});
 }
 

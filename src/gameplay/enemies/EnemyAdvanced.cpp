@@ -20,6 +20,8 @@
 #include "engine/render/ParticleEffect.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/weapon/GunHanddle.h"
 
 namespace Controller {
 
@@ -103,9 +105,13 @@ void EnemyAdvanced::OnStarted() {
   if (!animator) animator = GetComponent<engine::Animator>();
   previousPosId = 0;
   // The player's shots reach soldiers through the ShootAction list of the
-  // weapon holder (GunHanddle) on the player's first-person rig. That holder
-  // is not built yet; until it is, the list is handed in with
-  // ListenForShots.
+  // weapon holder on the player's first-person rig.
+  PlayerController* player = PlayerController::player.Get();
+  engine::SceneObject* rig = player != nullptr ? player->fpsModObject.Get() : nullptr;
+  if (rig == nullptr) return;
+  if (auto* holder = rig->GetComponentInChildren<Weapons::GunHanddle>(true)) {
+    ListenForShots(holder->ShootAction, *holder);
+  }
 }
 
 void EnemyAdvanced::ListenForShots(engine::CallbackList<>& shots, engine::Component& owner) {

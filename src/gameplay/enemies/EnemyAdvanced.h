@@ -107,7 +107,8 @@ class EnemyAdvanced : public engine::Component {
   // Subscribes OnShoot to `shots`, the player's shot list, a member of
   // `owner`. The soldier leaves the list at its alarm and when destroyed
   // (while `owner` lives). At start the soldier subscribes itself to the
-  // weapon holder's list on the player's first-person rig.
+  // ShootAction of the weapon holder (GunHanddle) on the player's
+  // first-person rig, when the player has one.
   void ListenForShots(engine::CallbackList<>& shots, engine::Component& owner);
 
  protected:

@@ -3,12 +3,16 @@
 #include "engine/content/ComponentRegistry.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/DamageManager.h"
+#include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyBullet.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/enemies/EnemySpawner.h"
+#include "gameplay/enemies/EnemyUIController.h"
 #include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/enemies/SetRenderQueue.h"
+#include "gameplay/enemies/TargetIndicatorView.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   using Enumerations::AnimState;
@@ -34,4 +38,8 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Register<Controller::EnemyAdvanced>("EnemyAdvanced");
   registry.Register<Behaviours::EnemyBullet>("EnemyBullet");
   registry.Register<Controller::EnemySpawner>("EnemySpawner");
+  registry.Register<Controller::Enemy>("Enemy");
+  registry.Register<Controller::EnemyUIController>("EnemyUIController");
+  registry.Register<Views::TargetIndicatorView>("TargetIndicatorView");
+  registry.Register<Behaviours::SetRenderQueue>("SetRenderQueue");
 }

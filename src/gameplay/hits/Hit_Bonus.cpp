@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
@@ -24,13 +23,11 @@ constexpr float kSmokeLifetime = 5.0f;
 // The wait before the player's bonus view, game seconds.
 constexpr float kBonusViewDelay = 0.5f;
 
-// The player's bonus view: asked of the player's controller by its
-// operation name, so the zone does not depend on how the player runs it.
-void StartBonusView(engine::World& world) {
-  Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  if (player == nullptr || world.GetService<engine::ContentService>() == nullptr) return;
-  engine::SendMessage(player->Object(), "bonusShowTps", kBonusViewDelay,
-                      engine::MessageReceiver::Optional);
+// The player's bonus view, when there is a player.
+void StartBonusView() {
+  if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
+    player->StartRoutine(player->bonusShowTps(kBonusViewDelay));
+  }
 }
 
 }  // namespace
@@ -52,7 +49,7 @@ engine::Vec3 Hit_Bonus::ExplosionCentre() {
 
 void Hit_Bonus::OnHit(const engine::RaycastHit& hit, engine::Bullet& bullet) {
   shot_ = true;
-  if (isBonus) StartBonusView(GetWorld());
+  if (isBonus) StartBonusView();
   Hit_Barrier::OnHit(hit, bullet);
 }
 

@@ -1,6 +1,8 @@
 #include "gameplay/level/GameManager.h"
 
+#include "core/AppManager.h"
 #include "core/AudioManager.h"
+#include "engine/packages/bullettime/ActionCamera.h"
 #include "core/Utilities.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
@@ -10,7 +12,6 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/Gun.h"
-#include "ui/UIManager.h"
 #include "ui/catalogue/ShopManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
@@ -45,6 +46,21 @@ UIManager* SceneInterface(const engine::World& world) {
   return ui;
 }
 
+engine::ActionCamera* BulletCamera(const engine::World& world) {
+  return world.FindFirstObjectOfType<engine::ActionCamera>();
+}
+
+void HideCrossHair(const engine::World& world) {
+  if (auto* ui = world.FindFirstObjectOfType<UIManager>()) {
+    if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(false);
+  }
+}
+
+Models::DefeatModel* DefeatScreenModel() {
+  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr ? module->GetModel<Models::DefeatModel>() : nullptr;
+}
+
 Models::VictoryModel* VictoryCounters() {
   Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
   return module != nullptr ? module->GetModel<Models::VictoryModel>() : nullptr;
@@ -77,7 +93,12 @@ void GameManager::InitializeGame() {
   if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
   RecoverFromFalsePauseAtLevelStart();
   if (NoInternetPopup()) {
-    StartRoutine(WaitAndDo(1.5f, [this] { OnStateChanged(); }));
+    StartRoutine(WaitAndDo(1.5f, [this] {
+      OnStateChanged();
+      if (AppManager* app = AppManager::Instance()) {
+        app->StateChanged.Add(engine::Callback<>::Bind(this, &GameManager::OnStateChanged));
+      }
+    }));
   }
 }
 
@@ -96,8 +117,10 @@ bool GameManager::NoInternetPopup() const {
 }
 
 void GameManager::OnStateChanged() {
-  // Shows the no-internet popup while offline once the interface manager
-  // exists.
+  UIManager* ui = SceneInterface(GetWorld());
+  AppManager* app = AppManager::Instance();
+  if (ui == nullptr || app == nullptr) return;
+  ui->ToggleNoInternetConnectionPopup(app->State() != Enumerations::AppState::ONLINE);
 }
 
 // --- Level events ---------------------------------------------------------------
@@ -121,14 +144,14 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
     return;
   }
   ReportLevelEvent("fail");
-  if (player != nullptr) {
-    player->StartRoutine(player->DeadTps(0.0f));
-    player->StopRoute();
-  }
+  if (player != nullptr) player->StartRoutine(player->DeadTps(0.0f));
+  HideCrossHair(GetWorld());
+  if (player != nullptr) player->StopRoute();
   DefeatGame();
 }
 
 void GameManager::WinGame() {
+  if (engine::ActionCamera* camera = BulletCamera(GetWorld())) camera->DropTarget();
   bool bonus = false;
   if (LevelManager* levels = LevelManager::Instance()) {
     if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
@@ -215,18 +238,54 @@ void GameManager::OnMapContinued() {
 
 void GameManager::RetryGame() {
   ShowInterstitial();
-  LevelManager* levels = LevelManager::Instance();
-  if (levels != nullptr) levels->DisposeLevel();
+  if (Models::VictoryModel* victory = VictoryCounters()) {
+    victory->EarnedMoney = 0;
+    victory->ExMoney = 0;
+    victory->HeadMoney = 0;
+    victory->LevelComplete = 0;
+  }
+  UIManager* ui = SceneInterface(GetWorld());
+  if (ui == nullptr || !ui->_fade) {
+    DisposeForRetry();
+    ReplayLevel();
+    return;
+  }
+  // A second to black; behind it the level goes and the defeat popup closes,
+  // and the same level comes back as the fade clears.
+  ui->FadeIn({}, engine::Callback<>::Owned(this, [this] {
+               DisposeForRetry();
+               if (UIManager* shown = SceneInterface(GetWorld())) {
+                 shown->FadeOut(engine::Callback<>::Bind(this, &GameManager::ReplayLevel), {},
+                                GetWorld().GetTime().UnscaledDeltaTime());
+               }
+             }),
+             1.0f);
+}
+
+void GameManager::DisposeForRetry() {
+  if (LevelManager* levels = LevelManager::Instance()) levels->DisposeLevel();
+  OnDefeatPopupDone();
   ReportLevelEvent("restart");
   _restart = true;
+}
+
+void GameManager::ReplayLevel() {
   if (Controller::PlayerController* player = Player()) player->RestartRoute();
-  if (levels != nullptr) levels->LoadLevel();
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
   ResetRifle();
+  if (Models::DefeatModel* defeat = DefeatScreenModel()) defeat->AdSuccess = false;
 }
 
 void GameManager::SettingsRestart() {
-  // A restart is refused while the bullet camera follows a shot (checked here
-  // once the bullet-time kit is in).
+  if (Models::DefeatModel* defeat = DefeatScreenModel()) defeat->AdSuccess = false;
+  engine::ActionCamera* camera = BulletCamera(GetWorld());
+  // No restart while a bullet is being followed.
+  if (camera != nullptr && camera->presetIndex == 1 && camera->touchDisabled) return;
+  if (camera != nullptr) {
+    camera->DropTarget();
+    camera->EndTimeEffect();
+  }
+  HideCrossHair(GetWorld());
   if (Controller::PlayerController* player = Player()) {
     player->StartRoutine(player->DeadTps(0.0f));
     player->StopRoute();

@@ -80,6 +80,9 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   void OnVictoryPopupClosed();
   void OnVictoryFadedIn();
   void OnDefeatPopupDone();
+  // RetryGame's two halves: the level goes (behind the fade), then it comes back.
+  void DisposeForRetry();
+  void ReplayLevel();
   void OnMapShown();
   void OnMapContinueClicked();
   void OnMapFadedIn();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/AppEnvironment.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -33,7 +34,10 @@ void Move::EachFrame() {
   engine::World& world = GetWorld();
   const float dt = world.GetTime().DeltaTime();
   engine::Transform& self = GetTransform();
-  if (const auto* input = world.GetService<engine::Input>()) {
+  // The walker's keys are a development aid: they answer only with `--dev`.
+  const auto* environment = world.GetService<Managers::AppEnvironment>();
+  const bool keysOn = environment != nullptr && environment->DevelopmentKeys();
+  if (const auto* input = keysOn ? world.GetService<engine::Input>() : nullptr) {
     const float horizontal = input->GetAxis("Horizontal");
     const float vertical = input->GetAxis("Vertical");
     if (std::abs(horizontal) > kAxisDeadZone)

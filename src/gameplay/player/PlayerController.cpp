@@ -70,7 +70,13 @@ void PlayerController::OnLevelLoaded() {
   paths = PathController::pathController;
 }
 
-// --- Per frame ----------------------------------------------------------------
+// --- Per step and per frame ----------------------------------------------------
+
+void PlayerController::EachPhysicsStep() {
+  // The rifle sits on the rig, which is hidden outside the scope; its
+  // out-of-ammunition rule is stepped from here so it never stops.
+  if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->CheckOutOfAmmunition();
+}
 
 void PlayerController::EachFrame() {
   if (const auto* input = GetWorld().GetService<engine::Input>();

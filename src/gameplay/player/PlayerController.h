@@ -108,6 +108,7 @@ class PlayerController : public engine::Component {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
+  void EachPhysicsStep() override;
   void EachFrame() override;
 
  private:

@@ -276,12 +276,8 @@ std::vector<engine::Bullet*> Gun::FiredBullets() const {
 
 // --- Running out of ammunition -------------------------------------------------------
 
-void Gun::EachPhysicsStep() {
-  std::erase_if(fired_, [](const engine::Ref<engine::Bullet>& b) { return !b; });
-  CheckOutOfAmmunition();
-}
-
 void Gun::CheckOutOfAmmunition() {
+  std::erase_if(fired_, [](const engine::Ref<engine::Bullet>& b) { return !b; });
   const bool empty = Clip <= 0 && AmmoPack <= 0;
   const engine::ActionCamera* camera = GetWorld().FindFirstObjectOfType<engine::ActionCamera>();
   const bool cameraBusy = camera != nullptr && (camera->inAction || camera->IsSlowMotion());

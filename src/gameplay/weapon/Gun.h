@@ -17,7 +17,9 @@
 // cartridges (AmmoPack 0) and cycle a bolt (not SemiAuto); neither is a
 // content field, so a file cannot give a rifle a reload that never comes.
 // With the clip empty and nothing spare, the outcome is decided on the
-// physics steps: once no bullet this rifle fired is flying, the bullet
+// physics steps (the player calls CheckOutOfAmmunition on the current rifle
+// each step, so it runs while the scope is closed too): once no bullet this
+// rifle fired is flying, the bullet
 // camera has finished its action and slow motion, and that has held for two
 // steps (so a kill by the last bullet has run its death sequence), the
 // current level is lost if enemy groups remain. A won level is the enemy
@@ -132,6 +134,8 @@ class Gun : public engine::Component {
   // rewarded ad (the defeat model's AdSuccess); the top bar shows it.
   void GunReset();
 
+  // One physics step of the out-of-ammunition rule (see the header comment).
+  void CheckOutOfAmmunition();
   // Whether a bullet this rifle fired is still flying.
   bool AnyBulletFlying() const;
   // The bullets this rifle fired that still exist.
@@ -140,7 +144,6 @@ class Gun : public engine::Component {
  protected:
   void OnCreated() override;
   void OnStarted() override;
-  void EachPhysicsStep() override;
   void EachFrame() override;
   void OnInterfacePass() override;
 
@@ -162,8 +165,6 @@ class Gun : public engine::Component {
   void FireBullet();
   void ShowMuzzleFlash();
   void EjectShell();
-  // The outcome when out of ammunition (see the header comment).
-  void CheckOutOfAmmunition();
 
   std::vector<engine::Ref<engine::Bullet>> fired_;
   int settledSteps_ = 0;

@@ -169,8 +169,12 @@ TEST(CameraLookup, MainIsTheFirstEnabledTaggedCameraAndAllAreInDepthOrder) {
   first->SetEnabled(false);
   EXPECT_EQ(Camera::Main(world), second);
   EXPECT_EQ(Camera::AllCameras(world), (std::vector<Camera*>{second, untagged}));
+  EXPECT_EQ(Camera::Frontmost(world), untagged) << "the highest depth is on screen";
+  untagged->SetEnabled(false);
+  EXPECT_EQ(Camera::Frontmost(world), second);
   b->SetActive(false);
   EXPECT_EQ(Camera::Main(world), nullptr);
+  EXPECT_EQ(Camera::Frontmost(world), nullptr);
 }
 
 TEST(ScreenService, DefaultsToHeadlessSizeAndTamesBadValues) {

@@ -60,10 +60,12 @@ class UIManagerTest : public ScreenFixture {
   TopBarViewModel* topBar = nullptr;
 };
 
-TEST_F(UIManagerTest, InitializeUiHidesTheScreensAndOpensTheTopBarWithCoinsAndLevel) {
+TEST_F(UIManagerTest, InitializeUiHidesTheScreensAndOpensTheTopBarWithCoinsLevelAndClip) {
   Managers::PlayerData::SetCoin(1500);
   Managers::PlayerData::SetLastPlayedLevel(4);
+  Managers::PlayerData::SetGunAmmo(7);
   Build();
+  EXPECT_EQ(topBar->Model().Bullet.Value(), 7);
   EXPECT_FALSE(victory->view->IsActive());
   EXPECT_TRUE(topBar->view->IsOpened());
   EXPECT_EQ(topBar->Model().Money.Value(), 1500);

@@ -93,26 +93,28 @@ void TopBarViewModel::Bind() {
     }
   });
   Watch(model.Bullet, [this](bool, const std::int32_t& value) { OnBullet(value); });
-  Watch(model.VisionButtonState,
-        [this](bool, const bool& state) { Show(ObjectOf(view->visionButton), state); });
+  Watch(model.VisionButtonState, [this](bool, const bool& state) {
+    if (view) Show(ObjectOf(view->visionButton), state);
+  });
   Watch(model.VisionText, [this](bool, const std::string& text) {
-    if (view->visionButtonCaption) view->visionButtonCaption->text = text;
+    if (view && view->visionButtonCaption) view->visionButtonCaption->text = text;
   });
   Watch(model.Level, [this](bool, const std::int32_t& level) {
-    if (view->levelIndicator) {
+    if (view && view->levelIndicator) {
       view->levelIndicator->text = Utilities::DisplayFormat::Pattern("LEVEL {0}", level);
     }
   });
   Watch(model.ShowMoney, [this](bool init, const bool& show) {
-    Views::SlidingPanel* panel = view->moneyIndicatorAnimator.Get();
+    Views::SlidingPanel* panel = view ? view->moneyIndicatorAnimator.Get() : nullptr;
     if (panel == nullptr) return;
     if (init) panel->Reset();
     panel->SetOpen(show);
   });
   Watch(model.SettingsButtonState,
         [this](bool, const bool& state) { OnSettingsButtonState(state); });
-  Watch(model.LevelIndicatorVisible,
-        [this](bool, const bool& state) { Show(ObjectOf(view->levelIndicator), state); });
+  Watch(model.LevelIndicatorVisible, [this](bool, const bool& state) {
+    if (view) Show(ObjectOf(view->levelIndicator), state);
+  });
   Watch(model.RightTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
   Watch(model.LeftTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
 
@@ -133,6 +135,7 @@ void TopBarViewModel::Unbind() {
 
 void TopBarViewModel::OnSettingsButtonState(bool state) {
   Views::TopBarView* v = view.Get();
+  if (v == nullptr) return;
   Show(ObjectOf(v->settingsButton), state && SceneHas("SettingsViewModel"));
   if (v->moneyIndicatorShopButton) {
     Show(v->moneyIndicatorShopButton->Object().Parent(), state && SceneHas("ShopViewModel"));
@@ -142,12 +145,13 @@ void TopBarViewModel::OnSettingsButtonState(bool state) {
 
 void TopBarViewModel::RefreshTouchLines() {
   Views::TopBarView* v = view.Get();
+  if (v == nullptr) return;
   Show(v->rightTouchLine.Get(), Model().RightTouchLine);
   Show(v->leftTouchLine.Get(), Model().LeftTouchLine);
 }
 
 void TopBarViewModel::OnBullet(std::int32_t count) {
-  engine::ui::Text* label = view->bulletIndicator.Get();
+  engine::ui::Text* label = view ? view->bulletIndicator.Get() : nullptr;
   if (label == nullptr) return;
   label->text = Utilities::DisplayFormat::Pattern("x{0}", count);
   const bool plenty = count > 2;

@@ -12,6 +12,8 @@
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyBullet.h"
+#include "gameplay/player/PlayerController.h"
+#include "gameplay/weapon/GunHanddle.h"
 
 namespace {
 
@@ -171,6 +173,26 @@ TEST_F(Soldiers, ABulletCostsEachColliderItStrikes10HealthOnce) {
     world.Destroy(&soldier->Object());
     Step();
   }
+}
+
+TEST_F(Soldiers, SoldiersHearTheShotsOfTheWeaponHolderOnThePlayersRig) {
+  auto* controller = player->AddComponent<Controller::PlayerController>();
+  engine::SceneObject* rig = world.CreateObject("Rig", player);
+  auto* holder = rig->AddComponent<Weapons::GunHanddle>();
+  controller->fpsModObject = rig;
+  EnemyAdvanced* soldier = Place({0, 0, 12});
+  Step(2);
+  EXPECT_EQ(holder->ShootAction.Count(), 1u);
+  holder->ShootAction.Invoke();
+  EXPECT_EQ(holder->ShootAction.Count(), 0u);
+  EXPECT_EQ(soldier->currentAnim, "EnemyFire");  // alarmed, holding its ground
+
+  EnemyAdvanced* another = Place({4, 0, 12});
+  Step(2);
+  ASSERT_EQ(holder->ShootAction.Count(), 1u);
+  world.Destroy(&another->Object());
+  Step();
+  EXPECT_EQ(holder->ShootAction.Count(), 0u);  // a destroyed soldier leaves the list
 }
 
 TEST_F(Soldiers, OnlyAListOfFourAnimationPairsIsAccepted) {

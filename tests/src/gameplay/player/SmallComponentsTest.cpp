@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "core/AppEnvironment.h"
+#include "persistence/stash/PassPhraseSetting.h"
+
 #include <memory>
 
 #include "PlayerBlockWorld.h"
@@ -97,6 +102,18 @@ TEST_F(SmallComponents, ThePlanetWalkerTurnsWalksAndStandsOnTheSurface) {
   Step();
   EXPECT_NEAR(engine::Length(walker->GetTransform().Position()), 11.0f, 1e-4f) << "on the surface";
   EXPECT_FALSE(move->jump);
+
+  // The keys are development keys: without them switched on nothing turns.
+  input->Push(engine::InputEvent::KeyDown(engine::Key::Right));
+  StepSeconds(0.5);
+  EXPECT_NEAR(walker->GetTransform().Forward().z, 1.0f, 1e-4f) << "keys off: no turn";
+  input->Push(engine::InputEvent::KeyUp(engine::Key::Right));
+  Step();
+  auto& environment = world.AddService(std::make_unique<Managers::AppEnvironment>(
+      Persistence::StashContext(std::filesystem::temp_directory_path(),
+                                *Persistence::PassPhraseSetting::Resolve("")),
+      nullptr));
+  environment.SetDevelopmentKeys(true);
 
   input->Push(engine::InputEvent::KeyDown(engine::Key::Right));
   StepSeconds(1.0);

@@ -189,9 +189,10 @@ TEST_F(EmptyRifle, AnEmptyRifleWithGroupsLeftLosesOnceTheBulletAndTheCameraAreDo
 
 TEST_F(EmptyRifle, KillingAGroupWithTheLastBulletLosesWhenGroupsRemain) {
   BuildLevel(2);
+  const engine::Ref<Controller::DamageManager> first(targets[0]);
   Fire(/*clip=*/1, /*bulletSpeed=*/400);
   StepSeconds(1.3);
-  EXPECT_EQ(targets[0]->hp, 50 - PlayerData::GunDamage());
+  EXPECT_FALSE(first) << "the open group's soldier is dead";
   EXPECT_EQ(outcomes, (std::vector<bool>{false}));
 }
 

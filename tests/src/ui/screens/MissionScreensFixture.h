@@ -43,13 +43,14 @@ class MissionScreensFixture : public ::testing::Test {
   }
   ~MissionScreensFixture() override { Managers::PlayerData::Uninstall(); }
 
-  // Copies the game interface and sets it up as the game scene does.
-  void Build() {
+  // Copies the game interface and sets it up as the game scene does (the
+  // game manager sets it up itself: `initialize` false).
+  void Build(bool initialize = true) {
     root = library.Instantiate("ui/GameInterface", world);
     ASSERT_NE(root, nullptr);
     ui = root->GetComponent<Managers::UIManager>();
     ASSERT_NE(ui, nullptr);
-    ui->InitializeUi();
+    if (initialize) ui->InitializeUi();
     Frame();
   }
 
