@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json.
 
-Each level: a ground of its theme's colour with a few props beside the
+Each level: a ground of its theme's colour with a few props behind the
 groups (never between the player and a group), the player's route of one
 waypoint per group plus the last (a cover template under each but the last,
 the plain cover there), the navigation surface, and the enemy groups, one
@@ -48,12 +48,12 @@ LEVELS = [
     ("CityRooftops", "City", "Default", False, [2, 1], [(-3, 36), (5, 44)]),
     ("CityNight", "City", "VulcanMGNight", False, [1, 1, 1], [(4, 36), (-5, 40), (2, 46)]),
     ("IslandHarbor", "Island", "Default", True, [1, 1], [(-6, 34), (5, 38)]),
-    ("RuinedBlock", "RuinedCity", "TrijiconThermal", False, [1, 1, 1, 1],
-     [(-4, 34), (5, 38), (-6, 42), (3, 46)]),
+    ("RuinedBlock", "RuinedCity", "TrijiconThermal", False, [1, 1, 1], [(-4, 34), (5, 38), (-3, 40)]),
     ("SnowPass", "Snow", "NightDefaultMode", False, [1, 2], [(3, 38), (-5, 46)]),
 ]
 LOOPED = [
-    ("DesertNightRaid", "Desert", "NightDefaultMode", False, [1, 1, 1], [(-5, 36), (6, 40), (0, 44)]),
+    ("DesertNightRaid", "Desert", "NightDefaultMode", False, [1, 1, 1, 1],
+     [(-5, 36), (6, 40), (0, 44), (-4, 46)]),
     ("ForestThermal", "Forest", "TrijiconThermal", False, [1, 1], [(4, 38), (-6, 44)]),
     ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", False, [2, 1], [(-2, 38), (6, 46)]),
 ]
@@ -113,11 +113,10 @@ def level(name, theme, vision, bonus, soldiers, placements):
                 {"name": "Flee1", "position": [5, 0, 3]},
             ],
         })
-        # Props beside and behind the group, out of the line of fire.
-        side = 1 if dx <= 0 else -1
-        children.append(box(f"Prop{g}a", [pos[0] + side * 9, 1.2, pos[2] + 4], [3, 2.4, 3],
+        # Props behind the group, out of every line of fire.
+        children.append(box(f"Prop{g}a", [pos[0] + 8, 1.2, pos[2] + 14], [3, 2.4, 3],
                             PROP[theme], "Props"))
-        children.append(box(f"Prop{g}b", [pos[0] - side * 4, 1.0, pos[2] + 10], [5, 2, 2],
+        children.append(box(f"Prop{g}b", [pos[0] - 8, 1.0, pos[2] + 16], [5, 2, 2],
                             PROP[theme], "Props"))
     children.append(route)
     children.append({"name": "Navigation", "components": [
