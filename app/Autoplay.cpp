@@ -1,14 +1,14 @@
 #include "Autoplay.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <atomic>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <nlohmann/json.hpp>
 
 #include "CommandLine.h"
 #include "GameApp.h"
@@ -22,7 +22,9 @@ namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void OnAutoplayInterrupt(int) { g_interrupted = true; }
+extern "C" void OnAutoplayInterrupt(int) {
+  g_interrupted = true;
+}
 
 double ProcessCpuSeconds() {
   timespec ts{};
@@ -112,11 +114,12 @@ void Autoplay::Report(const MissionRecord& record) {
   headShots_ += record.headShots;
   gameSeconds_ += record.gameSeconds;
   // Written by hand so that the game time has three decimals exactly.
-  fmt::print("{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
-             "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}}}\n",
-             record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
-             record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
-             record.gameSeconds);
+  fmt::print(
+      "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
+      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}}}\n",
+      record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
+      record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
+      record.gameSeconds);
   std::fflush(stdout);
 }
 

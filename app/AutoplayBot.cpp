@@ -366,10 +366,10 @@ void AutoplayBot::Tap(engine::Vec2 at) {
 
 namespace {
 
-constexpr float kLagPerFrame = 0.08f;    // how fast `seen` follows `given`
+constexpr float kLagPerFrame = 0.08f;  // how fast `seen` follows `given`
 constexpr float kDriftSmoothing = 0.1f;
-constexpr float kShare = 0.08f;         // of the remaining error, per frame
-constexpr int kCalibrationWait = 30;    // frames for a calibration drag to show
+constexpr float kShare = 0.08f;       // of the remaining error, per frame
+constexpr int kCalibrationWait = 30;  // frames for a calibration drag to show
 constexpr float kCalibrationDrag = 60.0f;
 constexpr float kDescent = 60.0f;  // head half-widths a second
 
@@ -494,11 +494,20 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     calibrationStart_ = at;
     const float d = kCalibrationDrag;
     switch (step) {
-      case 0: MoveFinger(finger_ + engine::Vec2{d, 0}); return;
-      case 1: MoveFinger(finger_ + engine::Vec2{-d, 0}); return;
-      case 2: MoveFinger(finger_ + engine::Vec2{0, d * fingerSide_}); return;
-      case 3: MoveFinger(finger_ + engine::Vec2{0, -d * fingerSide_}); return;
-      default: break;
+      case 0:
+        MoveFinger(finger_ + engine::Vec2{d, 0});
+        return;
+      case 1:
+        MoveFinger(finger_ + engine::Vec2{-d, 0});
+        return;
+      case 2:
+        MoveFinger(finger_ + engine::Vec2{0, d * fingerSide_});
+        return;
+      case 3:
+        MoveFinger(finger_ + engine::Vec2{0, -d * fingerSide_});
+        return;
+      default:
+        break;
     }
     const float yaw = (calibrationTurn_[0] - calibrationTurn_[1]) / (2.0f * d);
     const float pitch = (calibrationTurn_[2] - calibrationTurn_[3]) / (2.0f * d * fingerSide_);
@@ -516,9 +525,10 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     if (std::abs(yaw) > 1e-3f) yawPerPixel_ = yaw;
     pitchPerPixel_ = agree ? pitch : yawPerPixel_;
     calibrated_ = true;
-    engine::Log::Infof("[Autoplay]: the rifle turns {:.4f} degrees sideways and {:.4f} up per "
-                       "pixel of drag",
-                       yawPerPixel_, pitchPerPixel_);
+    engine::Log::Infof(
+        "[Autoplay]: the rifle turns {:.4f} degrees sideways and {:.4f} up per "
+        "pixel of drag",
+        yawPerPixel_, pitchPerPixel_);
     given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
     aim_ = Aim::Tracking;
     return;
@@ -534,8 +544,8 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
   const engine::Vec2 to = finger_ + move;
   const engine::Vec2 size = ScreenSize();
-  const bool offScreen = to.x < kSideMargin || to.x > size.x - kSideMargin ||
-                         to.y < kEdgeMargin || to.y > size.y - kEdgeMargin;
+  const bool offScreen = to.x < kSideMargin || to.x > size.x - kSideMargin || to.y < kEdgeMargin ||
+                         to.y > size.y - kEdgeMargin;
   const bool intoBox = fingerSide_ > 0 ? to.y < boxEdge : to.y > boxEdge;
   if (offScreen || intoBox) {
     // Out of room for this drag: lift, and start a new one next frame

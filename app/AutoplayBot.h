@@ -51,7 +51,7 @@ class AutoplayBot {
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
 
- // The rifle's clip and chambered round, as last seen (-1: no rifle).
+  // The rifle's clip and chambered round, as last seen (-1: no rifle).
   struct Rounds {
     std::int32_t clip = -1;
     std::int32_t chambered = -1;
@@ -59,15 +59,15 @@ class AutoplayBot {
 
  private:
   enum class Aim {
-    Idle,      // no finger down
-    Opening,   // touched to open the scope; waiting for it
+    Idle,         // no finger down
+    Opening,      // touched to open the scope; waiting for it
     Settling,     // the view is moving on its own (scope opening, kick, bullet camera)
     Calibrating,  // learning how far a drag turns the view
     Tracking,     // dragging the view onto a head
   };
 
   // --- What the bot sees -------------------------------------------------
-  bool HandleScreens();            // true while a popup or the map is up
+  bool HandleScreens();  // true while a popup or the map is up
   engine::SceneObject* PickTarget(const engine::Camera& camera);
   engine::Vec3 HeadOf(const engine::SceneObject& soldier) const;
   bool CanSee(const engine::Camera& camera, const engine::SceneObject& soldier,

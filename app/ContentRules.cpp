@@ -20,8 +20,8 @@
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemySpawner.h"
-#include "gameplay/hits/Hit_Head.h"
 #include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/hits/Hit_Head.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
@@ -69,7 +69,8 @@ struct DefaultRifle {
 
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
-  const Models::Catalogue catalogue = Models::Catalogue::Load(root / "catalogue" / "catalogue.json");
+  const Models::Catalogue catalogue =
+      Models::Catalogue::Load(root / "catalogue" / "catalogue.json");
   const auto& settings = catalogue.ItemSettingsByType();
   auto it = settings.find(Enumerations::ItemType::SniperGun);
   if (it == settings.end()) return rifle;
@@ -133,9 +134,8 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
 
 const std::vector<std::string_view>& ContentRules::KnownTags() {
   static const std::vector<std::string_view> tags = {
-      "Untagged",  "Player",     "MainCamera",   "PlayerWeaponSkin", "PlayerArmorSkin",
-      "Target",    "Human",      "Unhittable",   "SmashSide",        "ShotStartPos",
-      "EditorOnly", "Enemy"};
+      "Untagged", "Player",     "MainCamera", "PlayerWeaponSkin", "PlayerArmorSkin", "Target",
+      "Human",    "Unhittable", "SmashSide",  "ShotStartPos",     "EditorOnly",      "Enemy"};
   return tags;
 }
 
@@ -223,7 +223,8 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
       for (const engine::TemplateRef* cover : covers) {
         if (!cover->IsSet()) continue;
         engine::SceneObject* coverRoot = InactiveCopy(scratch, *cover->Get());
-        if (coverRoot == nullptr || coverRoot->GetComponent<Behaviours::CoverBehaviour>() == nullptr) {
+        if (coverRoot == nullptr ||
+            coverRoot->GetComponent<Behaviours::CoverBehaviour>() == nullptr) {
           error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
         }
       }
@@ -256,8 +257,7 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
           shots += SoldierShots(o, rifle.damage, errors, file);
         }
         // Soldiers made by spawners, each spawner counted at its most.
-        const engine::SceneObject* cover =
-            g < waypoints.size() ? waypoints[g] : nullptr;
+        const engine::SceneObject* cover = g < waypoints.size() ? waypoints[g] : nullptr;
         for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
           const engine::SceneObject& at = spawner->Object();
           const engine::Vec3 scale = at.GetTransform().LocalScale();
@@ -269,10 +269,12 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
             error(&at, fmt::format("unknown tag '{}' (PlayerTag)", spawner->PlayerTag));
           }
           bool templates = !spawner->Objectman.empty();
-          for (const engine::TemplateRef& t : spawner->Objectman) templates = templates && t.IsSet();
+          for (const engine::TemplateRef& t : spawner->Objectman)
+            templates = templates && t.IsSet();
           if (!templates) {
-            error(&at, "a spawner without a soldier template (or with an empty slot) creates "
-                       "nothing");
+            error(&at,
+                  "a spawner without a soldier template (or with an empty slot) creates "
+                  "nothing");
             continue;
           }
           if (spawner->MaxObject <= 0) continue;

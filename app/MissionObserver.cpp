@@ -155,9 +155,8 @@ void MissionObserver::CountKills() {
     }
   }
   for (const auto& before : live_) {
-    const bool still = std::any_of(now.begin(), now.end(), [&](const auto& e) {
-      return e.GetHandle() == before.GetHandle();
-    });
+    const bool still = std::any_of(
+        now.begin(), now.end(), [&](const auto& e) { return e.GetHandle() == before.GetHandle(); });
     if (!still) ++open_->kills;
   }
   live_ = std::move(now);
@@ -210,9 +209,13 @@ void MissionObserver::Fail(std::string message) {
   if (failure_.empty()) failure_ = std::move(message);
 }
 
-std::int32_t MissionObserver::ReadCoins() const { return Managers::PlayerData::Coin(); }
+std::int32_t MissionObserver::ReadCoins() const {
+  return Managers::PlayerData::Coin();
+}
 
-std::int32_t MissionObserver::ReadLevel() const { return Managers::PlayerData::LastPlayedLevel(); }
+std::int32_t MissionObserver::ReadLevel() const {
+  return Managers::PlayerData::LastPlayedLevel();
+}
 
 void MissionObserver::ReadVictoryCounters() {
   auto* module = world_.FindFirstObjectOfType<Veldmark::Core::UIModule>();

@@ -112,12 +112,12 @@ class MissionObserver {
 
   // Rule state.
   std::int32_t lastLevel_ = 0;
-  int unpaidWins_ = 0;              // wins whose level raise has not been seen
-  std::int32_t headMoney_ = 0;      // the victory counters last seen during play
+  int unpaidWins_ = 0;          // wins whose level raise has not been seen
+  std::int32_t headMoney_ = 0;  // the victory counters last seen during play
   std::int32_t explosionMoney_ = 0;
-  std::int64_t coinsAfterOutcome_ = 0;  // coin changes since the outcome
-  std::int32_t lastRounds_ = -1;        // the clip last frame
-  std::int32_t lastChambered_ = -1;     // the chambered round last frame
+  std::int64_t coinsAfterOutcome_ = 0;                  // coin changes since the outcome
+  std::int32_t lastRounds_ = -1;                        // the clip last frame
+  std::int32_t lastChambered_ = -1;                     // the chambered round last frame
   std::vector<engine::Ref<engine::SceneObject>> live_;  // the live list last frame
   std::string failure_;
 };
