@@ -64,8 +64,8 @@ std::string Lower(std::string_view text) {
 
 bool HasWord(const std::string& name, std::string_view word) {
   if (word == "ad") {
-    // "ad" alone or as a word start after a separator or a capital letter's
-    // lower-cased form is too loose; look for it at the start or end only.
+    // "ad" as a part of the name of its own ("AdButton", "ContinueAdButton",
+    // "Watch_Ad"), not inside another word ("Leaderboard", "Reload").
     return name.rfind("ad", 0) == 0 || (name.size() >= 2 && name.ends_with("ad")) ||
            name.find("adbutton") != std::string::npos || name.find("_ad") != std::string::npos;
   }
