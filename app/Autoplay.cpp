@@ -154,11 +154,15 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
   PrintLine(line);
   // Timings vary from run to run: standard error, not the report.
   const double n = static_cast<double>(std::max<std::uint64_t>(frames_, 1));
-  fmt::print(stderr,
-             "autoplay: {} frames, {:.1f} s of real time simulated in {:.2f} s of CPU time "
-             "({:.3f} ms per frame, {:.1f} times faster than real time)\n",
-             frames_, realSeconds, cpuSeconds, cpuSeconds * 1e3 / n,
-             cpuSeconds > 0 ? realSeconds / cpuSeconds : 0.0);
+  if (cpuSeconds >= 0) {
+    fmt::print(stderr,
+               "autoplay: {} frames, {:.1f} s of real time simulated in {:.2f} s of CPU time "
+               "({:.3f} ms per frame, {:.1f} times faster than real time)\n",
+               frames_, realSeconds, cpuSeconds, cpuSeconds * 1e3 / n,
+               cpuSeconds > 0 ? realSeconds / cpuSeconds : 0.0);
+  } else {
+    fmt::print(stderr, "autoplay: {} frames in {:.1f} s of real time\n", frames_, realSeconds);
+  }
   fmt::print(stderr,
              "autoplay: start-up: the first level in play {:.2f} s and the first cover reached "
              "{:.2f} s of wall time after the program started\n",

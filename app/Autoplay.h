@@ -57,7 +57,8 @@ class Autoplay final : public engine::WorldService {
   int ExitStatus() const { return failure_.empty() ? 0 : 1; }
   const std::string& Failure() const { return failure_; }
 
-  // Prints the summary line (once) and the fault, if any, to standard error.
+  // Prints the summary line (once), and to standard error the run's figures
+  // (`cpuSeconds` < 0: not measured, as in the window) and the fault, if any.
   void PrintSummary(double realSeconds, double cpuSeconds);
 
  private:

@@ -18,7 +18,6 @@
 #include <fmt/core.h>
 
 #include <chrono>
-#include <ctime>
 #include <thread>
 
 namespace app {
@@ -159,9 +158,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
   }
   if (autoplay != nullptr) {
-    // The process's CPU time (the renderer's threads included).
-    const double cpuSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-    autoplay->PrintSummary(world->GetTime().RealTime(), cpuSeconds);
+    // Paced in real time: the frame time below is the figure that counts.
+    autoplay->PrintSummary(world->GetTime().RealTime(), -1.0);
     const FrameStats s = ComputeFrameStats(frameMs);
     fmt::print(stderr,
                "autoplay: window frame time (work before pacing): average {:.2f} ms, p90 {:.2f} "
