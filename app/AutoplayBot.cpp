@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -55,6 +56,8 @@ constexpr float kMaxMovePerFrame = 24.0f;  // pixels
 // Real seconds the view is left alone after a shot or a new touch.
 constexpr double kSettleTime = 0.6;
 constexpr double kAfterShotTime = 0.15;  // after a shot, once the bullet camera is done
+// Seconds between the bot's look and the bullet leaving (the drop's frames).
+constexpr float kLeadLatency = 0.03f;
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -243,6 +246,20 @@ bool AutoplayBot::ScopeOpen() const {
 }
 
 engine::Vec3 AutoplayBot::HeadOf(const engine::SceneObject& soldier) const {
+  // Where the head will be when a bullet fired now arrives: a walking
+  // soldier is led by his speed times the bullet's flight.
+  const engine::Vec3 now = HeadNow(soldier);
+  const auto* agent = soldier.GetComponent<engine::NavAgent>();
+  const Weapons::Gun* gun = Weapons::Gun::gun.Get();
+  const engine::Camera* camera = ViewCamera();
+  if (agent == nullptr || gun == nullptr || camera == nullptr || !(gun->bulletForce > 0))
+    return now;
+  const float flight =
+      engine::Length(now - camera->GetTransform().Position()) / gun->bulletForce + kLeadLatency;
+  return now + agent->Velocity() * flight;
+}
+
+engine::Vec3 AutoplayBot::HeadNow(const engine::SceneObject& soldier) const {
   // The head zone's collider: an object named "...Head..." under the soldier.
   std::vector<engine::Collider*> colliders;
   soldier.GetComponentsInChildren<engine::Collider>(colliders);
@@ -371,9 +388,18 @@ constexpr float kDriftSmoothing = 0.1f;
 constexpr float kShare = 0.08f;       // of the remaining error, per frame
 constexpr int kCalibrationWait = 30;  // frames for a calibration drag to show
 constexpr float kCalibrationDrag = 60.0f;
-constexpr float kDescent = 60.0f;  // head half-widths a second
+// Units above the head's middle the aim waits at (the head's radius is
+// 0.16), and how deep below the head's top the first frame of the drop
+// should reach.
+constexpr float kHoldAbove = 0.24f;
+constexpr float kDropDepth = 0.2f;
+constexpr double kDropTime = 0.4;  // real seconds the drop is left to run
 
 }  // namespace
+
+float AutoplayBot::HoldDegrees(float distance) {
+  return std::atan2(kHoldAbove, distance) * engine::kRad2Deg;
+}
 
 engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   engine::SceneObject* soldier = PickTarget(camera);
@@ -383,12 +409,9 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   const engine::Vec3 toHead = HeadOf(*soldier) - eye.Position();
   const float distance = std::max(engine::Length(toHead), 0.1f);
   const Angles goal = AnglesOf(toHead);
-  // Come down onto the head from above: hold a little above it until level
-  // with it sideways, then lower the aim briskly, so that the head is the
-  // first thing the aim meets and the aim is well inside it by the frame
-  // the rifle fires (a slow descent would fire at the very top and miss).
+  // Wait just above the head (the drop onto it is TryDrop's), so that the
+  // head is the first thing the aim meets.
   const float headDegrees = std::atan2(0.1f, distance) * engine::kRad2Deg;
-  const float yawError = WrapDegrees(goal.yaw - view.yaw);
   const float dt = world_.GetTime().UnscaledDeltaTime();
   // While the rifle cycles (no round chambered, or cooling down) it cannot
   // fire: the aim goes straight to the middle of the head, and the shot
@@ -397,10 +420,8 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   const bool ready = gun == nullptr || (gun->AmmoIn > 0 && gun->gunState == 0);
   if (!ready) {
     above_ = 0.0f;
-  } else if (std::abs(yawError) > headDegrees * 0.6f) {
-    above_ = std::min(headDegrees * 4.0f, above_ + headDegrees * 8.0f * dt);
   } else {
-    above_ = std::max(-headDegrees * 1.5f, above_ - headDegrees * kDescent * dt);
+    above_ = std::min(HoldDegrees(distance), above_ + headDegrees * 8.0f * dt);
   }
   return {goal.yaw, goal.pitch + above_};
 }
@@ -426,6 +447,27 @@ void AutoplayBot::StartDrag(const engine::Camera& camera) {
 void AutoplayBot::Drag(engine::Vec2 pixels) {
   MoveFinger(finger_ + pixels);
   given_ = given_ + engine::Vec2{pixels.x * yawPerPixel_, pixels.y * pitchPerPixel_};
+}
+
+bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
+                          engine::Vec2 error) {
+  const Weapons::Gun* gun = Weapons::Gun::gun.Get();
+  const bool ready = gun != nullptr && gun->AmmoIn > 0 && gun->gunState == 0;
+  if (!ready || AimOnTarget(camera)) return false;
+  const float distance =
+      std::max(engine::Length(HeadOf(soldier) - camera.GetTransform().Position()), 0.1f);
+  const float unit = std::atan2(1.0f, distance) * engine::kRad2Deg;  // degrees per unit there
+  const float hold = HoldDegrees(distance);
+  if (above_ < hold * 0.99f || std::abs(error.x) > 0.05f * unit ||
+      std::abs(error.y) > 0.04f * unit) {
+    return false;
+  }
+  // The view covers about kLagPerFrame × 0.8 of a new turn in its first
+  // frame: ask for enough that this first frame already goes deep.
+  const float firstStep = (kHoldAbove - 0.16f + kDropDepth) * unit;
+  const float turn = firstStep / (kLagPerFrame * 0.8f);
+  Drag({0.0f, -turn / pitchPerPixel_});
+  return true;
 }
 
 void AutoplayBot::StepAim(const engine::Camera& camera) {
@@ -534,8 +576,18 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     return;
   }
 
+  if (now - dropSinceReal_ < kDropTime) {
+    // Dropping: only the view's own drift is cancelled.
+    Drag({-drift_.x / yawPerPixel_, -drift_.y / pitchPerPixel_});
+    return;
+  }
   const engine::Vec2 wanted = Wanted(camera);
   const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
+  if (engine::SceneObject* soldier = target_.Get();
+      soldier != nullptr && TryDrop(camera, *soldier, error)) {
+    dropSinceReal_ = now;
+    return;
+  }
   const engine::Vec2 pending = correctionGiven_ - correctionSeen_;
   const engine::Vec2 correction = (error - pending) * kShare;
   const engine::Vec2 ask = correction - drift_;

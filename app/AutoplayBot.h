@@ -69,7 +69,10 @@ class AutoplayBot {
   // --- What the bot sees -------------------------------------------------
   bool HandleScreens();  // true while a popup or the map is up
   engine::SceneObject* PickTarget(const engine::Camera& camera);
+  // Where the soldier's head will be when a bullet fired now gets there
+  // (HeadNow: where it is, the head zone's centre).
   engine::Vec3 HeadOf(const engine::SceneObject& soldier) const;
+  engine::Vec3 HeadNow(const engine::SceneObject& soldier) const;
   bool CanSee(const engine::Camera& camera, const engine::SceneObject& soldier,
               engine::Vec3 head) const;
   bool ScopeOpen() const;
@@ -87,6 +90,14 @@ class AutoplayBot {
 
   // --- Aiming -------------------------------------------------------------
   void StepAim(const engine::Camera& camera);
+  // How far above the head's middle the aim waits (degrees at `distance`).
+  static float HoldDegrees(float distance);
+  // Waiting above the head, level with it and the rifle ready: one quick
+  // drag down, so that the first frame the aim meets the head is already
+  // well inside it (the rifle fires at that first contact). `error` is the
+  // aim's error against the waiting point. True when the drop started.
+  bool TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
+               engine::Vec2 error);
   // The view angles (yaw, pitch in degrees) the bot wants: onto the
   // target's head, from above.
   engine::Vec2 Wanted(const engine::Camera& camera);
@@ -132,6 +143,7 @@ class AutoplayBot {
   // The part of `given_` meant to correct the aim, and how much of it shows.
   engine::Vec2 correctionGiven_{}, correctionSeen_{};
   float lastYaw_ = 0, lastPitch_ = 0;
+  double dropSinceReal_ = -1;  // real time the last drop started
   Rounds lastRounds_{};
 };
 
