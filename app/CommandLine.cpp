@@ -1,8 +1,8 @@
 #include "CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 namespace app {
@@ -13,7 +13,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--headless", options.headless,
                "Run without a window on the virtual clock, as fast as the CPU allows");
   cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seed", options.seed, "Seed of the game's random generator (default: from the clock)");
+  cli.add_option(
+      "--seed", options.seed,
+      "Seed of the game's random generator (default: from the clock; 1 with --autoplay)");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");
@@ -79,10 +81,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
     return 2;
   }
-  if (options.autoplay && (!options.screenshot.empty() || options.benchFrames || options.benchScene ||
-                           !options.scene.empty())) {
-    fmt::print(stderr, "sniper: --autoplay plays the game; it goes with none of --screenshot, "
-                       "--bench-frames, --bench-scene and --scene\n");
+  if (options.autoplay && (!options.screenshot.empty() || options.benchFrames ||
+                           options.benchScene || !options.scene.empty())) {
+    fmt::print(stderr,
+               "sniper: --autoplay plays the game; it goes with none of --screenshot, "
+               "--bench-frames, --bench-scene and --scene\n");
     return 2;
   }
   // A bot run is repeatable: without --seed it plays with seed 1.
