@@ -143,9 +143,9 @@ def level(name, theme, vision, bonus, soldiers, placements):
 
 
 def main():
-    for spec in LEVELS + LOOPED:
-        name = spec[0]
-        text = json.dumps(level(*spec), indent=1)
+    for design in LEVELS + LOOPED:
+        name = design[0]
+        text = json.dumps(level(*design), indent=1)
         header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             f.write(header + text + "\n")
