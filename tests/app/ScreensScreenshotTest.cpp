@@ -5,14 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "Picture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,22 +14,7 @@
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  unsigned char* pixels = nullptr;
-  ~Picture() { stbi_image_free(pixels); }
-  // (x, y) from the top left, as the picture is stored.
-  const unsigned char* At(int x, int y) const { return pixels + (y * width + x) * 4; }
-  // Pixels in the box whose colour passes `test`.
-  int Count(int x0, int y0, int x1, int y1,
-            const std::function<bool(const unsigned char*)>& test) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += test(At(x, y)) ? 1 : 0;
-    }
-    return n;
-  }
-};
+using app_testing::Picture;
 
 bool Gold(const unsigned char* c) {
   return c[0] > 200 && c[1] > 150 && c[2] < 100;
@@ -69,9 +47,7 @@ class ScreensScreenshot : public ::testing::Test {
         std::to_string(frames) + " --screenshot " + png.string() + " --data-dir " +
         (dir / "data").string() + " --no-sound 2>" + (dir / (scene + ".log")).string();
     if (std::system(command.c_str()) != 0) return false;
-    int channels = 0;
-    p.pixels = stbi_load(png.c_str(), &p.width, &p.height, &channels, 4);
-    return p.pixels != nullptr && p.width == 1280 && p.height == 720;
+    return p.Load(png) && p.width == 1280 && p.height == 720;
   }
   void SetUp() override {
     if (std::getenv("DISPLAY") == nullptr) {

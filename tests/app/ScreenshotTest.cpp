@@ -5,14 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
-#pragma GCC diagnostic pop
+#include "Picture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,12 +13,7 @@
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  unsigned char* pixels = nullptr;
-  ~Picture() { stbi_image_free(pixels); }
-  const unsigned char* At(int x, int y) const { return pixels + (y * width + x) * 4; }
-};
+using app_testing::Picture;
 
 TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   if (std::getenv("DISPLAY") == nullptr) {
@@ -41,9 +29,7 @@ TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
 
   Picture p;
-  int channels = 0;
-  p.pixels = stbi_load(png.c_str(), &p.width, &p.height, &channels, 4);
-  ASSERT_NE(p.pixels, nullptr);
+  ASSERT_TRUE(p.Load(png));
   EXPECT_EQ(p.width, 640);
   EXPECT_EQ(p.height, 360);
 
