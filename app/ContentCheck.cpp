@@ -2,9 +2,9 @@
 
 #include "ContentRules.h"
 #include "core/GameComponents.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 
 #include <fmt/core.h>
 

@@ -13,7 +13,7 @@
 #include "core/GameComponents.h"
 #include "core/GameSounds.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FakeReachability.h"

@@ -13,7 +13,7 @@
 #include "core/AppConstants.h"
 #include "core/AppSettings.h"
 #include "engine/log/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "persistence/stash/PassPhraseSetting.h"
 #include "persistence/stash/Stash.h"
 #include "persistence/stash/StashPersistentPath.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "engine/platform/IWebRequests.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 

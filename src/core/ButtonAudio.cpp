@@ -4,7 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/VibrationManager.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 

@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/ButtonAudio.h"
 #include "core/MusicSettings.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/enemies/EnemyComponents.h"
 #include "gameplay/hits/HitComponents.h"

@@ -2,7 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Behaviours {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/AppEnvironment.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"

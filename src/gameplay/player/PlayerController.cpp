@@ -3,7 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/packages/waypoints/WaypointMover.h"

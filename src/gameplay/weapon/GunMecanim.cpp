@@ -5,7 +5,7 @@
 #include "core/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "gameplay/weapon/FPSController.h"

@@ -1,6 +1,6 @@
 #include "gameplay/weapon/WeaponComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/FPSInputController.h"
 #include "gameplay/weapon/Gun.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"

@@ -9,7 +9,7 @@
 
 #include "TestHttpServer.h"
 #include "engine/log/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/ScriptedWebRequests.h"
 #include "engine/platform/WebRequests.h"
 

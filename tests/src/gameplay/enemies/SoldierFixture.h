@@ -11,7 +11,7 @@
 
 #include "core/GameComponents.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/BoxCollider.h"

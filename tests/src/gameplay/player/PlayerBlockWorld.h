@@ -14,7 +14,7 @@
 #include "core/GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"

@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/FieldTraits.h"
 
 namespace engine {
 

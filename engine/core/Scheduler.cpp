@@ -1,4 +1,4 @@
-#include "engine/routines/Scheduler.h"
+#include "engine/core/Scheduler.h"
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"

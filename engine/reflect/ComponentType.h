@@ -14,7 +14,7 @@
 //   };
 //
 //   // BoxCollider.cpp
-//   #include "engine/content/ComponentRegistry.h"
+//   #include "engine/reflect/ComponentRegistry.h"
 //   void BoxCollider::Describe(engine::ComponentType<BoxCollider>& type) {
 //     type.Inherit<Collider>();            // the base's fields and operations
 //     type.Field("size", &BoxCollider::size);
@@ -40,8 +40,8 @@
 // e.g. "OnHit") calls on every component of an object that has an operation
 // of that name.
 
-#include "engine/content/FieldTraits.h"
-#include "engine/content/OperationArgument.h"
+#include "engine/reflect/FieldTraits.h"
+#include "engine/reflect/OperationArgument.h"
 #include "engine/core/Component.h"
 
 #include <functional>
@@ -328,4 +328,4 @@ class ComponentType : public RecordType<T> {
 
 }  // namespace engine
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"

@@ -6,7 +6,7 @@
 // flat ground at height 0; at most 4097 × 4097 samples. Anything else is an error of the file, so a
 // level never loads with ground that would not draw.
 
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/FieldTraits.h"
 #include "engine/render/HeightField.h"
 
 namespace engine {

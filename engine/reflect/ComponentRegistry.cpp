@@ -1,4 +1,4 @@
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"

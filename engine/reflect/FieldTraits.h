@@ -45,7 +45,7 @@
 // with a preset (ParticleSettingsField.h) and animator controllers by name
 // (AnimatorControllerField.h).
 
-#include "engine/content/OperationArgument.h"
+#include "engine/reflect/OperationArgument.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Layers.h"

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "TempContent.h"
+#include "content/TempContent.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/navigation/NavAgent.h"

@@ -1,4 +1,4 @@
-#include "engine/content/ComponentType.h"
+#include "engine/reflect/ComponentType.h"
 
 #include "engine/core/Component.h"
 

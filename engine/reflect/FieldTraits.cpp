@@ -1,6 +1,6 @@
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/FieldTraits.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>

@@ -8,7 +8,7 @@
 // preset's (or default) values. An unknown preset name is an error of the
 // file.
 
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/FieldTraits.h"
 #include "engine/render/ParticleEffect.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
-#include "engine/content/HeightFieldField.h"
+#include "engine/render/HeightFieldField.h"
 
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace engine {
 namespace {

@@ -19,8 +19,8 @@
 // into them, so it must outlive every checked file and template made with
 // it (the ContentService owns both in that order). Main thread only.
 
-#include "engine/content/ComponentType.h"
-#include "engine/content/OperationArgument.h"
+#include "engine/reflect/ComponentType.h"
+#include "engine/reflect/OperationArgument.h"
 #include "engine/core/Component.h"
 #include "engine/core/TypeName.h"
 

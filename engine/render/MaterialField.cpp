@@ -1,8 +1,8 @@
-#include "engine/content/MaterialField.h"
+#include "engine/render/MaterialField.h"
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Material.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/navigation/NavigationComponents.h"
 #include "engine/packages/bullettime/BulletTimeComponents.h"
 #include "engine/packages/waypoints/WaypointComponents.h"

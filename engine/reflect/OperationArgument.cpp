@@ -1,4 +1,4 @@
-#include "engine/content/OperationArgument.h"
+#include "engine/reflect/OperationArgument.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/content/ParticleSettingsField.h"
+#include "engine/render/ParticleSettingsField.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/ParticlePresets.h"
 
 namespace engine {

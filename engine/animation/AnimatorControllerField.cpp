@@ -1,4 +1,4 @@
-#include "engine/content/AnimatorControllerField.h"
+#include "engine/animation/AnimatorControllerField.h"
 
 #include <nlohmann/json.hpp>
 
