@@ -1,7 +1,7 @@
 #include "ContentCheck.h"
 
 #include "ContentRules.h"
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/EngineComponents.h"

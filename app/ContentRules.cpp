@@ -25,9 +25,9 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
-#include "ui/catalogue/Catalogue.h"
-#include "ui/catalogue/ItemType.h"
-#include "ui/catalogue/WeaponItem.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 
 namespace app {
 namespace {

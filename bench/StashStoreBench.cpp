@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/AppConstants.h"
-#include "core/AppSettings.h"
+#include "startup/AppConstants.h"
+#include "startup/AppSettings.h"
 #include "engine/log/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "persistence/stash/PassPhraseSetting.h"

@@ -2,7 +2,8 @@
 """Prints the module include graph of engine/ and src/ and the includes that
 run against the floors.
 
-A module is a folder that holds sources (engine/physics, src/gameplay/level);
+A module is a folder that holds sources (engine/physics, src/persistence), or
+a group of folders that counts as one (src/gameplay and everything under it);
 files directly in engine/ or src/ form the module ".", the tree's top. The
 floors below list, from top to bottom, which modules stand on which floor: a
 file may include files of its own module and of modules on lower floors, never
@@ -37,30 +38,34 @@ FLOORS = {
     ],
     "src": [
         ["."],
-        ["startup"],
-        ["ui/screens"],
-        ["ui/screens/defeat", "ui/screens/leaderboard", "ui/screens/map",
-         "ui/screens/nointernet", "ui/screens/shop", "ui/screens/showcase",
-         "ui/screens/update", "ui/screens/victory"],
-        ["gameplay/level"],
-        ["gameplay/hits", "gameplay/route"],
-        ["gameplay/player"],
-        ["gameplay/weapon"],
-        ["gameplay/enemies"],
+        ["gameplay"],
         ["ui"],
-        ["ui/screens/topbar"],
-        ["ui/screens/common", "ui/screens/lootbox", "ui/screens/showanim",
-         "ui/screens/wincoin"],
         ["ui/framework"],
-        ["catalogue"],
+        ["audio", "startup"],
         ["persistence"],
-        ["persistence/stash", "services/ads", "services/analytics", "audio"],
+        ["catalogue"],
+        ["persistence/stash", "services/ads", "services/analytics"],
         ["core"],
     ],
 }
 
+# Folders that count as one module: their subfolders include each other
+# freely (the rooms of gameplay; the screens and the manager that opens them).
+# The first prefix that matches wins.
+GROUPS = {
+    "engine": [],
+    "src": ["gameplay", "ui/framework", "ui"],
+}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 SOURCE = (".h", ".hpp", ".cpp", ".inl")
+
+
+def module_of(tree, folder):
+    for group in GROUPS[tree]:
+        if folder == group or folder.startswith(group + "/"):
+            return group
+    return folder
 
 
 def project_include(tree, inc):
@@ -71,7 +76,7 @@ def project_include(tree, inc):
         inc = inc[len("engine/"):]
     elif not os.path.isfile(os.path.join(ROOT, tree, inc)):
         return None
-    return os.path.dirname(inc) or "."
+    return module_of(tree, os.path.dirname(inc) or ".")
 
 
 def scan(tree):
@@ -80,7 +85,7 @@ def scan(tree):
     edges = []
     base = os.path.join(ROOT, tree)
     for folder, _, files in os.walk(base):
-        module = os.path.relpath(folder, base)
+        module = module_of(tree, os.path.relpath(folder, base))
         for name in sorted(files):
             if not name.endswith(SOURCE):
                 continue

@@ -32,7 +32,7 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 namespace engine {
 class Light;

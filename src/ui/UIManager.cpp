@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ButtonAudio.h"
+#include "audio/ButtonAudio.h"
 #include "core/EngineExtensions.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"

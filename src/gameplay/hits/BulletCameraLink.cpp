@@ -1,6 +1,6 @@
 #include "gameplay/hits/BulletCameraLink.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"

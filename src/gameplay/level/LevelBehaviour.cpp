@@ -10,9 +10,9 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
-#include "ui/catalogue/ArmorItem.h"
-#include "ui/catalogue/ItemType.h"
-#include "ui/catalogue/WeaponItem.h"
+#include "catalogue/ArmorItem.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 
 namespace Behaviours {
 

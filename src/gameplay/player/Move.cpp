@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/AppEnvironment.h"
+#include "startup/AppEnvironment.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

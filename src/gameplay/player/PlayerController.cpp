@@ -1,6 +1,6 @@
 #include "gameplay/player/PlayerController.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/VibrationManager.h"
+#include "audio/VibrationManager.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"

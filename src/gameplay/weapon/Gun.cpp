@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/VibrationManager.h"
+#include "audio/VibrationManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/reflect/ComponentRegistry.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/ComponentRegistry.h"

@@ -8,7 +8,7 @@
 #include "gameplay/weapon/GunMecanim.h"
 #include "gameplay/weapon/GunRecoil.h"
 #include "gameplay/weapon/VisionController.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 void RegisterWeaponComponents(engine::ComponentRegistry& registry) {
   using Enumerations::Visions;

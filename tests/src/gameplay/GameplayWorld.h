@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/TempContent.h"
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/World.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/EngineComponents.h"

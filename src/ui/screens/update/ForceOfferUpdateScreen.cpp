@@ -1,5 +1,5 @@
 // The update popup: model, view and view model.
-#include "core/AppManager.h"
+#include "startup/AppManager.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
 #include "engine/EngineComponents.h"

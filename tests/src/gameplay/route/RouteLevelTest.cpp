@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/EngineComponents.h"
 #include "engine/core/World.h"
