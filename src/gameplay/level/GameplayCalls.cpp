@@ -11,6 +11,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "services/ads/AdControls.h"
+#include "ui/framework/ViewModel.h"
 
 namespace Managers {
 namespace {
@@ -151,3 +152,12 @@ void GameplayCalls::SetShowDistance(bool value) {
 }
 
 }  // namespace Managers
+
+namespace Veldmark::Core {
+
+// Declared in ui/framework/ViewModel.h for the screens' binding.
+void ApplyCurrentVisionLighting() {
+  Managers::GameplayCalls::ApplyVisionLighting();
+}
+
+}  // namespace Veldmark::Core
