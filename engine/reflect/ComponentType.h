@@ -41,6 +41,7 @@
 // of that name.
 
 #include "engine/reflect/FieldTraits.h"
+#include "engine/reflect/ReferenceFields.h"
 #include "engine/reflect/OperationArgument.h"
 #include "engine/core/Component.h"
 

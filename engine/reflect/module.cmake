@@ -3,4 +3,5 @@ target_sources(engine PRIVATE
   reflect/ComponentType.cpp
   reflect/FieldTraits.cpp
   reflect/OperationArgument.cpp
+  reflect/ReferenceFields.cpp
 )
