@@ -1,8 +1,8 @@
 #pragma once
 // The engine's component types, for content files. Each engine module with
 // designer-set components has one registration function (for example
-// RegisterPhysicsComponents) called from RegisterEngineComponents; the game
-// adds its own with RegisterGameComponents (src/core/GameComponents.h).
+// RegisterPhysicsComponents) called from RegisterEngineComponents; an
+// application registers its own components into the same registry.
 
 namespace engine {
 
