@@ -41,6 +41,11 @@ void TopBarView::HideHeadDistanceIndicator() {
   if (headdistanceIndicator) headdistanceIndicator->Object().SetActive(false);
 }
 
+void TopBarView::Open(engine::Callback<> onComplete) {
+  ToggleImmediate(true);
+  onComplete.Invoke();
+}
+
 bool TopBarView::HeadDistanceIndicatorShown() const {
   return headdistanceIndicator && headdistanceIndicator->Object().ActiveSelf();
 }

@@ -7,6 +7,10 @@
 // The head-shot distance label is shown with ShowHeadDistanceIndicator
 // (the shot-distance display calls it through the interface manager) and
 // hidden with HideHeadDistanceIndicator (also when a result popup opens).
+//
+// The top bar is part of the screen from the first frame, not a popup: it
+// opens at once, at full size, without the popup's growing animation (which
+// would show it small in the middle of the screen for the first frames).
 
 #include <string>
 
@@ -31,6 +35,8 @@ class TopBarView final : public Veldmark::Views::AnimatedView {
  public:
   static void Describe(engine::ComponentType<TopBarView>& type);
 
+  using AnimatedView::Open;
+
   engine::Ref<engine::SceneObject> targetLockContainer;
   engine::Ref<engine::ui::Button> moneyIndicatorShopButton;
   engine::Ref<SlidingPanel> moneyIndicatorAnimator;
@@ -48,6 +54,9 @@ class TopBarView final : public Veldmark::Views::AnimatedView {
   void ShowHeadDistanceIndicator(const std::string& text);
   void HideHeadDistanceIndicator();
   bool HeadDistanceIndicatorShown() const;
+
+ protected:
+  void Open(engine::Callback<> onComplete) override;
 };
 
 }  // namespace Views

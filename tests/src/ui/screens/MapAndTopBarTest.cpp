@@ -103,6 +103,11 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   Managers::PlayerData::SetCoin(1000);
   Managers::PlayerData::SetLastPlayedLevel(3);
   Build();
+  // At full size from the first frame (the label is 600 × 100 canvas units).
+  const auto level = Find("LevelIndicator");
+  ASSERT_TRUE(level.has_value());
+  EXPECT_NEAR(level->screenRect.width, 600.0f, 1.0f) << "on the 1920 × 1080 reference screen";
+  Run(0.4);  // the coin counter slides in
   EXPECT_EQ(TextOf("Amount"), "1,000");
   EXPECT_EQ(TextOf("LevelIndicator"), "LEVEL 4");
   TopBar().Money = 1500;
