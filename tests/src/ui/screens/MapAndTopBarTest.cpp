@@ -126,6 +126,20 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   EXPECT_EQ(TextOf("Caption"), "NIGHT VISION");
 }
 
+// The shade behind the top bar's labels is not drawn across the scope.
+TEST_F(MapAndTopBarTest, TheTopBarsShadeGivesWayToTheScope) {
+  Build();
+  EXPECT_TRUE(Shows("Shade"));
+  ui->crossHair->SetActive(true);
+  Frame();
+  EXPECT_TRUE(Shows("ScopeMask"));
+  EXPECT_FALSE(Shows("Shade"));
+  EXPECT_TRUE(Shows("LevelIndicator")) << "the labels stay";
+  ui->crossHair->SetActive(false);
+  Frame();
+  EXPECT_TRUE(Shows("Shade"));
+}
+
 TEST_F(MapAndTopBarTest, FewCartridgesTurnTheLabelRedAndShakeItLonger) {
   Build();
   auto* view = Screen<ViewModels::TopBarViewModel>()->view.Get();
