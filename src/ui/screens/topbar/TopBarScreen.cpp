@@ -129,8 +129,12 @@ void TopBarViewModel::Bind() {
   });
   Watch(model.SettingsButtonState,
         [this](bool, const bool& state) { OnSettingsButtonState(state); });
+  // The level and the cartridges belong to a mission: both go while the
+  // map shows (the cartridges would be the last mission's).
   Watch(model.LevelIndicatorVisible, [this](bool, const bool& state) {
-    if (view) Show(ObjectOf(view->levelIndicator), state);
+    if (!view) return;
+    Show(ObjectOf(view->levelIndicator), state);
+    if (view->bulletIndicator) Show(view->bulletIndicator->Object().Parent(), state);
   });
   Watch(model.RightTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
   Watch(model.LeftTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
