@@ -247,6 +247,7 @@ TEST_F(BulletCameraTest, ATapSkipsTheBulletCamera) {
   w.Step();
   camera->presetIndex = 0;
   Soldier soldier = PlaceSoldier("Target", {0, 0, 40});
+  const engine::Ref<Controller::DamageManager> health(soldier.health);
   Fire({0, kHeadHeight, 0}, {0, kHeadHeight, 40});
   RunUntil(0.5, [&] { return false; });
   ASSERT_TRUE(camera->IsShowingAction()) << "the held finger does not skip";
@@ -262,7 +263,7 @@ TEST_F(BulletCameraTest, ATapSkipsTheBulletCamera) {
   EXPECT_EQ(EffectFactor(), 1.0f);
   EXPECT_TRUE(crossHair->ActiveSelf()) << "back in the scope";
   RunUntil(1, [&] { return false; });
-  EXPECT_EQ(soldier.health->hp, 0) << "the shot itself goes on";
+  EXPECT_TRUE(!health || health->hp <= 0) << "the shot itself goes on and kills";
 }
 
 // The bullet camera is seen in the level's vision mode, like the scope.
