@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/reflect/ComponentRegistry.h"
@@ -14,6 +15,9 @@ float Canvas::ScaleFactorFor(Vec2 screen) const {
   if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f ||
       screen.y <= 0.0f) {
     return 1.0f;
+  }
+  if (screenMatchMode == ScreenMatchMode::Expand) {
+    return std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   }
   const float byWidth = std::log2(screen.x / referenceResolution.x);
   const float byHeight = std::log2(screen.y / referenceResolution.y);
@@ -47,6 +51,7 @@ void Canvas::OnDisabled() {
 
 void Canvas::Describe(ComponentType<Canvas>& type) {
   type.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("screenMatchMode", &Canvas::screenMatchMode)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("sortOrder", &Canvas::sortOrder)
       .Field("overrideSorting", &Canvas::overrideSorting);

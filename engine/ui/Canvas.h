@@ -5,6 +5,11 @@
 // the scale factor runs from screen width / reference width (match 0) to
 // screen height / reference height (match 1), interpolated logarithmically
 // in between, so a 1920x1080 layout keeps its proportions on any screen.
+// With screenMatchMode Expand the factor is instead the smaller of the two
+// ratios, so the canvas is at least the reference resolution on both axes:
+// a layout made for the reference screen fits whole on a portrait or
+// ultra-wide screen, its elements as far apart as designed, with the extra
+// room at the sides (wide) or above and below (tall).
 //
 // Root canvases draw in sortOrder (then in the order they were enabled);
 // within a canvas, parents draw before their children and siblings in
@@ -29,10 +34,13 @@ class UiRect;
 
 class Canvas final : public Component {
  public:
+  enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
   static void Describe(ComponentType<Canvas>& type);
 
   Vec2 referenceResolution{1920.0f, 1080.0f};
-  float matchWidthOrHeight = 0.5f;
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0.5f;  // MatchWidthOrHeight only
   int sortOrder = 0;
   bool overrideSorting = false;
 

@@ -40,6 +40,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.RegisterEnum<ScrollArea::Movement>(
       "ScrollMovement",
       {{"Clamped", ScrollArea::Movement::Clamped}, {"Elastic", ScrollArea::Movement::Elastic}});
+  registry.RegisterEnum<Canvas::ScreenMatchMode>(
+      "ScreenMatchMode", {{"MatchWidthOrHeight", Canvas::ScreenMatchMode::MatchWidthOrHeight},
+                          {"Expand", Canvas::ScreenMatchMode::Expand}});
   registry.RegisterEnum<VerticalLayout::Horizontal>("LayoutHorizontal",
                                                     {{"Left", VerticalLayout::Horizontal::Left},
                                                      {"Center", VerticalLayout::Horizontal::Center},

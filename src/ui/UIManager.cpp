@@ -288,7 +288,11 @@ void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
     _mapView->Object().SetActive(true);
     _mapView->Initialize(PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
   }
-  if (Models::TopBarModel* topBar = TopBar()) topBar->LevelIndicatorVisible = false;
+  if (Models::TopBarModel* topBar = TopBar()) {
+    topBar->LevelIndicatorVisible = false;
+    // The map shows the coins the player has to spend in its shop.
+    topBar->ShowMoney = true;
+  }
 }
 
 void UIManager::HideMap() {

@@ -106,6 +106,8 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void ShowShopPopup(engine::Callback<> onClosed);
   void ShowShopOnTop();
   void ShowLeaderBoard(engine::Callback<> onPopupClosed);
+  // Shows and initializes the map; the top bar hides its mission labels and
+  // slides its coins in.
   void ShowMap(engine::Callback<> onContinueClicked);
   void HideMap();
   void ShowRateUsPopup(engine::Callback<> onPopupClosed);

@@ -1,7 +1,8 @@
 // Starts the game in a window (under Xvfb on machines without a display),
 // has it write a screenshot of the renderer's showcase scene with its
 // heads-up display, and checks the picture: drawn, not blank, the expected
-// colours where the known things are.
+// colours where the known things are; and the same in full screen, where
+// the picture fills the display (Xvfb has no window manager).
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,38 @@ TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   }
   EXPECT_GT(gold, 30);
   EXPECT_GT(white, 30);
+}
+
+// Full screen without a window manager: the window covers the display and
+// the interface is laid out for it, the top bar's level text at the top.
+TEST(Screenshot, FullScreenFillsTheDisplay) {
+  if (std::getenv("DISPLAY") == nullptr) {
+    GTEST_SKIP() << "no display: run under Xvfb (xvfb-run) to test the window";
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sniper-fullscreen-test";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path png = dir / "fullscreen.png";
+  const std::string command = std::string(SNIPER_BINARY) +
+                              " --bench-scene --size 640x360 --fullscreen --frames 30" +
+                              " --screenshot " + png.string() + " --data-dir " +
+                              (dir / "data").string() + " --no-sound 2>" + (dir / "log.txt").string();
+  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
+
+  Picture p;
+  ASSERT_TRUE(p.Load(png));
+  EXPECT_EQ(p.width, 1280) << "the display's size (the test's Xvfb screen)";
+  EXPECT_EQ(p.height, 720);
+  int white = 0;
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 480; x < 800; ++x) {
+      const unsigned char* c = p.At(x, y);
+      if (c[0] > 230 && c[1] > 230 && c[2] > 230) ++white;
+    }
+  }
+  EXPECT_GT(white, 100) << "the level text at the top of the display";
+  const unsigned char* ground = p.At(640, 700);
+  EXPECT_GT(ground[1], ground[0] + 20) << "the field drawn to the bottom";
 }
 
 }  // namespace

@@ -35,9 +35,11 @@ root=obj(R,[stretch(),
     "settingsButton":C+"/SettingsButton",
     "visionButton":C+"/VisionButton",
     "visionButtonCaption":C+"/VisionButton/Caption",
-    "rightTouchLine":C+"/RightTouchLine","leftTouchLine":C+"/LeftTouchLine"}},
+    "rightTouchLine":C+"/RightTouchLine","leftTouchLine":C+"/LeftTouchLine",
+    "shade":C+"/Shade"}},
   {"type":"TopBarViewModel","fields":{"view":R}}],[content])
 write(sys.argv[1]+"/TopBar.json","""The top bar: the coin counter (sliding in from above, with its coin-shop
 button), the level, the cartridges left, the settings and vision buttons,
-the head-shot distance label and the two touch guides over a light shade.
+the head-shot distance label and the two touch guides over a light shade
+(hidden while the scope is open).
 Nothing but its buttons takes touches, so aiming drags reach the game.""",[root])

@@ -184,6 +184,13 @@ void ActionCamera::BulletTargetHit(Bullet& bullet, SceneObject* struck, Vec3 poi
   if (CameraPreset* preset = PresetForEvent()) preset->TargetHited(bullet, struck, point);
 }
 
+void ActionCamera::BulletMissed(Bullet& /*bullet*/) {
+  // An impact being shown stays on screen; anything else was waiting for
+  // a hit that will not come.
+  if (hitTarget) return;
+  if (slowMotionActive_ || viewActive_ || inAction || timeScaleTarget != 1) EndTimeEffect();
+}
+
 // --- Per-frame work ----------------------------------------------------------
 
 void ActionCamera::AfterFrame() {

@@ -32,6 +32,12 @@
 // scene reload) ends its time effect first (EndTimeEffect), so the game is
 // never left in slow motion with no one to bring it back.
 //
+// A miss: a bullet that was found heading for a target and then misses it
+// (Bullet.h) ends the camera's time effect and action at once
+// (EndTimeEffect), unless a bullet has struck a target since the action
+// began, so the camera never follows a shot into empty sky. Presets are not
+// called for a miss.
+//
 // Touch: touchDisabled is set at a bullet's first detection of a target and
 // cleared when the action ends (or at once when no action is running).
 //
@@ -136,6 +142,7 @@ class ActionCamera : public Component {
   void BulletFirstDetected(Bullet& bullet, SceneObject* found, Vec3 point);
   void BulletTargetDetected(Bullet& bullet, SceneObject* found, Vec3 point);
   void BulletTargetHit(Bullet& bullet, SceneObject* struck, Vec3 point);
+  void BulletMissed(Bullet& bullet);
 
   CallbackList<> actionStarted;
   CallbackList<> actionEnded;

@@ -109,6 +109,7 @@ void Bullet::Fire() {
   if (!self) return;
   RaycastHit ahead;
   if (FirstStrike(Ray(startPoint, direction_), detectionRange, ahead) && IsTarget(ahead)) {
+    Expect(ahead.point);
     if (ActionCamera* camera = actionCamera.Get()) {
       camera->BulletFirstDetected(*this, ahead.Object(), ahead.point);
     }
@@ -128,6 +129,7 @@ void Bullet::EachPhysicsStep() {
     RaycastHit ahead;
     if (FirstStrike(Ray(at, velocity), probeLength, ahead) && IsTarget(ahead)) {
       targetDetected_ = true;
+      Expect(ahead.point);
       if (ActionCamera* camera = actionCamera.Get()) {
         camera->BulletTargetDetected(*this, ahead.Object(), ahead.point);
       }
@@ -146,6 +148,23 @@ void Bullet::EachPhysicsStep() {
     return;
   }
   transform.SetPosition(at + step);
+  if (expectedDistance_ >= 0 && Length(at + step - startPoint) > expectedDistance_ + kMissMargin) {
+    ReportMiss();
+  }
+}
+
+void Bullet::Expect(Vec3 point) {
+  expectedDistance_ = std::fmax(expectedDistance_, Length(point - startPoint));
+}
+
+void Bullet::ReportMiss() {
+  if (expectedDistance_ < 0 || missReported_) return;
+  missReported_ = true;
+  if (ActionCamera* camera = actionCamera.Get()) camera->BulletMissed(*this);
+}
+
+void Bullet::OnDestroyed() {
+  if (IsFlying() && !GetWorld().IsQuitting()) ReportMiss();
 }
 
 void Bullet::Strike(const RaycastHit& hit) {
@@ -156,6 +175,8 @@ void Bullet::Strike(const RaycastHit& hit) {
   if (IsTarget(hit)) {
     if (ActionCamera* camera = actionCamera.Get())
       camera->BulletTargetHit(*this, struck.Get(), hit.point);
+  } else {
+    ReportMiss();
   }
   // Receivers by Ref: one's handling may destroy another, or this bullet.
   std::vector<Ref<HitReceiver>> receivers;

@@ -27,6 +27,13 @@
 //   object (camera first, so a receiver may hand the camera a new target).
 //   A stopped bullet stays where it is, inert, until its owner destroys it.
 //
+// A miss: once a probe has found a target, the bullet watches for the shot
+// going wrong (the target moved off the line, or something else was in the
+// way) and tells the camera (ActionCamera::BulletMissed), once, when it
+// flies more than kMissMargin past the point the probe found without
+// striking a target, strikes something that is not a target, or is
+// destroyed still flying.
+//
 // What a bullet strikes: solid colliders (triggers and the helper layer 2
 // are passed through) whose object carries an enabled HitReceiver and is not
 // tagged "Unhittable"; colliders without a receiver, and the bullet's own,
@@ -55,6 +62,9 @@ class Bullet : public Component {
  public:
   // Objects with this tag are never struck.
   static constexpr std::string_view kUnhittableTag = "Unhittable";
+  // Units past a probe's found point after which a bullet that has struck
+  // nothing counts as a miss (room for a target stepping back).
+  static constexpr float kMissMargin = 2.0f;
 
   static void Describe(ComponentType<Bullet>& type);
 
@@ -90,6 +100,7 @@ class Bullet : public Component {
 
  protected:
   void OnStarted() override;
+  void OnDestroyed() override;
   void EachPhysicsStep() override;
 
  private:
@@ -98,12 +109,19 @@ class Bullet : public Component {
   // strike; false when there is none.
   bool FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) const;
   void Strike(const RaycastHit& hit);
+  // Remembers how far from the start a probe found a target at `point`.
+  void Expect(Vec3 point);
+  // Tells the camera of a miss, once, if a target was expected.
+  void ReportMiss();
 
   Vec3 direction_ = Vec3::Forward();
   Vec3 wind_{};
   bool fired_ = false;
   bool flying_ = false;
   bool targetDetected_ = false;
+  // Distance from startPoint to the found target; negative while none.
+  float expectedDistance_ = -1.0f;
+  bool missReported_ = false;
 };
 
 }  // namespace engine

@@ -31,7 +31,6 @@ bool Window::Open(const WindowSettings& s) {
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (s.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (s.hidden) flags |= SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              s.width, s.height, flags);
@@ -49,7 +48,7 @@ bool Window::Open(const WindowSettings& s) {
     return false;
   }
   SDL_GL_SetSwapInterval(s.vsync ? 1 : 0);
-  fullscreen_ = s.fullscreen;
+  if (s.fullscreen) SetFullscreen(true);
   Log::Infof("[Window]: {} on {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
@@ -107,10 +106,37 @@ void Window::SwapBuffers() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-  if (window_ == nullptr) return;
-  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-    fullscreen_ = fullscreen;
+  if (window_ == nullptr || fullscreen == fullscreen_) return;
+  if (fullscreen) {
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &display) != 0) {
+      Log::Warningf("[Window]: no display size, staying in the window: {}", SDL_GetError());
+      return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    // Cover the display as a plain window first: with no window manager the
+    // full-screen request below changes nothing on screen (only a manager
+    // acts on it), while SDL would report the display's size and the picture
+    // would be drawn cropped. With a manager the request then makes it a
+    // true full-screen window.
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      Log::Warningf("[Window]: no desktop full screen ({}); the window covers the display",
+                    SDL_GetError());
+    }
+    fullscreen_ = true;
+    return;
   }
+  if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+    Log::Warningf("[Window]: cannot leave full screen: {}", SDL_GetError());
+  }
+  SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+  SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+  SDL_SetWindowBordered(window_, SDL_TRUE);
+  fullscreen_ = false;
 }
 
 int Window::Width() const {

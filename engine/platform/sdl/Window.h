@@ -46,6 +46,9 @@ class Window {
   std::vector<WindowEvent> PollEvents(const std::function<void(const SDL_Event&)>& other);
 
   void SwapBuffers();
+  // Desktop full screen (SDL_WINDOW_FULLSCREEN_DESKTOP) at the display's
+  // size, with or without a window manager; false returns to the window's
+  // size and place from before.
   void SetFullscreen(bool fullscreen);
   bool Fullscreen() const { return fullscreen_; }
   // Drawable size in pixels.
@@ -59,6 +62,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool fullscreen_ = false;
+  SDL_Rect windowed_{0, 0, 1280, 720};  // where the window was before full screen
 };
 
 // Writes RGBA8 pixels (rows top to bottom) as a PNG.

@@ -4,19 +4,11 @@
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/Bullet.h"
-#include "gameplay/hits/HitHandling.h"
-#include "ui/UIManager.h"
 
 namespace Behaviours {
 
 void AP_BulletFollowFix::Describe(engine::ComponentType<AP_BulletFollowFix>& type) {
   type.Inherit<engine::CameraPreset>();
-}
-
-void AP_BulletFollowFix::HideCrossHair() const {
-  Managers::UIManager* ui = HitHandling::Interface(GetWorld());
-  if (ui == nullptr) return;
-  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(false);
 }
 
 void AP_BulletFollowFix::Shoot(engine::Bullet& bullet) {
@@ -35,7 +27,6 @@ void AP_BulletFollowFix::FirstDetected(engine::Bullet& bullet, engine::SceneObje
                                        engine::Vec3 point) {
   engine::ActionCamera* camera = actionCamera.Get();
   if (camera != nullptr && !camera->inAction) {
-    HideCrossHair();
     camera->LookAt(&bullet.Object());
     camera->StartAction(1.25f);
     camera->SlowTime(0.05f, 1.25f);
@@ -50,7 +41,6 @@ void AP_BulletFollowFix::TargetDetected(engine::Bullet& bullet, engine::SceneObj
                                         engine::Vec3 point) {
   engine::ActionCamera* camera = actionCamera.Get();
   if (camera != nullptr && !camera->inAction) {
-    HideCrossHair();
     camera->LookAt(&bullet.Object());
     camera->follow = true;
     camera->StartAction(10);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "gameplay/hits/HitHandling.h"
@@ -28,6 +29,7 @@ void BulletCameraLink::OnEnabled() {
         engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionStarted));
     camera->slowMotionEnded.Add(
         engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionEnded));
+    camera->actionStarted.Add(engine::Callback<>::Bind(this, &BulletCameraLink::OnActionStarted));
     camera->actionEnded.Add(engine::Callback<>::Bind(this, &BulletCameraLink::OnActionEnded));
   }
   if (engine::BulletTimeEnvironment* settings = environment.Get()) {
@@ -47,6 +49,8 @@ void BulletCameraLink::OnDisabled() {
         engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionStarted));
     camera->slowMotionEnded.Remove(
         engine::Callback<>::Bind(this, &BulletCameraLink::OnSlowMotionEnded));
+    camera->actionStarted.Remove(
+        engine::Callback<>::Bind(this, &BulletCameraLink::OnActionStarted));
     camera->actionEnded.Remove(engine::Callback<>::Bind(this, &BulletCameraLink::OnActionEnded));
   }
   if (engine::BulletTimeEnvironment* settings = environment.Get()) {
@@ -73,14 +77,29 @@ void BulletCameraLink::SetSettingsButton(bool shown) {
   }
 }
 
+void BulletCameraLink::EachFrame() {
+  engine::ActionCamera* camera = actionCamera.Get();
+  if (camera == nullptr || !camera->IsShowingAction()) return;
+  const auto* input = GetWorld().GetService<engine::Input>();
+  if (input != nullptr && input->GetMouseButtonDown(0)) camera->EndTimeEffect();
+}
+
+void BulletCameraLink::OnActionStarted() {
+  ShowCrossHair(false);
+}
+
 void BulletCameraLink::OnActionEnded() {
   Controller::PlayerController* player = Controller::PlayerController::player.Get();
   if (player == nullptr || !player->isGunControl) return;
   engine::SceneObject* rig = player->fpsModObject.Get();
   if (rig == nullptr || !rig->ActiveInHierarchy()) return;
+  ShowCrossHair(true);
+}
+
+void BulletCameraLink::ShowCrossHair(bool shown) {
   Managers::UIManager* ui = HitHandling::Interface(GetWorld());
   if (ui == nullptr) return;
-  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(true);
+  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
 }
 
 void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {

@@ -7,8 +7,12 @@
 //   itself is the camera's: it eases only the time's effect factor, so a
 //   slow motion that ends while a popup has paused the game (the pause
 //   factor, GameManager's) leaves the game frozen until the popup closes.
-// - When an action ends and the player is back in the scope (gun control,
-//   first-person rig shown), the crosshair is shown again.
+// - The bullet camera has one framing, the whole screen: the crosshair (the
+//   scope ring) goes when an action starts, and comes back when the action
+//   ends with the player still in the scope (gun control, first-person rig
+//   shown).
+// - A touch-down while an action shows skips the rest of it: the camera's
+//   time effect and action end at once (ActionCamera::EndTimeEffect).
 // - Hit sounds: the kit's environment finds clips among the audio system's
 //   clips by name, and every hit-sound source is put under the audio
 //   manager's mute control.
@@ -39,13 +43,16 @@ class BulletCameraLink : public engine::Component {
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  void EachFrame() override;
 
  private:
   void OnSlowMotionStarted();
+  void OnActionStarted();
   void OnSlowMotionEnded();
   void OnActionEnded();
   void OnHitSoundStarted(engine::AudioSource& source);
   void SetSettingsButton(bool shown);
+  void ShowCrossHair(bool shown);
 
   bool settingsButtonOff_ = false;  // this link turned the settings button off
 };

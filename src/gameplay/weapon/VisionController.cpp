@@ -1,6 +1,10 @@
 #include "gameplay/weapon/VisionController.h"
 
 #include "engine/reflect/ComponentRegistry.h"
+#include "engine/core/World.h"
+#include "engine/packages/bullettime/ActionCamera.h"
+#include "engine/render/NightVisionEffect.h"
+#include "engine/render/ThermalEffect.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/InterfaceLinks.h"
@@ -45,6 +49,12 @@ void VisionController::ApplyVision(Enumerations::Visions vision) {
   for (const auto& effect : VulcanMgNight) {
     if (engine::Component* c = effect.Get())
       c->SetEnabled(vision == Enumerations::Visions::VulcanMGNight);
+  }
+  for (engine::ActionCamera* camera : GetWorld().FindObjectsOfType<engine::ActionCamera>()) {
+    if (auto* thermal = camera->GetComponent<engine::ThermalEffect>())
+      thermal->SetEnabled(vision == Enumerations::Visions::TrijiconThermal);
+    if (auto* night = camera->GetComponent<engine::NightVisionEffect>())
+      night->SetEnabled(vision == Enumerations::Visions::VulcanMGNight);
   }
 }
 

@@ -8,7 +8,10 @@
 // every LevelManager::LevelLoaded, a TrijiconThermal level switches the
 // thermal effects on, a VulcanMGNight level the night effects, and every
 // other mode switches both off (NightDefaultMode levels are only dark), so
-// the scope shows what the top bar's vision notice says. A
+// the scope shows what the top bar's vision notice says. The bullet
+// camera shows the same vision: the ThermalEffect and NightVisionEffect on
+// the object of every ActionCamera in the world are switched alike, so a
+// shot followed in a thermal level is seen in thermal too. A
 // SingletonBehaviour placed with the player. Main thread only.
 
 #include <vector>

@@ -42,6 +42,26 @@ TEST(CanvasScale, FollowsTheScreenBetweenWidthAndHeight) {
   }
 }
 
+// Expand: the smaller ratio, so the reference layout fits whole on a
+// portrait or ultra-wide screen.
+TEST(CanvasScale, ExpandFitsTheReferenceOnBothAxes) {
+  const ScaleCase cases[] = {
+      {{1920, 1080}, 0, 1.0f},   {{720, 1280}, 0, 0.375f}, {{2560, 1080}, 0, 1.0f},
+      {{1280, 720}, 0, 0.6667f}, {{3840, 2160}, 0, 2.0f},
+  };
+  for (const ScaleCase& c : cases) {
+    World world;
+    auto& ui = world.AddService(
+        std::make_unique<CanvasSystem>(world, CanvasSettings{c.screen, "", false}));
+    Canvas* canvas = world.CreateObject("Canvas")->AddComponent<Canvas>();
+    canvas->screenMatchMode = Canvas::ScreenMatchMode::Expand;
+    ui.Layout();
+    EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
+    EXPECT_GE(canvas->Rect().Size().x, 1920.0f - 0.01f);
+    EXPECT_GE(canvas->Rect().Size().y, 1080.0f - 0.01f);
+  }
+}
+
 class LayoutTest : public UiFixture {};
 
 TEST_F(LayoutTest, AnchorsPivotPositionAndSizePlaceTheRect) {

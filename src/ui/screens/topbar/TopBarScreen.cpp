@@ -1,10 +1,12 @@
 // The top bar: view and view model.
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
+#include "ui/UIManager.h"
 #include "ui/framework/DisplayFormat.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/common/UiTweens.h"
@@ -28,6 +30,7 @@ void TopBarView::Describe(engine::ComponentType<TopBarView>& type) {
   type.Field("visionButtonCaption", &TopBarView::visionButtonCaption);
   type.Field("rightTouchLine", &TopBarView::rightTouchLine);
   type.Field("leftTouchLine", &TopBarView::leftTouchLine);
+  type.Field("shade", &TopBarView::shade);
   type.Operation("HideHeadDistanceIndicator", &TopBarView::HideHeadDistanceIndicator);
 }
 
@@ -39,6 +42,20 @@ void TopBarView::ShowHeadDistanceIndicator(const std::string& text) {
 
 void TopBarView::HideHeadDistanceIndicator() {
   if (headdistanceIndicator) headdistanceIndicator->Object().SetActive(false);
+}
+
+void TopBarView::Open(engine::Callback<> onComplete) {
+  ToggleImmediate(true);
+  onComplete.Invoke();
+}
+
+void TopBarView::AfterFrame() {
+  engine::SceneObject* band = shade.Get();
+  if (band == nullptr) return;
+  const auto* ui = GetWorld().FindFirstObjectOfType<Managers::UIManager>();
+  const engine::SceneObject* crossHair = ui != nullptr ? ui->crossHair.Get() : nullptr;
+  const bool scope = crossHair != nullptr && crossHair->ActiveInHierarchy();
+  if (band->ActiveSelf() == scope) band->SetActive(!scope);
 }
 
 bool TopBarView::HeadDistanceIndicatorShown() const {
@@ -112,8 +129,12 @@ void TopBarViewModel::Bind() {
   });
   Watch(model.SettingsButtonState,
         [this](bool, const bool& state) { OnSettingsButtonState(state); });
+  // The level and the cartridges belong to a mission: both go while the
+  // map shows (the cartridges would be the last mission's).
   Watch(model.LevelIndicatorVisible, [this](bool, const bool& state) {
-    if (view) Show(ObjectOf(view->levelIndicator), state);
+    if (!view) return;
+    Show(ObjectOf(view->levelIndicator), state);
+    if (view->bulletIndicator) Show(view->bulletIndicator->Object().Parent(), state);
   });
   Watch(model.RightTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
   Watch(model.LeftTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });

@@ -9,7 +9,8 @@
 //                          red: 2 s, strength 20; vibrato 10, randomness
 //                          90, fading)
 //   Level                  "LEVEL {n}"
-//   LevelIndicatorVisible  the level label
+//   LevelIndicatorVisible  the level label and the cartridges panel (both
+//                          belong to a mission; the map hides them)
 //   ShowMoney              the coin counter's "open" (and, on subscription,
 //                          its "reset" first, so it is placed at once)
 //   SettingsButtonState    the settings button and the coin-shop button's

@@ -154,6 +154,40 @@ TEST_F(ActionCameraTest, TouchIsDisabledFromTheFirstDetectionUntilTheActionEnds)
   EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
 }
 
+// A shot found heading for a target that then misses it gives time and view
+// back at once: the target gone from its path, or the bullet removed in
+// flight. A shot that struck a target keeps its impact on screen.
+TEST_F(ActionCameraTest, AMissEndsTheActionUnlessATargetWasStruck) {
+  RecordingReceiver* soldier = Target("Soldier", {0, 0, 10});
+  Fire();
+  Frames(1);
+  ASSERT_TRUE(camera->IsShowingAction());
+  soldier->Object().GetTransform().SetPosition({10, 0, 10});  // off the line
+  const double followed = RunUntil(5, [&] { return !camera->IsShowingAction(); });
+  EXPECT_LT(followed, 1.2) << "ended before the preset's 1.25 s";
+  EXPECT_FALSE(camera->IsSlowMotion());
+  EXPECT_EQ(EffectFactor(), 1.0f);
+  EXPECT_EQ(preset->events, (std::vector<std::string>{"Shoot", "FirstDetected"}));
+
+  Target("Second", {0, 0, 300});
+  Bullet* removed = Fire();
+  Frames(1);
+  ASSERT_TRUE(camera->IsShowingAction());
+  world.Destroy(&removed->Object());
+  Frames(1);
+  EXPECT_FALSE(camera->IsShowingAction()) << "removed in flight";
+  EXPECT_EQ(EffectFactor(), 1.0f);
+
+  // Struck: the impact plays its 2 s even when a later miss is reported.
+  Target("Third", {20, 0, 30});
+  Bullet* hit = Fire({20, 0, 0});
+  ASSERT_LT(RunUntil(5, [&] { return Landed(hit); }), 5);
+  ASSERT_TRUE(camera->IsShowingAction());
+  camera->BulletMissed(*hit);
+  EXPECT_TRUE(camera->IsShowingAction());
+  EXPECT_TRUE(camera->IsSlowMotion());
+}
+
 // Ending the time effect (a restart) puts time and view back at once;
 // dropping the target (a win) leaves the action to its deadline.
 TEST_F(ActionCameraTest, EndTimeEffectAndDropTarget) {

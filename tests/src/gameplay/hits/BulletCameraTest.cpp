@@ -1,7 +1,7 @@
 // The bullet camera as the game drives it: the two presets on real kit
 // shots (slow motion, placement, field of view, the crosshair), the settings
-// button during slow motion, a slow motion that ends under a popup, and the
-// scene's camera template.
+// button during slow motion, a slow motion that ends under a popup, a shot
+// that misses, a tap that skips, and the scene's camera template.
 
 #include <gtest/gtest.h>
 
@@ -11,15 +11,19 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/EngineComponents.h"
+#include "engine/input/Input.h"
 #include "engine/log/Log.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "engine/render/Camera.h"
+#include "engine/render/NightVisionEffect.h"
+#include "engine/render/ThermalEffect.h"
 #include "gameplay/hits/AP_BulletFollowFix.h"
 #include "gameplay/hits/ApBulletFollowFix.h"
 #include "gameplay/hits/BulletCameraLink.h"
 #include "gameplay/hits/Hit_Normal.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/weapon/VisionController.h"
 #include "ui/GameplayCalls.h"
 
 namespace hits_testing {
@@ -188,6 +192,96 @@ TEST_F(BulletCameraTest, MissingMarkersAreLoggedAndTheShotStillPlays) {
   EXPECT_EQ(EffectFactor(), 0.5f);
 }
 
+// A shot seen heading for a soldier who then steps off the line is not
+// followed into the distance: as soon as the bullet is past where the
+// soldier stood, the slow motion and the action end and the scope is back.
+// Both presets, and a shot that strikes a wall instead.
+TEST_F(BulletCameraTest, AShotThatMissesIsNotFollowed) {
+  engine::SceneObject* marker = world.CreateObject("StartMarker");
+  marker->SetTag("EditorOnly");
+  for (int preset : {0, 1}) {
+    SCOPED_TRACE(preset);
+    camera->presetIndex = preset;
+    Soldier soldier = PlaceSoldier("Walker" + std::to_string(preset), {0, 0, 20});
+    engine::Bullet* bullet = Fire({0, kHeadHeight, 0}, {0, kHeadHeight, 20});
+    w.Step();
+    ASSERT_TRUE(camera->IsShowingAction()) << "seen coming at the head";
+    EXPECT_FALSE(crossHair->ActiveSelf());
+    soldier.root->GetTransform().SetPosition({3, 0, 20});  // he steps aside
+    const double followed = RunUntil(12, [&] { return !camera->IsShowingAction(); });
+    // 22 units at 20 (short follow) or 40 (long follow) units a real second
+    // or more: before either preset's own end (1.25 s, 10 s).
+    EXPECT_LT(followed, 1.2);
+    EXPECT_TRUE(bullet->IsFlying()) << "still on its way into the distance";
+    EXPECT_FALSE(camera->IsSlowMotion());
+    EXPECT_EQ(EffectFactor(), 1.0f);
+    EXPECT_TRUE(crossHair->ActiveSelf()) << "back in the scope";
+    EXPECT_EQ(soldier.health->hp, 100);
+    world.Destroy(&bullet->Object());
+    world.Destroy(soldier.root);
+    w.Step();
+  }
+
+  // Seen coming, but a wall rises in front of the soldier: the wall is no
+  // target, so there is no impact to show.
+  camera->presetIndex = 0;
+  PlaceSoldier("Behind", {0, 0, 60});
+  engine::Bullet* bullet = Fire({0, kHeadHeight, 0}, {0, kHeadHeight, 60});
+  w.Step();
+  ASSERT_TRUE(camera->IsShowingAction());
+  engine::SceneObject* wall = world.CreateObject("Wall");
+  wall->GetTransform().SetPosition({0, kHeadHeight, 30});
+  wall->AddComponent<engine::BoxCollider>()->SetSize({4, 4, 1});
+  wall->AddComponent<Behaviours::Hit_Normal>();
+  RunUntil(12, [&] { return !camera->IsShowingAction(); });
+  EXPECT_FALSE(bullet->IsFlying());
+  EXPECT_EQ(EffectFactor(), 1.0f);
+  EXPECT_FALSE(camera->IsSlowMotion());
+}
+
+// A tap while the bullet camera shows skips the rest of it; the finger that
+// was already down when the shot went does not.
+TEST_F(BulletCameraTest, ATapSkipsTheBulletCamera) {
+  auto& input = world.AddService(std::make_unique<engine::Input>());
+  input.Push(engine::InputEvent::TouchDown({640, 360}));  // the finger that fires
+  w.Step();
+  camera->presetIndex = 0;
+  Soldier soldier = PlaceSoldier("Target", {0, 0, 40});
+  const engine::Ref<Controller::DamageManager> health(soldier.health);
+  Fire({0, kHeadHeight, 0}, {0, kHeadHeight, 40});
+  RunUntil(0.5, [&] { return false; });
+  ASSERT_TRUE(camera->IsShowingAction()) << "the held finger does not skip";
+  EXPECT_TRUE(camera->IsSlowMotion());
+
+  input.Push(engine::InputEvent::TouchUp({640, 360}));
+  w.Step(2);
+  EXPECT_TRUE(camera->IsShowingAction()) << "nor does lifting it";
+  input.Push(engine::InputEvent::TouchDown({300, 200}));
+  w.Step(2);
+  EXPECT_FALSE(camera->IsShowingAction());
+  EXPECT_FALSE(camera->IsSlowMotion());
+  EXPECT_EQ(EffectFactor(), 1.0f);
+  EXPECT_TRUE(crossHair->ActiveSelf()) << "back in the scope";
+  RunUntil(1, [&] { return false; });
+  EXPECT_TRUE(!health || health->hp <= 0) << "the shot itself goes on and kills";
+}
+
+// The bullet camera is seen in the level's vision mode, like the scope.
+TEST_F(BulletCameraTest, TheBulletCameraShowsTheVisionOfTheScope) {
+  auto* thermal = camera->Object().AddComponent<engine::ThermalEffect>();
+  auto* night = camera->Object().AddComponent<engine::NightVisionEffect>();
+  auto* vision = world.CreateObject("Vision")->AddComponent<Weapons::VisionController>();
+  vision->ApplyVision(Enumerations::Visions::TrijiconThermal);
+  EXPECT_TRUE(thermal->Enabled());
+  EXPECT_FALSE(night->Enabled());
+  vision->ApplyVision(Enumerations::Visions::VulcanMGNight);
+  EXPECT_FALSE(thermal->Enabled());
+  EXPECT_TRUE(night->Enabled());
+  vision->ApplyVision(Enumerations::Visions::NightDefaultMode);
+  EXPECT_FALSE(thermal->Enabled());
+  EXPECT_FALSE(night->Enabled());
+}
+
 // The game scene's bullet camera, as the scene file includes it.
 TEST(BulletCameraTemplate, HoldsTheCameraItsPresetsTheWindAndTheDistanceDisplay) {
   struct Store {
@@ -215,6 +309,8 @@ TEST(BulletCameraTemplate, HoldsTheCameraItsPresetsTheWindAndTheDistanceDisplay)
     EXPECT_EQ(preset->actionCamera.Get(), camera);
   }
   EXPECT_FALSE(camera->View()->Enabled()) << "shown only during an action";
+  EXPECT_NE(camera->GetComponent<engine::ThermalEffect>(), nullptr) << "the vision modes";
+  EXPECT_NE(camera->GetComponent<engine::NightVisionEffect>(), nullptr);
   EXPECT_NE(engine::BulletTimeEnvironment::Find(world), nullptr);
   EXPECT_NE(camera->GetComponent<Behaviours::BulletCameraLink>(), nullptr);
   ASSERT_TRUE(Managers::DistanceGUIManager::distanceGUI);

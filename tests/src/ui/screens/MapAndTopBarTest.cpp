@@ -37,7 +37,11 @@ class MapAndTopBarTest : public MissionScreensFixture {
 };
 
 TEST_F(MapAndTopBarTest, TheFirstPageLightsTheTrailToTheNextLevel) {
+  Managers::PlayerData::SetCoin(1000);
   Build();
+  // After a mission: the victory's continue has slid the coins out.
+  TopBar().ShowMoney = false;
+  Run(0.5);
   ShowMap(3);
   for (int pin = 1; pin <= 10; ++pin) {
     EXPECT_EQ(Map().trailPoints[pin - 1].pinView->PinText(), std::to_string(pin));
@@ -62,6 +66,9 @@ TEST_F(MapAndTopBarTest, TheFirstPageLightsTheTrailToTheNextLevel) {
   EXPECT_FALSE(Shows("LeaderBoardButton"));
   EXPECT_FALSE(Shows("DailyRewardButton"));
   EXPECT_FALSE(Shows("LevelIndicator")) << "the top bar's level hides over the map";
+  EXPECT_FALSE(Shows("BulletIndicator")) << "and the last mission's cartridges";
+  EXPECT_FALSE(Shows("Bullets"));
+  EXPECT_EQ(TextOf("Amount"), "1,000") << "the coins show";
   auto* pin4 = Map().trailPoints[3].pinView.Get();
   const float centre = pin4->GetComponent<engine::ui::UiRect>()->ScreenRect().Center().y;
   EXPECT_GT(centre, 300.0f) << "the map is scrolled to the next pin";
@@ -82,6 +89,10 @@ TEST_F(MapAndTopBarTest, TheMapContinuesOnceHoweverOftenItIsTapped) {
   Run(2.5);
   ASSERT_TRUE(Tap("PlayButton"));
   EXPECT_EQ(continued, 2);
+  ui->HideMap();
+  Frame();
+  EXPECT_TRUE(Shows("LevelIndicator")) << "back in a mission";
+  EXPECT_TRUE(Shows("BulletIndicator"));
 }
 
 TEST_F(MapAndTopBarTest, ALaterPageStartsFromTheLoopBackPin) {
@@ -103,6 +114,11 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   Managers::PlayerData::SetCoin(1000);
   Managers::PlayerData::SetLastPlayedLevel(3);
   Build();
+  // At full size from the first frame (the label is 600 × 100 canvas units).
+  const auto level = Find("LevelIndicator");
+  ASSERT_TRUE(level.has_value());
+  EXPECT_NEAR(level->screenRect.width, 600.0f, 1.0f) << "on the 1920 × 1080 reference screen";
+  Run(0.4);  // the coin counter slides in
   EXPECT_EQ(TextOf("Amount"), "1,000");
   EXPECT_EQ(TextOf("LevelIndicator"), "LEVEL 4");
   TopBar().Money = 1500;
@@ -119,6 +135,20 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   TopBar().VisionText = "NIGHT VISION";
   Frame();
   EXPECT_EQ(TextOf("Caption"), "NIGHT VISION");
+}
+
+// The shade behind the top bar's labels is not drawn across the scope.
+TEST_F(MapAndTopBarTest, TheTopBarsShadeGivesWayToTheScope) {
+  Build();
+  EXPECT_TRUE(Shows("Shade"));
+  ui->crossHair->SetActive(true);
+  Frame();
+  EXPECT_TRUE(Shows("ScopeMask"));
+  EXPECT_FALSE(Shows("Shade"));
+  EXPECT_TRUE(Shows("LevelIndicator")) << "the labels stay";
+  ui->crossHair->SetActive(false);
+  Frame();
+  EXPECT_TRUE(Shows("Shade"));
 }
 
 TEST_F(MapAndTopBarTest, FewCartridgesTurnTheLabelRedAndShakeItLonger) {
