@@ -1,12 +1,16 @@
 #include "gameplay/player/PlayerController.h"
 
+#include <cmath>
+
 #include "core/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/packages/waypoints/WaypointMover.h"
+#include "engine/render/Camera.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -15,6 +19,7 @@
 #include "gameplay/player/CameraFollow.h"
 #include "gameplay/player/InterfaceLinks.h"
 #include "gameplay/route/PathController.h"
+#include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 
 namespace Controller {
@@ -199,6 +204,32 @@ void PlayerController::SetFollowCamera(engine::Vec3 offset, float smoothTime) {
   follow->SmoothTime = smoothTime;
 }
 
+engine::Vec3 PlayerController::BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group,
+                                                  engine::Vec3 offset, float fieldOfView) {
+  // Screen fractions to tangents of the view angle: a point at fraction f
+  // of half the height lies at tan(angle) = f × tan(half the view angle).
+  const float halfTan = std::tan(0.5f * fieldOfView * engine::kDeg2Rad);
+  const float radius = kOpenGroupRadius * halfTan;
+  const float above = kOpenGroupAbove * halfTan;
+  // Where the group lies in the opened view, as tangents across and up; an
+  // offset small against the distance moves it about in proportion, so a
+  // few rounds of scaling settle it.
+  for (int round = 0; round < 4; ++round) {
+    const engine::Quat look = engine::Quat::LookRotation(group + offset - eye);
+    const engine::Vec3 seen = engine::Inverse(look) * (group - eye);
+    if (seen.z <= 0.0f) return {};
+    const float across = seen.x / seen.z;
+    const float up = seen.y / seen.z;
+    float scale = 1.0f;
+    const float off = std::sqrt(across * across + up * up);
+    if (off > radius) scale = radius / off;
+    if (up * scale > above) scale = above / up;
+    if (scale > 0.999f) break;
+    offset = offset * (scale * 0.995f);
+  }
+  return offset;
+}
+
 // --- Routines -----------------------------------------------------------------
 
 engine::Routine PlayerController::FPSOpen() {
@@ -214,7 +245,14 @@ engine::Routine PlayerController::FPSOpen() {
   const auto b = static_cast<float>(random.Range(-3, 5));
   engine::SceneObject* rig = fpsModObject.Get();
   if (const engine::SceneObject* target = lookTarget.Get(); rig != nullptr && target != nullptr) {
-    rig->GetTransform().LookAt(target->GetTransform().Position() + engine::Vec3{a, b, 0.0f});
+    engine::Transform& turned = rig->GetTransform();
+    auto* aim = rig->GetComponent<Weapons::FPSController>();
+    const engine::Camera* scope = aim != nullptr ? aim->FPSCamera.Get() : nullptr;
+    const engine::Vec3 group = target->GetTransform().Position();
+    const engine::Vec3 offset = BoundOpeningOffset(
+        turned.Position(), group, {a, b, 0.0f}, scope != nullptr ? scope->fieldOfView : 60.0f);
+    turned.LookAt(group + offset);
+    if (aim != nullptr) aim->AimFromRig();
   } else {
     Extensions::EngineExtensions::LogWarning(
         *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");

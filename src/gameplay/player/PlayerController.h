@@ -76,6 +76,20 @@ class PlayerController : public engine::Component {
   static constexpr float kCameraMoveTime = 0.25f;  // game seconds
   // The interface's own layer.
   static constexpr int kInterfaceLayer = 5;
+  // Where the open group may lie when the scope opens, as fractions of half
+  // the screen's height from its centre: within half the lens (the scope
+  // picture's hole has a radius of 0.92 of half the height), and above the
+  // centre at most half the way to the top bar's shade band (whose lower
+  // edge is 0.685 of half the height above the centre; 1920x1080 layout).
+  static constexpr float kOpenGroupRadius = 0.46f;
+  static constexpr float kOpenGroupAbove = 0.34f;
+
+  // The random offset (a, b, 0) of the scope's opening, made smaller where
+  // needed so that, seen from `eye` looking at `group` + offset through a
+  // camera of vertical view angle `fieldOfView` (degrees), the group lies
+  // where kOpenGroupRadius and kOpenGroupAbove allow.
+  static engine::Vec3 BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group,
+                                         engine::Vec3 offset, float fieldOfView);
 
   // Stop at a cover (the cover's values). camPos and currentSpeed are unused.
   void CoverStopAnim(float pauseTime, engine::Vec3 camPos, const std::string& stopAnim,
