@@ -249,10 +249,23 @@ engine::Routine PlayerController::FPSOpen() {
     auto* aim = rig->GetComponent<Weapons::FPSController>();
     const engine::Camera* scope = aim != nullptr ? aim->FPSCamera.Get() : nullptr;
     const engine::Vec3 group = target->GetTransform().Position();
-    const engine::Vec3 offset = BoundOpeningOffset(
-        turned.Position(), group, {a, b, 0.0f}, scope != nullptr ? scope->fieldOfView : 60.0f);
+    const float fieldOfView = scope != nullptr ? scope->fieldOfView : 60.0f;
+    engine::Vec3 offset = BoundOpeningOffset(turned.Position(), group, {a, b, 0.0f}, fieldOfView);
     turned.LookAt(group + offset);
     if (aim != nullptr) aim->AimFromRig();
+    // Not on it: while the crosshair would open on a soldier (where the
+    // finger still down, or the next touch, would fire at once), the opening
+    // moves up above him, within the bound.
+    Weapons::Gun* rifle = Weapons::Gun::gun.Get();
+    const float lift = engine::Distance(turned.Position(), group) * kOpenGroupRadius *
+                       std::tan(0.5f * fieldOfView * engine::kDeg2Rad) / 4.0f;
+    for (int nudge = 0; rifle != nullptr && nudge < 4; ++nudge) {
+      rifle->CastAimRay();
+      if (!rifle->shootRayControl) break;
+      offset = BoundOpeningOffset(turned.Position(), group, offset + engine::Vec3{0, lift, 0},
+                                  fieldOfView);
+      turned.LookAt(group + offset);
+    }
   } else {
     Extensions::EngineExtensions::LogWarning(
         *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");

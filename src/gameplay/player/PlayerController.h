@@ -11,8 +11,11 @@
 // layer) starts FPSOpen() when the player has gun control, the rig is
 // hidden and the open group has live soldiers. FPSOpen swings the follow
 // camera over the shoulder, and 0.25 s later hides the character, turns the
-// rig toward the group (a random few units off it), shows the rig and the
-// crosshair and switches the soldiers' outlines on (not on bonus levels).
+// rig toward the group (a random few units off it, bounded so the group
+// opens inside the scope's lens and clear of the top bar, and raised above
+// a soldier the crosshair would open on), puts the aim on the rig's new
+// orientation (FPSController::AimFromRig), shows the rig and the crosshair
+// and switches the soldiers' outlines on (not on bonus levels).
 //
 // States: running (MoveForwardFront), at cover (CoverStopAnim), scope open
 // (FPSOpen), group cleared (OpenTps), defeated (DeadTps), bonus shown
