@@ -302,22 +302,29 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   const engine::Ref<engine::SceneObject> aimed = soldier;
   Down(Centre() + engine::Vec2{0, -250});
   StepSeconds(0.3);
-  // Above the head first: correct until the crosshair waits half a degree
-  // over it, then come down slowly onto it, following it sideways.
-  for (int round = 0; round < 6; ++round) {
+  // Above the head first: follow the point 0.3 m over it until the
+  // crosshair waits there, then come down onto the head with one quick
+  // drag, so that the first frame the crosshair meets the head (when the
+  // rifle fires) is already inside it, not on its edge.
+  const float distance =
+      engine::Length(HeadNow(*soldier) - Scope().GetTransform().Position());
+  const float hold = std::atan2(0.3f, distance) * engine::kRad2Deg;
+  auto errorFrom = [&](float above) {
     const Angles to = AnglesOf(AimPoint(*soldier) - Scope().GetTransform().Position());
     const Angles view = View();
-    const engine::Vec2 error{Wrap(to.yaw - view.yaw), to.pitch + 0.5f - view.pitch};
-    if (std::abs(error.x) < 0.03f && std::abs(error.y) < 0.03f) break;
-    Drag(error / kDegreesPerPixel, 20, 0.4);
+    return engine::Vec2{Wrap(to.yaw - view.yaw), to.pitch + above - view.pitch};
+  };
+  Drag(errorFrom(hold) / kDegreesPerPixel, 20, 0.4);
+  int steady = 0;
+  for (int frame = 0; frame < 1200 && steady < 30; ++frame) {
+    const engine::Vec2 error = errorFrom(hold);
+    MoveBy(error / kDegreesPerPixel * 0.08f);
+    steady = std::abs(error.x) < 0.02f && std::abs(error.y) < 0.02f ? steady + 1 : 0;
   }
-  bool fired = false;
-  for (int frame = 0; frame < 1200 && !fired; ++frame) {
-    const Angles to = AnglesOf(AimPoint(*soldier) - Scope().GetTransform().Position());
-    const float across = Wrap(to.yaw - View().yaw) / kDegreesPerPixel;
-    MoveBy({std::clamp(across * 0.1f, -2.0f, 2.0f), -0.25f});
-    fired = gun->AmmoIn == 0;
-  }
+  ASSERT_EQ(steady, 30) << "the crosshair waits over the head";
+  // The view covers about a fifteenth of a new turn in its first frame.
+  MoveBy({0, -hold * 15.0f / kDegreesPerPixel});
+  const bool fired = StepUntil([&] { return gun->AmmoIn == 0; }, 0.5);
   ASSERT_TRUE(fired) << "the rifle fires once the crosshair is on the head";
   // The held finger stays down through the shot's bullet camera.
   EXPECT_TRUE(StepUntil(

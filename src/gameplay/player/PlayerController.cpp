@@ -1,5 +1,6 @@
 #include "gameplay/player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/AudioManager.h"
@@ -211,23 +212,32 @@ engine::Vec3 PlayerController::BoundOpeningOffset(engine::Vec3 eye, engine::Vec3
   const float halfTan = std::tan(0.5f * fieldOfView * engine::kDeg2Rad);
   const float radius = kOpenGroupRadius * halfTan;
   const float above = kOpenGroupAbove * halfTan;
-  // Where the group lies in the opened view, as tangents across and up; an
-  // offset small against the distance moves it about in proportion, so a
-  // few rounds of scaling settle it.
-  for (int round = 0; round < 4; ++round) {
-    const engine::Quat look = engine::Quat::LookRotation(group + offset - eye);
-    const engine::Vec3 seen = engine::Inverse(look) * (group - eye);
-    if (seen.z <= 0.0f) return {};
-    const float across = seen.x / seen.z;
-    const float up = seen.y / seen.z;
-    float scale = 1.0f;
-    const float off = std::sqrt(across * across + up * up);
-    if (off > radius) scale = radius / off;
-    if (up * scale > above) scale = above / up;
-    if (scale > 0.999f) break;
-    offset = offset * (scale * 0.995f);
+  // Whether, the view opened on `middle` + `tried`, the group's point and a
+  // standing soldier's head lie where the bounds allow (as tangents across
+  // and up in that view).
+  const engine::Vec3 middle = group + engine::Vec3{0, 0.5f * kStandingHeadHeight, 0};
+  auto fits = [&](engine::Vec3 tried) {
+    const engine::Quat look = engine::Quat::LookRotation(middle + tried - eye);
+    for (const engine::Vec3 point : {group, group + engine::Vec3{0, kStandingHeadHeight, 0}}) {
+      const engine::Vec3 seen = engine::Inverse(look) * (point - eye);
+      if (seen.z <= 0.0f) return false;
+      const float across = seen.x / seen.z;
+      const float up = seen.y / seen.z;
+      if (across * across + up * up > radius * radius || up > above) return false;
+    }
+    return true;
+  };
+  if (fits(offset)) return offset;
+  if (!fits({})) return {};  // too near for any offset: on the middle
+  // The allowed part of the segment from no offset to the drawn one is one
+  // stretch from its start (the allowed region is convex): its end, halved
+  // down to a hundredth of a percent.
+  float allowed = 0.0f, refused = 1.0f;
+  for (int round = 0; round < 14; ++round) {
+    const float tried = 0.5f * (allowed + refused);
+    (fits(offset * tried) ? allowed : refused) = tried;
   }
-  return offset;
+  return offset * allowed;
 }
 
 // --- Routines -----------------------------------------------------------------
@@ -250,8 +260,9 @@ engine::Routine PlayerController::FPSOpen() {
     const engine::Camera* scope = aim != nullptr ? aim->FPSCamera.Get() : nullptr;
     const engine::Vec3 group = target->GetTransform().Position();
     const float fieldOfView = scope != nullptr ? scope->fieldOfView : 60.0f;
+    const engine::Vec3 middle = group + engine::Vec3{0, 0.5f * kStandingHeadHeight, 0};
     engine::Vec3 offset = BoundOpeningOffset(turned.Position(), group, {a, b, 0.0f}, fieldOfView);
-    turned.LookAt(group + offset);
+    turned.LookAt(middle + offset);
     if (aim != nullptr) aim->AimFromRig();
     // Not on it: while the crosshair would open on a soldier (where the
     // finger still down, or the next touch, would fire at once), the opening
@@ -264,7 +275,7 @@ engine::Routine PlayerController::FPSOpen() {
       if (!rifle->shootRayControl) break;
       offset = BoundOpeningOffset(turned.Position(), group, offset + engine::Vec3{0, lift, 0},
                                   fieldOfView);
-      turned.LookAt(group + offset);
+      turned.LookAt(middle + offset);
     }
   } else {
     Extensions::EngineExtensions::LogWarning(

@@ -84,13 +84,18 @@ class PlayerController : public engine::Component {
   // picture's hole has a radius of 0.92 of half the height), and above the
   // centre at most half the way to the top bar's shade band (whose lower
   // edge is 0.685 of half the height above the centre; 1920x1080 layout).
+  // Both hold for the group's point and for the head of a soldier standing
+  // on it, kStandingHeadHeight above.
   static constexpr float kOpenGroupRadius = 0.46f;
   static constexpr float kOpenGroupAbove = 0.34f;
+  static constexpr float kStandingHeadHeight = 1.7f;
 
-  // The random offset (a, b, 0) of the scope's opening, made smaller where
-  // needed so that, seen from `eye` looking at `group` + offset through a
-  // camera of vertical view angle `fieldOfView` (degrees), the group lies
-  // where kOpenGroupRadius and kOpenGroupAbove allow.
+  // The random offset (a, b, 0) of the scope's opening from the middle of a
+  // soldier standing on the group's point (kStandingHeadHeight / 2 above
+  // it), made smaller where needed so that, seen from `eye` looking at that
+  // middle + offset through a camera of vertical view angle `fieldOfView`
+  // (degrees), the group lies where kOpenGroupRadius and kOpenGroupAbove
+  // allow.
   static engine::Vec3 BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group,
                                          engine::Vec3 offset, float fieldOfView);
 

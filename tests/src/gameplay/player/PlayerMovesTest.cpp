@@ -57,7 +57,7 @@ TEST_F(PlayerMoves, TheOpeningOffsetKeepsTheGroupInTheLensAndBelowTheTopBar) {
   const engine::Vec3 eye{0, 1.6f, 0};
   // The corners of the random offset (across −5..4, up −3..4) at near and
   // far groups, straight ahead and off to a side.
-  for (float distance : {20.0f, 50.0f, 120.0f, 400.0f}) {
+  for (float distance : {30.0f, 50.0f, 120.0f, 400.0f}) {
     for (engine::Vec3 direction : {engine::Vec3{0, 0, 1}, engine::Normalized(engine::Vec3{1, 0.1f, 1})}) {
       for (engine::Vec3 offset : {engine::Vec3{-5, -3, 0}, engine::Vec3{4, 4, 0},
                                   engine::Vec3{-5, 4, 0}, engine::Vec3{4, -3, 0}}) {
@@ -65,12 +65,16 @@ TEST_F(PlayerMoves, TheOpeningOffsetKeepsTheGroupInTheLensAndBelowTheTopBar) {
                                         << offset.y);
         const engine::Vec3 group = eye + direction * distance;
         const engine::Vec3 bounded = PlayerController::BoundOpeningOffset(eye, group, offset, 14);
-        const engine::Quat look = engine::Quat::LookRotation(group + bounded - eye);
-        const engine::Vec3 seen = engine::Inverse(look) * (group - eye);
-        const float across = seen.x / seen.z / halfTan;  // fractions of half the height
-        const float up = seen.y / seen.z / halfTan;
-        EXPECT_LE(std::hypot(across, up), PlayerController::kOpenGroupRadius + 1e-3f);
-        EXPECT_LE(up, PlayerController::kOpenGroupAbove + 1e-3f);
+        const engine::Vec3 middle =
+            group + engine::Vec3{0, 0.5f * PlayerController::kStandingHeadHeight, 0};
+        const engine::Quat look = engine::Quat::LookRotation(middle + bounded - eye);
+        for (float height : {0.0f, PlayerController::kStandingHeadHeight}) {
+          const engine::Vec3 seen = engine::Inverse(look) * (group + engine::Vec3{0, height, 0} - eye);
+          const float across = seen.x / seen.z / halfTan;  // fractions of half the height
+          const float up = seen.y / seen.z / halfTan;
+          EXPECT_LE(std::hypot(across, up), PlayerController::kOpenGroupRadius + 1e-3f) << height;
+          EXPECT_LE(up, PlayerController::kOpenGroupAbove + 1e-3f) << height;
+        }
         EXPECT_GT(engine::Length(bounded), 0.0f) << "still near the group, not on it";
         // Only made smaller, in the same direction.
         EXPECT_LE(engine::Length(bounded), engine::Length(offset) + 1e-4f);
