@@ -61,10 +61,10 @@ class AutoplayBot {
 
  private:
   enum class Aim {
-    Idle,         // no finger down
-    Opening,      // touched to open the scope; waiting for it
-    Settling,     // the view is moving on its own (scope opening, kick, bullet camera)
-    Tracking,     // dragging the view onto a head
+    Idle,      // no finger down
+    Opening,   // touched to open the scope; waiting for it
+    Settling,  // the view is moving on its own (scope opening, kick, bullet camera)
+    Tracking,  // dragging the view onto a head
   };
 
   // --- What the bot sees -------------------------------------------------

@@ -174,7 +174,8 @@ class PersonAim : public ::testing::TestWithParam<int> {
     const engine::Vec3 eye = Scope().GetTransform().Position();
     const Angles view = View();
     for (int i = 0; i <= 100; ++i) {
-      const engine::Vec2 at = (after + pixels * (static_cast<float>(i) / 100.0f)) * kDegreesPerPixel;
+      const engine::Vec2 at =
+          (after + pixels * (static_cast<float>(i) / 100.0f)) * kDegreesPerPixel;
       const float yaw = (view.yaw + at.x) * engine::kDeg2Rad;
       const float pitch = (view.pitch + at.y) * engine::kDeg2Rad;
       const engine::Vec3 direction{std::sin(yaw) * std::cos(pitch), std::sin(pitch),
@@ -205,7 +206,8 @@ class PersonAim : public ::testing::TestWithParam<int> {
     const auto* agent = soldier.GetComponent<engine::NavAgent>();
     const Weapons::Gun* gun = Weapons::Gun::gun.Get();
     if (agent == nullptr || gun == nullptr || !(gun->bulletForce > 0)) return head;
-    const float flight = engine::Length(head - Scope().GetTransform().Position()) / gun->bulletForce;
+    const float flight =
+        engine::Length(head - Scope().GetTransform().Position()) / gun->bulletForce;
     return head + agent->Velocity() * flight;
   }
   // The live soldier nearest the crosshair.
@@ -283,8 +285,8 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
     bool invert;
   };
   for (Case c : {Case{1.0f, false}, Case{2.0f, true}, Case{0.5f, false}}) {
-    SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << ", inverted "
-                                    << c.invert);
+    SCOPED_TRACE(testing::Message()
+                 << "sensitivity " << c.sensitivity << ", inverted " << c.invert);
     const Angles turn = TurnFor(c.sensitivity, c.invert);
     const float expected = 100 * kDegreesPerPixel * c.sensitivity;
     EXPECT_NEAR(turn.yaw, expected, 0.2f);
@@ -306,8 +308,7 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // crosshair waits there, then come down onto the head with one quick
   // drag, so that the first frame the crosshair meets the head (when the
   // rifle fires) is already inside it, not on its edge.
-  const float distance =
-      engine::Length(HeadNow(*soldier) - Scope().GetTransform().Position());
+  const float distance = engine::Length(HeadNow(*soldier) - Scope().GetTransform().Position());
   const float hold = std::atan2(0.3f, distance) * engine::kRad2Deg;
   auto errorFrom = [&](float above) {
     const Angles to = AnglesOf(AimPoint(*soldier) - Scope().GetTransform().Position());

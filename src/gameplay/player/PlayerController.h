@@ -96,8 +96,8 @@ class PlayerController : public engine::Component {
   // middle + offset through a camera of vertical view angle `fieldOfView`
   // (degrees), the group lies where kOpenGroupRadius and kOpenGroupAbove
   // allow.
-  static engine::Vec3 BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group,
-                                         engine::Vec3 offset, float fieldOfView);
+  static engine::Vec3 BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group, engine::Vec3 offset,
+                                         float fieldOfView);
 
   // Stop at a cover (the cover's values). camPos and currentSpeed are unused.
   void CoverStopAnim(float pauseTime, engine::Vec3 camPos, const std::string& stopAnim,

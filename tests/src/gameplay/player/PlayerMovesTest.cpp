@@ -58,18 +58,20 @@ TEST_F(PlayerMoves, TheOpeningOffsetKeepsTheGroupInTheLensAndBelowTheTopBar) {
   // The corners of the random offset (across −5..4, up −3..4) at near and
   // far groups, straight ahead and off to a side.
   for (float distance : {30.0f, 50.0f, 120.0f, 400.0f}) {
-    for (engine::Vec3 direction : {engine::Vec3{0, 0, 1}, engine::Normalized(engine::Vec3{1, 0.1f, 1})}) {
+    for (engine::Vec3 direction :
+         {engine::Vec3{0, 0, 1}, engine::Normalized(engine::Vec3{1, 0.1f, 1})}) {
       for (engine::Vec3 offset : {engine::Vec3{-5, -3, 0}, engine::Vec3{4, 4, 0},
                                   engine::Vec3{-5, 4, 0}, engine::Vec3{4, -3, 0}}) {
-        SCOPED_TRACE(testing::Message() << distance << " m, offset " << offset.x << ", "
-                                        << offset.y);
+        SCOPED_TRACE(testing::Message()
+                     << distance << " m, offset " << offset.x << ", " << offset.y);
         const engine::Vec3 group = eye + direction * distance;
         const engine::Vec3 bounded = PlayerController::BoundOpeningOffset(eye, group, offset, 14);
         const engine::Vec3 middle =
             group + engine::Vec3{0, 0.5f * PlayerController::kStandingHeadHeight, 0};
         const engine::Quat look = engine::Quat::LookRotation(middle + bounded - eye);
         for (float height : {0.0f, PlayerController::kStandingHeadHeight}) {
-          const engine::Vec3 seen = engine::Inverse(look) * (group + engine::Vec3{0, height, 0} - eye);
+          const engine::Vec3 seen =
+              engine::Inverse(look) * (group + engine::Vec3{0, height, 0} - eye);
           const float across = seen.x / seen.z / halfTan;  // fractions of half the height
           const float up = seen.y / seen.z / halfTan;
           EXPECT_LE(std::hypot(across, up), PlayerController::kOpenGroupRadius + 1e-3f) << height;

@@ -129,10 +129,10 @@ TEST_F(Aim, TheAimSettingsScaleTheDragAndFlipItsVerticalSign) {
     bool invert;
     engine::Vec2 turn;  // degrees for 100 pixels right and 100 up
   };
-  for (Case c : {Case{1.0f, false, {5, 5}}, Case{2.0f, false, {10, 10}},
-                 Case{0.5f, true, {2.5f, -2.5f}}}) {
-    SCOPED_TRACE(testing::Message() << "sensitivity " << c.sensitivity << ", inverted "
-                                    << c.invert);
+  for (Case c :
+       {Case{1.0f, false, {5, 5}}, Case{2.0f, false, {10, 10}}, Case{0.5f, true, {2.5f, -2.5f}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "sensitivity " << c.sensitivity << ", inverted " << c.invert);
     PlayerData::SetAimSensitivity(c.sensitivity);
     PlayerData::SetAimInvertY(c.invert);
     aim->AimFromRig();
