@@ -1,10 +1,10 @@
 #include "ContentCheck.h"
 
 #include "ContentRules.h"
-#include "core/GameComponents.h"
-#include "engine/content/ComponentRegistry.h"
+#include "GameComponents.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 
 #include <fmt/core.h>
 

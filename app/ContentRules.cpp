@@ -1,13 +1,14 @@
 #include "ContentRules.h"
 
-// Sections: tags; the default rifle; levels (route, groups, spawners,
-// soldiers, the shot budget).
+// Sections: tags; the default rifle; levels, in passes (route, groups,
+// spawners, soldiers, the shot budget).
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,9 +26,9 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
-#include "ui/catalogue/Catalogue.h"
-#include "ui/catalogue/ItemType.h"
-#include "ui/catalogue/WeaponItem.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 
 namespace app {
 namespace {
@@ -173,6 +174,146 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
 }
 
 // --- Levels --------------------------------------------------------------
+//
+// Each level template is copied into the scratch world and checked in passes:
+// its route, then its groups (each spawner on its own), then the shot budget.
+
+namespace {
+
+// Reports a problem at an object of the level being checked.
+using LevelError = std::function<void(const engine::SceneObject* at, std::string problem)>;
+
+// The route: covers for every waypoint but the last, and a plain one. Returns
+// the first route's waypoints, the covers the groups are faced from.
+std::vector<engine::SceneObject*> CheckRoute(engine::SceneObject* root, engine::World& scratch,
+                                             const LevelError& error) {
+  std::vector<engine::SceneObject*> waypoints;
+  const auto routes = All<Behaviours::WPController>(*root);
+  if (routes.empty()) error(root, "no route (a WPController with its waypoint path)");
+  for (Behaviours::WPController* route : routes) {
+    const auto* path = route->Object().GetComponent<engine::WaypointPath>();
+    if (path == nullptr) {
+      error(&route->Object(), "the route has no waypoint path beside it");
+      continue;
+    }
+    const int count = path->Count();
+    if (count < 1) error(&route->Object(), "the route has no waypoints");
+    if (static_cast<int>(route->CoverPrefabList.size()) < count - 1) {
+      error(&route->Object(),
+            fmt::format("{} cover template(s) for a route of {} waypoints: at least {} needed",
+                        route->CoverPrefabList.size(), count, count - 1));
+    }
+    if (!route->dummyCoverPrefab.IsSet()) {
+      error(&route->Object(), "no plain cover (dummyCoverPrefab) for the last waypoint");
+    }
+    std::vector<const engine::TemplateRef*> covers;
+    for (const auto& cover : route->CoverPrefabList) covers.push_back(&cover);
+    covers.push_back(&route->dummyCoverPrefab);
+    for (const engine::TemplateRef* cover : covers) {
+      if (!cover->IsSet()) continue;
+      engine::SceneObject* coverRoot = InactiveCopy(scratch, *cover->Get());
+      if (coverRoot == nullptr ||
+          coverRoot->GetComponent<Behaviours::CoverBehaviour>() == nullptr) {
+        error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
+      }
+    }
+    if (waypoints.empty()) {
+      for (const auto& wp : path->waypoints) waypoints.push_back(wp.Get());
+    }
+  }
+  return waypoints;
+}
+
+// One spawner of a group faced from `cover`: its reach, its tag and its
+// templates; adds the soldiers it makes at most, and the shots they take.
+void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneObject* cover,
+                  const DefaultRifle& rifle, engine::World& scratch,
+                  std::vector<ContentError>& errors, const LevelError& error,
+                  std::int32_t& soldiers, std::int32_t& shots) {
+  const engine::SceneObject& at = spawner->Object();
+  const engine::Vec3 scale = at.GetTransform().LocalScale();
+  if (scale.x == 0.0f || scale.z == 0.0f) {
+    error(&at, "a spawner with a zero x or z scale has no reach or no area");
+  }
+  const auto& known = ContentRules::KnownTags();
+  if (std::find(known.begin(), known.end(), spawner->PlayerTag) == known.end()) {
+    error(&at, fmt::format("unknown tag '{}' (PlayerTag)", spawner->PlayerTag));
+  }
+  bool templates = !spawner->Objectman.empty();
+  for (const engine::TemplateRef& t : spawner->Objectman)
+    templates = templates && t.IsSet();
+  if (!templates) {
+    error(&at,
+          "a spawner without a soldier template (or with an empty slot) creates "
+          "nothing");
+    return;
+  }
+  if (spawner->MaxObject <= 0) return;
+  if (spawner->PlayerEnter && cover != nullptr) {
+    const engine::SceneObject* place =
+        spawner->spawnerParent ? spawner->spawnerParent.Get() : &at;
+    const float reach = std::abs(scale.x);
+    const float distance = engine::Distance(place->GetTransform().Position(),
+                                            cover->GetTransform().Position());
+    if (distance >= reach) {
+      error(&at, fmt::format("the spawner reaches {:.1f} units but the cover its group is "
+                             "faced from ({}) is {:.1f} away: no soldier would appear",
+                             reach, cover->Name(), distance));
+    }
+  }
+  // The costliest template, counted MaxObject times.
+  std::int32_t worst = 0;
+  for (const engine::TemplateRef& t : spawner->Objectman) {
+    engine::SceneObject* soldier = InactiveCopy(scratch, *t.Get());
+    if (soldier == nullptr) continue;
+    worst = std::max(worst, SoldierShots(*soldier, rifle.damage, errors, t.Get()->File()));
+  }
+  soldiers += spawner->MaxObject;
+  shots += spawner->MaxObject * worst;
+}
+
+// The groups: each creates at least one soldier. Returns the shots they take.
+std::int32_t CheckGroups(engine::SceneObject* root,
+                         const std::vector<engine::SceneObject*>& waypoints,
+                         const DefaultRifle& rifle, engine::World& scratch,
+                         std::vector<ContentError>& errors, const std::string& file,
+                         const LevelError& error) {
+  const auto controllers = All<Controller::EnemyController>(*root);
+  if (controllers.empty()) error(root, "no enemy groups (an EnemyController)");
+  std::int32_t shots = 0;
+  for (Controller::EnemyController* controller : controllers) {
+    if (controller->enemyPosList.empty()) {
+      error(&controller->Object(), "the enemy controller lists no groups");
+    }
+    for (std::size_t g = 0; g < controller->enemyPosList.size(); ++g) {
+      engine::SceneObject* group = controller->enemyPosList[g].Get();
+      if (group == nullptr) continue;
+      std::int32_t soldiers = 0;
+      // Soldiers placed by hand.
+      for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
+        const engine::SceneObject& o = health->Object();
+        if (health->IsPlayer) continue;
+        if (o.GetComponent<Behaviours::LiveTarget>() == nullptr &&
+            o.GetComponent<Controller::EnemyAdvanced>() == nullptr) {
+          continue;
+        }
+        ++soldiers;
+        shots += SoldierShots(o, rifle.damage, errors, file);
+      }
+      // Soldiers made by spawners, each spawner counted at its most.
+      const engine::SceneObject* cover = g < waypoints.size() ? waypoints[g] : nullptr;
+      for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
+        CheckSpawner(spawner, cover, rifle, scratch, errors, error, soldiers, shots);
+      }
+      if (soldiers == 0) {
+        error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
+      }
+    }
+  }
+  return shots;
+}
+
+}  // namespace
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
   const DefaultRifle rifle = ReadDefaultRifle(library_.Root());
@@ -196,115 +337,8 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
     if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
       error(root, "a level template needs a level component on its root");
     }
-
-    // The route: covers for every waypoint but the last, and a plain one.
-    std::vector<engine::SceneObject*> waypoints;
-    const auto routes = All<Behaviours::WPController>(*root);
-    if (routes.empty()) error(root, "no route (a WPController with its waypoint path)");
-    for (Behaviours::WPController* route : routes) {
-      const auto* path = route->Object().GetComponent<engine::WaypointPath>();
-      if (path == nullptr) {
-        error(&route->Object(), "the route has no waypoint path beside it");
-        continue;
-      }
-      const int count = path->Count();
-      if (count < 1) error(&route->Object(), "the route has no waypoints");
-      if (static_cast<int>(route->CoverPrefabList.size()) < count - 1) {
-        error(&route->Object(),
-              fmt::format("{} cover template(s) for a route of {} waypoints: at least {} needed",
-                          route->CoverPrefabList.size(), count, count - 1));
-      }
-      if (!route->dummyCoverPrefab.IsSet()) {
-        error(&route->Object(), "no plain cover (dummyCoverPrefab) for the last waypoint");
-      }
-      std::vector<const engine::TemplateRef*> covers;
-      for (const auto& cover : route->CoverPrefabList) covers.push_back(&cover);
-      covers.push_back(&route->dummyCoverPrefab);
-      for (const engine::TemplateRef* cover : covers) {
-        if (!cover->IsSet()) continue;
-        engine::SceneObject* coverRoot = InactiveCopy(scratch, *cover->Get());
-        if (coverRoot == nullptr ||
-            coverRoot->GetComponent<Behaviours::CoverBehaviour>() == nullptr) {
-          error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
-        }
-      }
-      if (waypoints.empty()) {
-        for (const auto& wp : path->waypoints) waypoints.push_back(wp.Get());
-      }
-    }
-
-    // The groups: each creates at least one soldier; count the shots.
-    const auto controllers = All<Controller::EnemyController>(*root);
-    if (controllers.empty()) error(root, "no enemy groups (an EnemyController)");
-    std::int32_t shots = 0;
-    for (Controller::EnemyController* controller : controllers) {
-      if (controller->enemyPosList.empty()) {
-        error(&controller->Object(), "the enemy controller lists no groups");
-      }
-      for (std::size_t g = 0; g < controller->enemyPosList.size(); ++g) {
-        engine::SceneObject* group = controller->enemyPosList[g].Get();
-        if (group == nullptr) continue;
-        std::int32_t soldiers = 0;
-        // Soldiers placed by hand.
-        for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
-          const engine::SceneObject& o = health->Object();
-          if (health->IsPlayer) continue;
-          if (o.GetComponent<Behaviours::LiveTarget>() == nullptr &&
-              o.GetComponent<Controller::EnemyAdvanced>() == nullptr) {
-            continue;
-          }
-          ++soldiers;
-          shots += SoldierShots(o, rifle.damage, errors, file);
-        }
-        // Soldiers made by spawners, each spawner counted at its most.
-        const engine::SceneObject* cover = g < waypoints.size() ? waypoints[g] : nullptr;
-        for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
-          const engine::SceneObject& at = spawner->Object();
-          const engine::Vec3 scale = at.GetTransform().LocalScale();
-          if (scale.x == 0.0f || scale.z == 0.0f) {
-            error(&at, "a spawner with a zero x or z scale has no reach or no area");
-          }
-          const auto& known = KnownTags();
-          if (std::find(known.begin(), known.end(), spawner->PlayerTag) == known.end()) {
-            error(&at, fmt::format("unknown tag '{}' (PlayerTag)", spawner->PlayerTag));
-          }
-          bool templates = !spawner->Objectman.empty();
-          for (const engine::TemplateRef& t : spawner->Objectman)
-            templates = templates && t.IsSet();
-          if (!templates) {
-            error(&at,
-                  "a spawner without a soldier template (or with an empty slot) creates "
-                  "nothing");
-            continue;
-          }
-          if (spawner->MaxObject <= 0) continue;
-          if (spawner->PlayerEnter && cover != nullptr) {
-            const engine::SceneObject* place =
-                spawner->spawnerParent ? spawner->spawnerParent.Get() : &at;
-            const float reach = std::abs(scale.x);
-            const float distance = engine::Distance(place->GetTransform().Position(),
-                                                    cover->GetTransform().Position());
-            if (distance >= reach) {
-              error(&at, fmt::format("the spawner reaches {:.1f} units but the cover its group is "
-                                     "faced from ({}) is {:.1f} away: no soldier would appear",
-                                     reach, cover->Name(), distance));
-            }
-          }
-          // The costliest template, counted MaxObject times.
-          std::int32_t worst = 0;
-          for (const engine::TemplateRef& t : spawner->Objectman) {
-            engine::SceneObject* soldier = InactiveCopy(scratch, *t.Get());
-            if (soldier == nullptr) continue;
-            worst = std::max(worst, SoldierShots(*soldier, rifle.damage, errors, t.Get()->File()));
-          }
-          soldiers += spawner->MaxObject;
-          shots += spawner->MaxObject * worst;
-        }
-        if (soldiers == 0) {
-          error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
-        }
-      }
-    }
+    const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
+    const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
     if (rifle.found && shots > rifle.clip) {
       error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
                               shots, rifle.clip));

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "core/AppEnvironment.h"
-#include "core/AppManager.h"
+#include "startup/AppEnvironment.h"
+#include "startup/AppManager.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -11,10 +11,10 @@
 #include "engine/input/Input.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasSystem.h"
-#include "core/GameComponents.h"
-#include "core/GameSounds.h"
+#include "GameComponents.h"
+#include "audio/GameSounds.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FakeReachability.h"

@@ -1,5 +1,6 @@
 #include "WindowedRunner.h"
 
+#include "AppName.h"
 #include "Autoplay.h"
 #include "BenchScene.h"
 #include "GameApp.h"
@@ -68,6 +69,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   const bool screenshot = !options.screenshot.empty();
   const bool bench = options.benchFrames.has_value();
   engine::WindowSettings settings;
+  settings.title = std::string(kAppTitle);
   settings.width = options.width;
   settings.height = options.height;
   settings.fullscreen = options.fullscreen;

@@ -2,6 +2,7 @@
 // the log, and runs the game in a window or headless (or, for
 // `sniper stash ...`, only the settings file tool).
 
+#include "AppName.h"
 #include "Autoplay.h"
 #include "CommandLine.h"
 #include "ContentCheck.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
   engine::Log::SetTraceEnabled(options.trace);
   // Checking content needs no data folder: it writes nothing.
   if (options.checkContent) return app::CheckContent(app::ContentDir(options));
-  auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default()
+  auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default(kAppName)
                                                                  : std::filesystem::path(options.dataDir));
   if (!folder) {
     fmt::print(stderr, "sniper: cannot use the data folder\n");

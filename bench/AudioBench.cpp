@@ -1,7 +1,7 @@
 // What sound costs: synthesising the game's sounds at start-up, and mixing
 // on the audio thread (one device buffer with many voices playing).
 
-#include "core/GameSounds.h"
+#include "audio/GameSounds.h"
 #include "engine/audio/Mixer.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The content loader's cost: checking a file of 2,000 objects, copying it
 // into a world, and spawning a small template (a soldier) during play.
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"

@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "core/AppConstants.h"
-#include "core/AppSettings.h"
+#include "startup/AppConstants.h"
+#include "startup/AppSettings.h"
 #include "engine/log/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "persistence/stash/PassPhraseSetting.h"
 #include "persistence/stash/Stash.h"
 #include "persistence/stash/StashPersistentPath.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/animation/AnimationSystem.h"
-#include "engine/content/AnimatorControllerField.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/animation/AnimatorControllerField.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"

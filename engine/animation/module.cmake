@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   animation/AnimationSystem.cpp
   animation/Animator.cpp
   animation/AnimatorController.cpp
+  animation/AnimatorControllerField.cpp
   animation/AnimatorControllerJson.cpp
   animation/ClipPlayer.cpp
   animation/Pose.cpp

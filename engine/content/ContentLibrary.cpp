@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorControllerJson.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "engine/content/ContentLoader.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/FileDescription.h"
 #include "engine/core/Layers.h"
 

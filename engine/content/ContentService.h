@@ -19,7 +19,7 @@
 //   world.AddService(std::make_unique<ContentService>(world, std::move(registry), root));
 // Main thread only.
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/SceneLoad.h"
 #include "engine/core/Callback.h"

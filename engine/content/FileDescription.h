@@ -3,8 +3,8 @@
 // fills it) and ObjectTemplate (which copies it). Internal to the content
 // module.
 
-#include "engine/content/ComponentType.h"
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/ComponentType.h"
+#include "engine/reflect/FieldTraits.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
 

@@ -8,7 +8,7 @@
 // a TemplateRef is cheap and it stays usable as long as it exists. (The
 // template points into its component registry, which must outlive it.)
 
-#include "engine/content/FieldTraits.h"
+#include "engine/reflect/FieldTraits.h"
 
 #include <memory>
 #include <string>

@@ -26,9 +26,9 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/WorldService.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/random/Random.h"
-#include "engine/routines/Scheduler.h"
+#include "engine/core/Scheduler.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 

@@ -43,6 +43,9 @@ inline Quat FromBt(const btQuaternion& q) {
           static_cast<float>(q.w())};
 }
 
+// Smallest dimension a shape is built with.
+inline constexpr float kMinDimension = 1e-4f;
+
 enum ProxyKind : int { kColliderObject = 1, kBodyObject = 2, kQueryObject = 3 };
 
 struct BodyProxy;

@@ -5,6 +5,9 @@ target_sources(engine PRIVATE
   physics/Collider.cpp
   physics/PhysicsComponents.cpp
   physics/PhysicsScene.cpp
+  physics/PhysicsScenePlacement.cpp
+  physics/PhysicsSceneQueries.cpp
+  physics/PhysicsSceneStep.cpp
   physics/PhysicsWorld.cpp
   physics/RaycastHit.cpp
   physics/Rigidbody.cpp

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-std::filesystem::path DataFolder::Default() {
+std::filesystem::path DataFolder::Default(std::string_view appName) {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg == '/') {
-    return std::filesystem::path(xdg) / "sniper";
+    return std::filesystem::path(xdg) / appName;
   }
   if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "sniper";
+    return std::filesystem::path(home) / ".local" / "share" / appName;
   }
   // No home at all (a bare service account): fall back to the working folder.
-  return std::filesystem::current_path() / "sniper-data";
+  return std::filesystem::current_path() / (std::string(appName) + "-data");
 }
 
 std::optional<DataFolder> DataFolder::Open(const std::filesystem::path& path) {

@@ -1,19 +1,20 @@
 #pragma once
-// The game's persistent data folder: where the preference store, the settings
-// file and the log live. By default the XDG data folder
-// ($XDG_DATA_HOME/sniper, else ~/.local/share/sniper); `--data-dir` chooses
-// another.
+// The application's persistent data folder: where the preference store, the
+// settings file and the log live. By default the XDG data folder named after
+// the application ($XDG_DATA_HOME/<name>, else ~/.local/share/<name>); the
+// application may choose another.
 
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 class DataFolder {
  public:
-  // The folder the game uses when none is chosen.
-  static std::filesystem::path Default();
+  // The folder an application called `appName` uses when none is chosen.
+  static std::filesystem::path Default(std::string_view appName);
 
   // Uses `path`, creating it (and its parents) when missing. Returns nullopt,
   // and logs the reason, when it cannot be created or is not a folder.

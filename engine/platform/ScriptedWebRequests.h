@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/platform/IWebRequests.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 

@@ -170,10 +170,10 @@ struct WebRequests::Worker {
 
   std::thread thread;
 
-  Worker(MainThreadQueue& q, std::size_t maxBytes)
+  Worker(MainThreadQueue& q, std::string_view appName, std::size_t maxBytes)
       : queue(q),
         maxAnswerBytes(maxBytes),
-        userAgent("sniper/" + std::string(AppVersion::Text())) {}
+        userAgent(std::string(appName) + "/" + std::string(AppVersion::Text())) {}
 
   void Run();
 };
@@ -228,8 +228,9 @@ void WebRequests::Worker::Run() {
 
 // ---- Public calls ---------------------------------------------------------
 
-WebRequests::WebRequests(MainThreadQueue& queue, std::size_t maxAnswerBytes)
-    : worker_(std::make_unique<Worker>(queue, maxAnswerBytes)) {
+WebRequests::WebRequests(MainThreadQueue& queue, std::string_view appName,
+                         std::size_t maxAnswerBytes)
+    : worker_(std::make_unique<Worker>(queue, appName, maxAnswerBytes)) {
   const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
   if (init != CURLE_OK) {
     Log::Errorf("[WebRequests]: cannot start libcurl: {}", curl_easy_strerror(init));

@@ -5,14 +5,16 @@
 // only http and https are spoken, redirects included.
 //
 // Answers are posted to the MainThreadQueue given at construction, which
-// must outlive this object. Destroying the object abandons requests still
+// must outlive this object. Requests name the application in their user
+// agent ("<appName>/<version>"). Destroying the object abandons requests still
 // running (their callbacks never run) and joins the worker.
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "engine/platform/IWebRequests.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 
 namespace engine {
 
@@ -21,7 +23,8 @@ class WebRequests final : public IWebRequests {
   // Answers longer than this fail rather than fill memory.
   static constexpr std::size_t kDefaultMaxAnswerBytes = 8 * 1024 * 1024;
 
-  explicit WebRequests(MainThreadQueue& queue, std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes);
+  WebRequests(MainThreadQueue& queue, std::string_view appName,
+              std::size_t maxAnswerBytes = kDefaultMaxAnswerBytes);
   ~WebRequests() override;
   WebRequests(const WebRequests&) = delete;
   WebRequests& operator=(const WebRequests&) = delete;

@@ -1,7 +1,6 @@
 target_sources(engine PRIVATE
   platform/AppVersion.cpp
   platform/DataFolder.cpp
-  platform/MainThreadQueue.cpp
   platform/Reachability.cpp
   platform/RecordingUrlOpener.cpp
   platform/ScriptedWebRequests.cpp

@@ -1,7 +1,7 @@
 #include "engine/render/CharacterFigure.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Material.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/NightVisionEffect.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/ParticleSettingsField.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/ParticleSettingsField.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"

@@ -1,6 +1,6 @@
 #include "engine/render/RenderComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"

@@ -1,7 +1,7 @@
 #include "engine/render/SceneLook.h"
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/MaterialField.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 

@@ -4,15 +4,18 @@ target_sources(engine PRIVATE
   render/DrawList.cpp
   render/GlRenderResources.cpp
   render/HeightField.cpp
+  render/HeightFieldField.cpp
   render/Light.cpp
   render/SceneLook.cpp
   render/LineRenderer.cpp
   render/Material.cpp
+  render/MaterialField.cpp
   render/MeshRenderer.cpp
   render/NightVisionEffect.cpp
   render/Outline.cpp
   render/ParticleEffect.cpp
   render/ParticlePresets.cpp
+  render/ParticleSettingsField.cpp
   render/ParticleSimulation.cpp
   render/RenderComponents.cpp
   render/RenderFrameBuilder.cpp

@@ -1,3 +1,4 @@
+# The routine type is header-only; its scheduler lives with the world, in core/.
 target_sources(engine PRIVATE
-  routines/Scheduler.cpp
+  routines/Routine.h
 )

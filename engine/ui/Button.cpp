@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace engine::ui {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PictureLibrary.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UiRect.h"
 

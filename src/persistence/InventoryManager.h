@@ -29,7 +29,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "persistence/InventoryEntry.h"
-#include "ui/catalogue/ItemData.h"
+#include "catalogue/ItemData.h"
 
 namespace Managers {
 

@@ -6,8 +6,8 @@
 #include <map>
 
 #include "core/SingletonBehaviour.h"
-#include "ui/catalogue/ItemSettings.h"
-#include "ui/catalogue/ItemType.h"
+#include "catalogue/ItemSettings.h"
+#include "catalogue/ItemType.h"
 
 namespace Managers {
 

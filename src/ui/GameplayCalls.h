@@ -25,14 +25,16 @@
 // - The shot-distance display: SetShowDistance switches the scene's
 //   DistanceGUIManager's showing on or off (a flag without one).
 //
-// A SingletonBehaviour; main thread only.
+// A SingletonBehaviour; main thread only. Declared here, below the screens
+// that ask; defined with gameplay (gameplay/level/GameplayCalls.cpp), whose
+// managers it calls.
 
 #include <memory>
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 namespace engine {
 class Light;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/ButtonAudio.h"
+#include "audio/ButtonAudio.h"
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -1,4 +1,3 @@
 target_sources(game PRIVATE
-  ui/GameplayCalls.cpp
   ui/UIManager.cpp
 )

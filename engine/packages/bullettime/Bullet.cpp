@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/packages/bullettime/ActionCamera.h"

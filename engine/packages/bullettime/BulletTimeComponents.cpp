@@ -1,6 +1,6 @@
 #include "engine/packages/bullettime/BulletTimeComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/Bullet.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"

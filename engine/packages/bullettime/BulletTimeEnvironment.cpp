@@ -1,6 +1,6 @@
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {

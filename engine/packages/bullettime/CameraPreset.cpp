@@ -1,6 +1,6 @@
 #include "engine/packages/bullettime/CameraPreset.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/packages/waypoints/WaypointComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/packages/waypoints/Spline.h"
 #include "engine/packages/waypoints/SplineMover.h"
 #include "engine/packages/waypoints/WaypointMover.h"

@@ -1,6 +1,6 @@
 #include "engine/packages/waypoints/WaypointPath.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace engine {
 

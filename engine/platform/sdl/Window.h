@@ -15,7 +15,7 @@
 namespace engine {
 
 struct WindowSettings {
-  std::string title = "Sniper";
+  std::string title;  // the application's name, from the application
   int width = 1280;
   int height = 720;
   bool fullscreen = false;

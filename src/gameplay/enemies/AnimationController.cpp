@@ -1,6 +1,6 @@
 #include "gameplay/enemies/AnimationController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace Enumerations {

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/DamageManager.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentService.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"

@@ -9,7 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/EnemyComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/Enemy.h"

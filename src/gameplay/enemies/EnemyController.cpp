@@ -1,6 +1,6 @@
 #include "gameplay/enemies/EnemyController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/enemies/EnemyManager.h"
 
 namespace Controller {

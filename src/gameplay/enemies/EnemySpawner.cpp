@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/math/Ray.h"

@@ -1,7 +1,7 @@
 #include "gameplay/enemies/EnemyUIController.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace Controller {

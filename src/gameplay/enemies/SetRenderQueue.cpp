@@ -1,6 +1,6 @@
 #include "gameplay/enemies/SetRenderQueue.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 

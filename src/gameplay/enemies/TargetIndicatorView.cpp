@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
 #include "engine/render/Camera.h"

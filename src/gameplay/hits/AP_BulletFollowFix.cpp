@@ -1,6 +1,6 @@
 #include "gameplay/hits/AP_BulletFollowFix.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/Bullet.h"

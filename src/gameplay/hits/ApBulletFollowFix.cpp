@@ -1,7 +1,7 @@
 #include "gameplay/hits/ApBulletFollowFix.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/Bullet.h"

@@ -1,8 +1,8 @@
 #include "gameplay/hits/BulletCameraLink.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"

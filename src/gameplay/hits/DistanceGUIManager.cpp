@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "gameplay/hits/HitHandling.h"

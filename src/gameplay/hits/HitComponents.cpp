@@ -1,6 +1,6 @@
 #include "gameplay/hits/HitComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/hits/AP_BulletFollowFix.h"
 #include "gameplay/hits/ApBulletFollowFix.h"
 #include "gameplay/hits/BulletCameraLink.h"

@@ -1,6 +1,6 @@
 #include "gameplay/hits/Hit_Body.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/packages/bullettime/Bullet.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/enemies/DamageManager.h"

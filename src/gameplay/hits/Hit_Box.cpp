@@ -1,6 +1,6 @@
 #include "gameplay/hits/Hit_Box.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/hits/HitHandling.h"

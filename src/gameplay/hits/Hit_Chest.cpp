@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Outline.h"

@@ -1,6 +1,6 @@
 #include "gameplay/hits/Hit_DoubleShot.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/hits/HitHandling.h"
 
 namespace Behaviours {

@@ -1,6 +1,6 @@
 #include "gameplay/hits/Hit_Normal.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/hits/HitHandling.h"
 
 namespace Behaviours {

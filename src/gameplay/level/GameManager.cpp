@@ -1,7 +1,7 @@
 #include "gameplay/level/GameManager.h"
 
-#include "core/AppManager.h"
-#include "core/AudioManager.h"
+#include "startup/AppManager.h"
+#include "audio/AudioManager.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "core/Utilities.h"
 #include "engine/core/SafeInt.h"
@@ -12,7 +12,7 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/Gun.h"
-#include "ui/catalogue/ShopManager.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"

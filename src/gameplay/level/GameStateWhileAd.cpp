@@ -1,6 +1,6 @@
 #include "gameplay/level/GameStateWhileAd.h"
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/core/World.h"
 #include "gameplay/level/GameManager.h"
 

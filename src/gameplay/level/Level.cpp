@@ -1,6 +1,6 @@
 #include "gameplay/level/Level.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Behaviours {
 

@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelBehaviour.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/render/RenderSettings.h"
@@ -10,9 +10,9 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
-#include "ui/catalogue/ArmorItem.h"
-#include "ui/catalogue/ItemType.h"
-#include "ui/catalogue/WeaponItem.h"
+#include "catalogue/ArmorItem.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 
 namespace Behaviours {
 

@@ -15,7 +15,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 namespace engine {
 template <typename T>

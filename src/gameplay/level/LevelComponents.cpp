@@ -1,6 +1,6 @@
 #include "gameplay/level/LevelComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/level/GameStateWhileAd.h"
 #include "gameplay/level/Level.h"

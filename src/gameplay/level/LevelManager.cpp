@@ -2,7 +2,7 @@
 
 #include "core/EngineExtensions.h"
 #include "core/ListExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"

@@ -1,7 +1,7 @@
 #include "gameplay/level/ReplayButton.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 

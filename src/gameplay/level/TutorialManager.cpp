@@ -1,7 +1,7 @@
 #include "gameplay/level/TutorialManager.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/level/LevelManager.h"
 #include "persistence/PlayerData.h"
 

@@ -1,7 +1,7 @@
 #include "gameplay/player/AnimationEvent.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/player/CameraFollow.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 

@@ -1,6 +1,6 @@
 #include "gameplay/player/CameraShake.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 
 namespace Controller {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/MaterialField.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/MaterialField.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/AppEnvironment.h"
-#include "engine/content/ComponentRegistry.h"
+#include "startup/AppEnvironment.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,6 +1,6 @@
 #include "gameplay/player/PlayerComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/player/AnimationEvent.h"
 #include "gameplay/player/CameraFollow.h"
 #include "gameplay/player/CameraShake.h"

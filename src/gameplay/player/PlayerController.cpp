@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"

@@ -1,6 +1,6 @@
 #include "gameplay/route/CoverBehaviour.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/physics/Collider.h"

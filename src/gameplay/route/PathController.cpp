@@ -1,6 +1,6 @@
 #include "gameplay/route/PathController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Controller {
 

@@ -1,6 +1,6 @@
 #include "gameplay/route/RouteComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/route/Cover.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/PathController.h"

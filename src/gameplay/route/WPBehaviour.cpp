@@ -1,7 +1,7 @@
 #include "gameplay/route/WPBehaviour.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/packages/waypoints/WaypointMover.h"

@@ -1,6 +1,6 @@
 #include "gameplay/route/WPController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Behaviours {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "core/VibrationManager.h"
-#include "engine/content/ComponentRegistry.h"
+#include "audio/VibrationManager.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"

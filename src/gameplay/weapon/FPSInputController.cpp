@@ -1,6 +1,6 @@
 #include "gameplay/weapon/FPSInputController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "gameplay/enemies/AnimationController.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/VibrationManager.h"
+#include "audio/VibrationManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"

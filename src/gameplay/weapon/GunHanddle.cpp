@@ -1,6 +1,6 @@
 #include "gameplay/weapon/GunHanddle.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "gameplay/player/PlayerController.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "core/AudioManager.h"
+#include "audio/AudioManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "gameplay/weapon/FPSController.h"

@@ -1,6 +1,6 @@
 #include "gameplay/weapon/VisionController.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/InterfaceLinks.h"

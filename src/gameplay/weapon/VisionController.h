@@ -15,7 +15,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Handle.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 namespace engine {
 template <typename T>

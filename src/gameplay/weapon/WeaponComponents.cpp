@@ -1,6 +1,6 @@
 #include "gameplay/weapon/WeaponComponents.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/FPSInputController.h"
 #include "gameplay/weapon/Gun.h"
@@ -8,7 +8,7 @@
 #include "gameplay/weapon/GunMecanim.h"
 #include "gameplay/weapon/GunRecoil.h"
 #include "gameplay/weapon/VisionController.h"
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 void RegisterWeaponComponents(engine::ComponentRegistry& registry) {
   using Enumerations::Visions;

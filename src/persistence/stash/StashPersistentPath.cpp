@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/log/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "persistence/stash/StashUtils.h"
 
 // Sections: opening, cloud stores, saving (the caller's side, then the

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Controls {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/AnimatedView.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 
 namespace Veldmark::Views {

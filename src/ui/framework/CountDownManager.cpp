@@ -1,6 +1,6 @@
 #include "ui/framework/CountDownManager.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "persistence/DateTimeCode.h"

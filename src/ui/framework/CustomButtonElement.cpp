@@ -1,6 +1,6 @@
 #include "ui/framework/CustomButtonElement.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 
 namespace Views {

@@ -1,6 +1,6 @@
 #include "ui/framework/OnOffIndicator.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Image.h"
 
 namespace Views {

@@ -1,6 +1,6 @@
 #include "ui/framework/ScaleAnimation.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenRunner.h"

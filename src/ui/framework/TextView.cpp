@@ -1,6 +1,6 @@
 #include "ui/framework/TextView.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace Views {
 

@@ -1,6 +1,6 @@
 #include "ui/framework/UIModule.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "ui/framework/SplashUIModule.h"
 
 namespace Veldmark::Core {

@@ -1,7 +1,6 @@
 #include "ui/framework/ViewModel.h"
 
 #include "core/EngineExtensions.h"
-#include "ui/GameplayCalls.h"
 
 namespace Veldmark::Core {
 
@@ -18,10 +17,6 @@ void ViewModel<>::DoUnbind() {
 
 void ReportMissingView(const engine::Component& viewModel) {
   Extensions::EngineExtensions::LogError(viewModel, "has no view");
-}
-
-void ApplyCurrentVisionLighting() {
-  Managers::GameplayCalls::ApplyVisionLighting();
 }
 
 }  // namespace Veldmark::Core

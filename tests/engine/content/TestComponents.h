@@ -2,7 +2,7 @@
 // Small component and record types that use every field kind, for the
 // content tests.
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Component.h"
 

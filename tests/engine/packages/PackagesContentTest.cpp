@@ -8,7 +8,7 @@
 
 #include "content/TempContent.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/packages/bullettime/ActionCamera.h"

@@ -146,6 +146,8 @@ void TestHttpServer::Serve(int fd, std::chrono::steady_clock::time_point deadlin
   } else if (path == "/echo") {
     Answer(fd, 200, "OK",
            method + "|" + HeaderValue(head, "Content-Type") + "|" + request.substr(headEnd + 4));
+  } else if (path == "/agent") {
+    Answer(fd, 200, "OK", HeaderValue(head, "User-Agent"));
   } else {
     Answer(fd, 404, "Not Found", "not here");
   }

@@ -4,7 +4,8 @@
 // time limit, or when the object is destroyed.
 //
 // Paths: "/ok" answers 200 "hello"; "/missing" answers 404 "not here";
-// "/echo" answers 200 with "<method>|<content type>|<body>"; "/silent" reads
+// "/echo" answers 200 with "<method>|<content type>|<body>"; "/agent" answers
+// 200 with the request's user agent; "/silent" reads
 // the request and never answers (the connection is held until the server stops).
 
 #include <atomic>

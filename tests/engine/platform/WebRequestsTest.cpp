@@ -9,7 +9,8 @@
 
 #include "TestHttpServer.h"
 #include "engine/log/Log.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/platform/AppVersion.h"
+#include "engine/core/MainThreadQueue.h"
 #include "engine/platform/ScriptedWebRequests.h"
 #include "engine/platform/WebRequests.h"
 
@@ -46,7 +47,7 @@ class WebRequestsTest : public ::testing::Test {
   LogCapture capture_;  // failures log warnings; kept off the test output
   TestHttpServer server_;
   MainThreadQueue queue_;
-  WebRequests web_{queue_};
+  WebRequests web_{queue_, "engine-test"};
 };
 
 TEST_F(WebRequestsTest, AnswerIsDeliveredOnlyWhenTheQueueIsDrained) {
@@ -97,6 +98,14 @@ TEST_F(WebRequestsTest, AnswersCarryStatusAndBody) {
     EXPECT_EQ(answer->body, c.answer) << c.path;
   }
   EXPECT_TRUE(capture_.Contains(LogLevel::Warning, "/missing failed: HTTP status 404"));
+}
+
+TEST_F(WebRequestsTest, UserAgentNamesTheApplicationAndItsVersion) {
+  WebRequest request;
+  request.url = server_.Url("/agent");
+  const auto answer = Fetch(request);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->body, "engine-test/" + std::string(AppVersion::Text()));
 }
 
 TEST_F(WebRequestsTest, SilentServerTimesOutWithoutHoldingUpOtherRequests) {
@@ -158,7 +167,7 @@ TEST(WebRequestsShutdown, InFlightRequestsAreAbandonedAndTheWorkerJoins) {
   TestHttpServer server(60s);
   MainThreadQueue queue;
   bool called = false;
-  auto web = std::make_unique<WebRequests>(queue);
+  auto web = std::make_unique<WebRequests>(queue, "engine-test");
   WebRequest request;
   request.url = server.Url("/silent");
   request.totalTimeout = 60s;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/TempContent.h"
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "persistence/PlayerData.h"

@@ -7,8 +7,8 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
-#include "ui/catalogue/ArmorItem.h"
-#include "ui/catalogue/WeaponItem.h"
+#include "catalogue/ArmorItem.h"
+#include "catalogue/WeaponItem.h"
 
 namespace Managers {
 namespace {

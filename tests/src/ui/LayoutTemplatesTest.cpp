@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
-#include "engine/content/ComponentRegistry.h"
+#include "GameComponents.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/SessionManager.h"
+#include "startup/SessionManager.h"
 #include "services/ads/AdControls.h"
 #include "ui/GameplayCalls.h"
 #include "ui/UIManager.h"

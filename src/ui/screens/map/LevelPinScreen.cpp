@@ -1,5 +1,5 @@
 // The map's level pins and the level-name list.
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/map/GenerateLevelList.h"

@@ -1,5 +1,5 @@
 // The no-internet popup: view and view model.
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "ui/screens/nointernet/NoInternetConnectionView.h"
 #include "ui/screens/nointernet/NoInternetConnectionViewModel.h"

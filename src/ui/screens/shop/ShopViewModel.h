@@ -5,7 +5,7 @@
 // ACTIVE"; day and plain night levels hide it. The popup itself is not part
 // of this build.
 
-#include "gameplay/weapon/Visions.h"
+#include "core/Visions.h"
 
 namespace ViewModels {
 

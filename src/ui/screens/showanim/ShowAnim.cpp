@@ -1,5 +1,5 @@
 // The celebration popup: model, view and view model.
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "ui/framework/UIModule.h"

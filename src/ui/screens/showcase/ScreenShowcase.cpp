@@ -1,7 +1,7 @@
 #include "ui/screens/showcase/ScreenShowcase.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "services/ads/AdControls.h"

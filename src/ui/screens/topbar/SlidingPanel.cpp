@@ -1,6 +1,6 @@
 #include "ui/screens/topbar/SlidingPanel.h"
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenRunner.h"

@@ -1,5 +1,5 @@
 // The top bar: view and view model.
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/ui/Button.h"

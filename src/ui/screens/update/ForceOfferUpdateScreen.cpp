@@ -1,6 +1,6 @@
 // The update popup: model, view and view model.
-#include "core/AppManager.h"
-#include "engine/content/ComponentRegistry.h"
+#include "startup/AppManager.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
 #include "ui/screens/update/ForceOfferUpdateModel.h"

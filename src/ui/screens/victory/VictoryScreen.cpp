@@ -1,7 +1,7 @@
 // The victory popup: view and view model.
 #include <utility>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"

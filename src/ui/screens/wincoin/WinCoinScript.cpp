@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
 #include "engine/ui/Text.h"
 #include "persistence/PlayerData.h"

@@ -11,7 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 

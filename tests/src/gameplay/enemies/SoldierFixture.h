@@ -9,9 +9,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/BoxCollider.h"

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "HitsFixture.h"
-#include "engine/content/ComponentRegistry.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/log/Log.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"

@@ -9,7 +9,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "persistence/ItemManager.h"
-#include "ui/catalogue/ItemType.h"
+#include "catalogue/ItemType.h"
 
 namespace {
 

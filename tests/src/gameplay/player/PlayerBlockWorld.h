@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
+#include "GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/AppEnvironment.h"
+#include "startup/AppEnvironment.h"
 #include "persistence/stash/PassPhraseSetting.h"
 
 #include <memory>

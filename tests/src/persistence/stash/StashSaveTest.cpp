@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "StashStoreSupport.h"
-#include "engine/platform/MainThreadQueue.h"
+#include "engine/core/MainThreadQueue.h"
 #include "persistence/stash/StashPersistentPath.h"
 #include "persistence/stash/StashUtils.h"
 

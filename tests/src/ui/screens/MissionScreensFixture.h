@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameComponents.h"
-#include "engine/content/ComponentRegistry.h"
+#include "GameComponents.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenRunner.h"

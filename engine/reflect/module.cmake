@@ -1,0 +1,7 @@
+target_sources(engine PRIVATE
+  reflect/ComponentRegistry.cpp
+  reflect/ComponentType.cpp
+  reflect/FieldTraits.cpp
+  reflect/OperationArgument.cpp
+  reflect/ReferenceFields.cpp
+)

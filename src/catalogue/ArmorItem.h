@@ -1,0 +1,13 @@
+#pragma once
+// An armour of the item catalogue: an item with nothing of its own.
+
+#include "catalogue/ItemData.h"
+
+namespace Models {
+
+class ArmorItem final : public ItemData {
+ public:
+  ArmorItem() = default;
+};
+
+}  // namespace Models

@@ -1,0 +1,41 @@
+#pragma once
+// ItemData: one rifle or armour of the item catalogue, a content asset. The
+// catalogue (Catalogue) owns every ItemData; shop entries, the inventory's
+// item map and the shop refer to them by pointer for as long as the catalogue
+// lives.
+//
+// Pictures are referred to by asset name until the renderer's texture assets
+// exist: `texture` is the skin previewed on the player model, `thumbnail` the
+// picture of the list element.
+//
+// The concrete kinds are WeaponItem and ArmorItem; code tells them apart with
+// dynamic_cast.
+
+#include <cstdint>
+#include <string>
+
+#include "catalogue/Type.h"
+
+namespace Models {
+
+class ItemData {
+ public:
+  virtual ~ItemData() = default;
+
+  Enumerations::Type itemType = Enumerations::Type::gameItem;
+  std::string id;  // also the key of its shop entry and of its inventory entry
+  std::string itemName;
+  std::string texture;
+  // Revealed at run time: false after the shop initialises, true once the item
+  // is shown because the player reached its entry's showLevelId.
+  bool consumable = false;
+  std::int32_t rewardValue = 0;  // rewarded ads that unlock an adItem; 0 hides the counter
+  std::string thumbnail;
+
+ protected:
+  ItemData() = default;
+  ItemData(const ItemData&) = default;
+  ItemData& operator=(const ItemData&) = default;
+};
+
+}  // namespace Models

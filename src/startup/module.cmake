@@ -1,0 +1,4 @@
+target_sources(game PRIVATE
+  startup/AppManager.cpp
+  startup/SessionManager.cpp
+)
