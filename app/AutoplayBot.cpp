@@ -23,6 +23,7 @@
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/player/PlayerController.h"
+#include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "ui/UIManager.h"
 #include "ui/screens/map/MapView.h"
@@ -370,24 +371,15 @@ void AutoplayBot::Tap(engine::Vec2 at) {
 
 // --- Aiming ----------------------------------------------------------------
 //
-// The view answers a drag with a short lag, and sways on its own besides
-// (the rifle's breathing, which never stops while the finger is down). The
-// bot keeps three things per axis, in view degrees:
-// - given: the turn its drag has asked for so far (drag × degrees per pixel);
-// - seen: `given` passed through the lag, i.e. how much of it the view
-//   already shows;
-// - drift: how fast the view turns on its own (its turn per frame less what
-//   `seen` accounts for), smoothed.
-// Each frame it asks for a share of what is left (the aim error less the
-// part already given but not seen yet), and cancels the drift.
+// The view answers a drag with a short lag. The bot keeps, per axis, in view
+// degrees, the share of its drags meant to correct the aim and how much of
+// that the view already shows (the same lag); each frame it asks for a share
+// of what is left (the aim error less the part given but not shown yet).
 
 namespace {
 
-constexpr float kLagPerFrame = 0.08f;  // how fast `seen` follows `given`
-constexpr float kDriftSmoothing = 0.1f;
-constexpr float kShare = 0.08f;       // of the remaining error, per frame
-constexpr int kCalibrationWait = 30;  // frames for a calibration drag to show
-constexpr float kCalibrationDrag = 60.0f;
+constexpr float kLagPerFrame = 0.08f;  // how fast the view follows a drag
+constexpr float kShare = 0.08f;        // of the remaining error, per frame
 // Units above the head's middle the aim waits at (the head's radius is
 // 0.16), and how deep below the head's top the first frame of the drop
 // should reach.
@@ -431,8 +423,9 @@ void AutoplayBot::StartDrag(const engine::Camera& camera) {
   // side of the dead box the drag leads away from.
   const Angles view = AnglesOf(camera.GetTransform().Forward());
   const engine::Vec2 wanted = Wanted(camera);
-  const engine::Vec2 need{WrapDegrees(wanted.x - view.yaw) / yawPerPixel_,
-                          (wanted.y - view.pitch) / pitchPerPixel_};
+  const engine::Vec2 perPixel = DegreesPerPixel();
+  const engine::Vec2 need{WrapDegrees(wanted.x - view.yaw) / perPixel.x,
+                          (wanted.y - view.pitch) / perPixel.y};
   const engine::Vec2 size = ScreenSize();
   fingerSide_ = need.y >= 0 ? 1.0f : -1.0f;
   const float halfRoom = size.x * 0.5f - kSideMargin - 40.0f;
@@ -446,7 +439,15 @@ void AutoplayBot::StartDrag(const engine::Camera& camera) {
 
 void AutoplayBot::Drag(engine::Vec2 pixels) {
   MoveFinger(finger_ + pixels);
-  given_ = given_ + engine::Vec2{pixels.x * yawPerPixel_, pixels.y * pitchPerPixel_};
+}
+
+engine::Vec2 AutoplayBot::DegreesPerPixel() const {
+  const Weapons::FPSController* aim = Weapons::FPSController::fpsController.Get();
+  if (aim == nullptr) return {0.05f, 0.05f};
+  const float perAxisUnit = engine::Input::kDragAxisScale * aim->aimSensitivity;
+  const engine::Vec2 perPixel{aim->sensitivityX * aim->sensitivityXMult * perAxisUnit,
+                              aim->sensitivityY * aim->sensitivityYMult * perAxisUnit};
+  return {perPixel.x, aim->invertY ? -perPixel.y : perPixel.y};
 }
 
 bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
@@ -466,24 +467,15 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
   // frame: ask for enough that this first frame already goes deep.
   const float firstStep = (kHoldAbove - 0.16f + kDropDepth) * unit;
   const float turn = firstStep / (kLagPerFrame * 0.8f);
-  Drag({0.0f, -turn / pitchPerPixel_});
+  Drag({0.0f, -turn / DegreesPerPixel().y});
   return true;
 }
 
 void AutoplayBot::StepAim(const engine::Camera& camera) {
   const double now = world_.GetTime().RealTime();
   const Angles view = AnglesOf(camera.GetTransform().Forward());
-  const engine::Vec2 turned{WrapDegrees(view.yaw - lastYaw_), view.pitch - lastPitch_};
-  lastYaw_ = view.yaw;
-  lastPitch_ = view.pitch;
-  const engine::Vec2 seenBefore = seen_;
-  seen_ = seen_ + (given_ - seen_) * kLagPerFrame;
   correctionSeen_ = correctionSeen_ + (correctionGiven_ - correctionSeen_) * kLagPerFrame;
-  const engine::Vec2 own = seen_ - seenBefore;
   const bool slowed = world_.GetTime().TimeScale() < 0.95f;
-  if (!slowed && aim_ == Aim::Tracking) {
-    drift_ = drift_ + ((turned - own) - drift_) * kDriftSmoothing;
-  }
 
   // A shot: the kick and the bullet camera move the view; wait for them.
   const Rounds rounds = RoundsOf(Weapons::Gun::gun.Get());
@@ -499,11 +491,11 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
   }
-  const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
-  const bool inBox = fingerSide_ > 0 ? finger_.y < boxEdge : finger_.y > boxEdge;
   if (aim_ == Aim::Settling) {
     // Out of the dead box first (a little, on the finger's side), so that
-    // every later drag counts; then let the view come to rest.
+    // the touch is a drag; then let the view come to rest.
+    const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
+    const bool inBox = fingerSide_ > 0 ? finger_.y < boxEdge : finger_.y > boxEdge;
     if (inBox) {
       MoveFinger({finger_.x, boxEdge + fingerSide_ * 2.0f});
       aimSinceReal_ = now;
@@ -511,76 +503,12 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     }
     if (slowed || now - aimSinceReal_ < (afterShot_ ? kAfterShotTime : kSettleTime)) return;
     afterShot_ = false;
-    given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
-    if (!calibrated_) {
-      aim_ = Aim::Calibrating;
-      calibrationFrame_ = 0;
-      return;
-    }
+    correctionGiven_ = correctionSeen_ = {};
     aim_ = Aim::Tracking;
     return;
   }
 
-  if (aim_ == Aim::Calibrating) {
-    // The feel of the rifle: a drag of kCalibrationDrag pixels one way, then
-    // back, on each axis. The view's own drift shows in both halves alike,
-    // so the difference of the two turns is the drag's alone.
-    const int f = calibrationFrame_++;
-    const engine::Vec2 at{view.yaw, view.pitch};
-    const int step = f / kCalibrationWait;
-    if (f % kCalibrationWait != 0) return;
-    if (step > 0) {
-      const engine::Vec2 delta{WrapDegrees(at.x - calibrationStart_.x), at.y - calibrationStart_.y};
-      calibrationTurn_[step - 1] = (step - 1) < 2 ? delta.x : delta.y;
-    }
-    calibrationStart_ = at;
-    const float d = kCalibrationDrag;
-    switch (step) {
-      case 0:
-        MoveFinger(finger_ + engine::Vec2{d, 0});
-        return;
-      case 1:
-        MoveFinger(finger_ + engine::Vec2{-d, 0});
-        return;
-      case 2:
-        MoveFinger(finger_ + engine::Vec2{0, d * fingerSide_});
-        return;
-      case 3:
-        MoveFinger(finger_ + engine::Vec2{0, -d * fingerSide_});
-        return;
-      default:
-        break;
-    }
-    const float yaw = (calibrationTurn_[0] - calibrationTurn_[1]) / (2.0f * d);
-    const float pitch = (calibrationTurn_[2] - calibrationTurn_[3]) / (2.0f * d * fingerSide_);
-    // A rifle turns about alike both ways: two answers that disagree (the
-    // view was held at a limit, or the sway outran the drag) are measured
-    // again, and after a few tries the sideways answer stands for both.
-    const float ratio = std::abs(yaw) > 1e-4f ? pitch / yaw : 0.0f;
-    const bool agree = ratio > 0.5f && ratio < 2.0f;
-    ++calibrationTries_;
-    if (!agree && calibrationTries_ < 3) {
-      aim_ = Aim::Settling;
-      aimSinceReal_ = now;
-      return;
-    }
-    if (std::abs(yaw) > 1e-3f) yawPerPixel_ = yaw;
-    pitchPerPixel_ = agree ? pitch : yawPerPixel_;
-    calibrated_ = true;
-    engine::Log::Infof(
-        "[Autoplay]: the rifle turns {:.4f} degrees sideways and {:.4f} up per "
-        "pixel of drag",
-        yawPerPixel_, pitchPerPixel_);
-    given_ = seen_ = drift_ = correctionGiven_ = correctionSeen_ = {};
-    aim_ = Aim::Tracking;
-    return;
-  }
-
-  if (now - dropSinceReal_ < kDropTime) {
-    // Dropping: only the view's own drift is cancelled.
-    Drag({-drift_.x / yawPerPixel_, -drift_.y / pitchPerPixel_});
-    return;
-  }
+  if (now - dropSinceReal_ < kDropTime) return;  // the drop runs its course
   const engine::Vec2 wanted = Wanted(camera);
   const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
   if (engine::SceneObject* soldier = target_.Get();
@@ -590,16 +518,15 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
   }
   const engine::Vec2 pending = correctionGiven_ - correctionSeen_;
   const engine::Vec2 correction = (error - pending) * kShare;
-  const engine::Vec2 ask = correction - drift_;
-  engine::Vec2 move{ask.x / yawPerPixel_, ask.y / pitchPerPixel_};
+  const engine::Vec2 perPixel = DegreesPerPixel();
+  engine::Vec2 move{correction.x / perPixel.x, correction.y / perPixel.y};
   move.x = std::clamp(move.x, -kMaxMovePerFrame, kMaxMovePerFrame);
   move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
   const engine::Vec2 to = finger_ + move;
   const engine::Vec2 size = ScreenSize();
   const bool offScreen = to.x < kSideMargin || to.x > size.x - kSideMargin || to.y < kEdgeMargin ||
                          to.y > size.y - kEdgeMargin;
-  const bool intoBox = fingerSide_ > 0 ? to.y < boxEdge : to.y > boxEdge;
-  if (offScreen || intoBox) {
+  if (offScreen) {
     // Out of room for this drag: lift, and start a new one next frame
     // (never while the aim rests on someone, which would fire).
     if (!AimOnTarget(camera)) {
@@ -609,11 +536,7 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     return;
   }
   Drag(move);
-  // The share of the move that corrects the aim (the rest cancels the drift).
-  const engine::Vec2 moved{move.x * yawPerPixel_, move.y * pitchPerPixel_};
-  const engine::Vec2 corrected{std::clamp(correction.x, -std::abs(moved.x), std::abs(moved.x)),
-                               std::clamp(correction.y, -std::abs(moved.y), std::abs(moved.y))};
-  correctionGiven_ = correctionGiven_ + corrected;
+  correctionGiven_ = correctionGiven_ + engine::Vec2{move.x * perPixel.x, move.y * perPixel.y};
 }
 
 }  // namespace app

@@ -13,15 +13,17 @@
 //   finger is down and the aim rests on a target, so the head is the first
 //   thing the aim meets); after each shot it waits for the bullet camera and
 //   the view to settle, then aims again.
-// The drag's effect (view degrees per finger pixel) is not known in advance:
-// the bot learns it from how the view answered its own drags, as a person
-// gets the feel of a rifle. Every decision depends only on the world's state
-// and its clocks, so the same seed and data give the same play.
+// The drag's effect (view degrees per finger pixel) is known, as a person
+// knows the aim's setting: the drag axes' 0.1 per pixel times the aim
+// controller's sensitivities and the player's aim settings. The view holds
+// still under a still finger, so nothing is cancelled: each frame the bot
+// drags by a share of the aim's remaining error. Every decision depends only
+// on the world's state and its clocks, so the same seed and data give the
+// same play.
 //
 // Owned by the Autoplay service, which calls Step at the start of every
 // frame, before the input service applies its queue. Main thread only.
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -59,11 +61,10 @@ class AutoplayBot {
 
  private:
   enum class Aim {
-    Idle,         // no finger down
-    Opening,      // touched to open the scope; waiting for it
-    Settling,     // the view is moving on its own (scope opening, kick, bullet camera)
-    Calibrating,  // learning how far a drag turns the view
-    Tracking,     // dragging the view onto a head
+    Idle,      // no finger down
+    Opening,   // touched to open the scope; waiting for it
+    Settling,  // the view is moving on its own (scope opening, kick, bullet camera)
+    Tracking,  // dragging the view onto a head
   };
 
   // --- What the bot sees -------------------------------------------------
@@ -103,8 +104,10 @@ class AutoplayBot {
   engine::Vec2 Wanted(const engine::Camera& camera);
   // Touches down where the drag still to come has room.
   void StartDrag(const engine::Camera& camera);
-  // Moves the finger by `pixels` and books the turn asked for.
+  // Moves the finger by `pixels` (a turn of pixels × DegreesPerPixel()).
   void Drag(engine::Vec2 pixels);
+  // View degrees (yaw, pitch) a finger pixel right and up turns.
+  engine::Vec2 DegreesPerPixel() const;
 
   engine::World& world_;
   engine::Input* input_ = nullptr;
@@ -113,8 +116,8 @@ class AutoplayBot {
   bool fingerDown_ = false;
   engine::Vec2 finger_{};
   engine::Vec2 touchDownAt_{};
-  // The finger stays above (+1) or below (-1) the dead box around where it
-  // went down: inside it a drag does not turn the view.
+  // The side the finger leaves the dead box around where it went down by,
+  // above (+1) or below (-1): a touch turns the view once it has left it.
   float fingerSide_ = 1.0f;
   bool tapUpPending_ = false;  // a tap's touch-up goes out next frame
   engine::Vec2 tapAt_{};
@@ -126,23 +129,11 @@ class AutoplayBot {
   double aimSinceReal_ = 0;
   bool afterShot_ = false;  // settling after a shot rather than a new touch
   engine::Ref<engine::SceneObject> target_;
-  // The drag model: view yaw and pitch (degrees) per finger pixel, learnt
-  // once (Calibrating).
-  float yawPerPixel_ = 0.05f;
-  float pitchPerPixel_ = 0.05f;
-  bool calibrated_ = false;
-  int calibrationFrame_ = 0;
-  int calibrationTries_ = 0;
-  engine::Vec2 calibrationStart_{};
-  std::array<float, 4> calibrationTurn_{};
-  // The turn given, the part of it the view shows, the view's own drift per
-  // frame (degrees, yaw and pitch; see the source).
-  engine::Vec2 given_{}, seen_{}, drift_{};
   // How far above the head the aim is held (degrees), lowered once level.
   float above_ = 0;
-  // The part of `given_` meant to correct the aim, and how much of it shows.
+  // The turn the drags have asked for (degrees, yaw and pitch) and how much
+  // of it the view shows so far.
   engine::Vec2 correctionGiven_{}, correctionSeen_{};
-  float lastYaw_ = 0, lastPitch_ = 0;
   double dropSinceReal_ = -1;  // real time the last drop started
   Rounds lastRounds_{};
 };

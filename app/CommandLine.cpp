@@ -53,6 +53,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                "person makes; one JSON line per mission on standard output");
   cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
       ->check(CLI::Range(1, 100000));
+  cli.add_option("--aim-sensitivity", options.aimSensitivity,
+                 "Store the aim's sensitivity: the view's turn per pixel of drag times X "
+                 "(default 1; kept for later runs)")
+      ->check(CLI::Range(0.05f, 20.0f));
+  cli.add_flag("--invert-y,!--no-invert-y", options.invertY,
+               "Store inverted vertical aim on (or off): dragging up then pitches the view down "
+               "(kept for later runs)");
   CLI::App* check = cli.add_subcommand(
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");

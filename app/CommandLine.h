@@ -26,6 +26,9 @@ struct Options {
   std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
+  // Stored aim settings to set before the game starts (unset: keep them).
+  std::optional<float> aimSensitivity;
+  std::optional<bool> invertY;
   // When the program started (steady clock), for the start-up figures.
   std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 

@@ -4,6 +4,7 @@
 
 #include "startup/AppEnvironment.h"
 #include "startup/AppManager.h"
+#include "persistence/PlayerData.h"
 #include "persistence/PlayerDataStore.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/haptics/RecordingHaptics.h"
@@ -88,8 +89,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   auto& environment = world->AddService(std::make_unique<Managers::AppEnvironment>(
       std::move(settingsStore), std::move(reachability)));
   environment.SetDevelopmentKeys(options.dev);
-  // The player's progress, kept in the data folder.
+  // The player's progress, kept in the data folder; the aim settings given
+  // on the command line are stored there (until the settings popup sets them).
   world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
+  if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
   // Start-up: the application settings, then the game scene (or the scene
   // asked for), loaded at the first frame. A name that is not a plain
   // content name is refused by the library. The renderer's benchmark scene

@@ -40,7 +40,12 @@
 // Drag axes. GetAxis("Mouse X") and GetAxis("Mouse Y") are the movement of
 // touch 0 since the reader's last look — this frame for per-frame code, this
 // physics step for per-step code — in pixels times kDragAxisScale (0.1 axis
-// units per pixel), right and up positive. They are 0 while touch 0 is not
+// units per pixel), the same scale on both axes. The sign is fixed here, once
+// for all readers: positive to the right and positive upward. Positions have
+// their origin at the bottom left of the screen (the window's downward y is
+// flipped when its events are translated), so a finger moving up the screen
+// gives a positive "Mouse Y" and code uses the axes as they are, never
+// negating one. They are 0 while touch 0 is not
 // down (moving the mouse without a button does not drag). Summed over all
 // frames, or all steps, they give the whole drag × 0.1.
 // "Horizontal" and "Vertical" are the arrow keys and W/A/S/D: -1, 0 or 1.

@@ -264,6 +264,19 @@ void PlayerData::SetSoundEnabled(bool value) {
   SetInt("MutePreference", value ? 0 : 1);
 }
 
+float PlayerData::AimSensitivity() {
+  return GetFloat("AimSensitivity", 1.0f);
+}
+void PlayerData::SetAimSensitivity(float value) {
+  SetFloat("AimSensitivity", value);
+}
+bool PlayerData::AimInvertY() {
+  return GetBool("AimInvertY", false);
+}
+void PlayerData::SetAimInvertY(bool value) {
+  SetBool("AimInvertY", value);
+}
+
 bool PlayerData::RatedUs() {
   return GetBool("RatedUs", false);
 }

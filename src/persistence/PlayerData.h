@@ -121,6 +121,13 @@ class PlayerData {
   static bool SoundEnabled();  // "MutePreference" inverted: true when 0 (the default)
   static void SetSoundEnabled(bool value);
 
+  // The aim's drag: a multiplier of the view's turn per pixel, and whether
+  // an upward drag pitches the view down.
+  static float AimSensitivity();  // "AimSensitivity", 1
+  static void SetAimSensitivity(float value);
+  static bool AimInvertY();  // "AimInvertY", false
+  static void SetAimInvertY(bool value);
+
   static bool RatedUs();  // "RatedUs", false
   static void SetRatedUs(bool value);
 

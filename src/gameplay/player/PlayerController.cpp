@@ -1,12 +1,17 @@
 #include "gameplay/player/PlayerController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/packages/waypoints/WaypointMover.h"
+#include "engine/render/Camera.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
@@ -15,6 +20,7 @@
 #include "gameplay/player/CameraFollow.h"
 #include "gameplay/player/InterfaceLinks.h"
 #include "gameplay/route/PathController.h"
+#include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 
 namespace Controller {
@@ -199,6 +205,41 @@ void PlayerController::SetFollowCamera(engine::Vec3 offset, float smoothTime) {
   follow->SmoothTime = smoothTime;
 }
 
+engine::Vec3 PlayerController::BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group,
+                                                  engine::Vec3 offset, float fieldOfView) {
+  // Screen fractions to tangents of the view angle: a point at fraction f
+  // of half the height lies at tan(angle) = f × tan(half the view angle).
+  const float halfTan = std::tan(0.5f * fieldOfView * engine::kDeg2Rad);
+  const float radius = kOpenGroupRadius * halfTan;
+  const float above = kOpenGroupAbove * halfTan;
+  // Whether, the view opened on `middle` + `tried`, the group's point and a
+  // standing soldier's head lie where the bounds allow (as tangents across
+  // and up in that view).
+  const engine::Vec3 middle = group + engine::Vec3{0, 0.5f * kStandingHeadHeight, 0};
+  auto fits = [&](engine::Vec3 tried) {
+    const engine::Quat look = engine::Quat::LookRotation(middle + tried - eye);
+    for (const engine::Vec3 point : {group, group + engine::Vec3{0, kStandingHeadHeight, 0}}) {
+      const engine::Vec3 seen = engine::Inverse(look) * (point - eye);
+      if (seen.z <= 0.0f) return false;
+      const float across = seen.x / seen.z;
+      const float up = seen.y / seen.z;
+      if (across * across + up * up > radius * radius || up > above) return false;
+    }
+    return true;
+  };
+  if (fits(offset)) return offset;
+  if (!fits({})) return {};  // too near for any offset: on the middle
+  // The allowed part of the segment from no offset to the drawn one is one
+  // stretch from its start (the allowed region is convex): its end, halved
+  // down to a hundredth of a percent.
+  float allowed = 0.0f, refused = 1.0f;
+  for (int round = 0; round < 14; ++round) {
+    const float tried = 0.5f * (allowed + refused);
+    (fits(offset * tried) ? allowed : refused) = tried;
+  }
+  return offset * allowed;
+}
+
 // --- Routines -----------------------------------------------------------------
 
 engine::Routine PlayerController::FPSOpen() {
@@ -214,7 +255,28 @@ engine::Routine PlayerController::FPSOpen() {
   const auto b = static_cast<float>(random.Range(-3, 5));
   engine::SceneObject* rig = fpsModObject.Get();
   if (const engine::SceneObject* target = lookTarget.Get(); rig != nullptr && target != nullptr) {
-    rig->GetTransform().LookAt(target->GetTransform().Position() + engine::Vec3{a, b, 0.0f});
+    engine::Transform& turned = rig->GetTransform();
+    auto* aim = rig->GetComponent<Weapons::FPSController>();
+    const engine::Camera* scope = aim != nullptr ? aim->FPSCamera.Get() : nullptr;
+    const engine::Vec3 group = target->GetTransform().Position();
+    const float fieldOfView = scope != nullptr ? scope->fieldOfView : 60.0f;
+    const engine::Vec3 middle = group + engine::Vec3{0, 0.5f * kStandingHeadHeight, 0};
+    engine::Vec3 offset = BoundOpeningOffset(turned.Position(), group, {a, b, 0.0f}, fieldOfView);
+    turned.LookAt(middle + offset);
+    if (aim != nullptr) aim->AimFromRig();
+    // Not on it: while the crosshair would open on a soldier (where the
+    // finger still down, or the next touch, would fire at once), the opening
+    // moves up above him, within the bound.
+    Weapons::Gun* rifle = Weapons::Gun::gun.Get();
+    const float lift = engine::Distance(turned.Position(), group) * kOpenGroupRadius *
+                       std::tan(0.5f * fieldOfView * engine::kDeg2Rad) / 4.0f;
+    for (int nudge = 0; rifle != nullptr && nudge < 4; ++nudge) {
+      rifle->CastAimRay();
+      if (!rifle->shootRayControl) break;
+      offset = BoundOpeningOffset(turned.Position(), group, offset + engine::Vec3{0, lift, 0},
+                                  fieldOfView);
+      turned.LookAt(middle + offset);
+    }
   } else {
     Extensions::EngineExtensions::LogWarning(
         *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");

@@ -11,8 +11,11 @@
 // layer) starts FPSOpen() when the player has gun control, the rig is
 // hidden and the open group has live soldiers. FPSOpen swings the follow
 // camera over the shoulder, and 0.25 s later hides the character, turns the
-// rig toward the group (a random few units off it), shows the rig and the
-// crosshair and switches the soldiers' outlines on (not on bonus levels).
+// rig toward the group (a random few units off it, bounded so the group
+// opens inside the scope's lens and clear of the top bar, and raised above
+// a soldier the crosshair would open on), puts the aim on the rig's new
+// orientation (FPSController::AimFromRig), shows the rig and the crosshair
+// and switches the soldiers' outlines on (not on bonus levels).
 //
 // States: running (MoveForwardFront), at cover (CoverStopAnim), scope open
 // (FPSOpen), group cleared (OpenTps), defeated (DeadTps), bonus shown
@@ -76,6 +79,25 @@ class PlayerController : public engine::Component {
   static constexpr float kCameraMoveTime = 0.25f;  // game seconds
   // The interface's own layer.
   static constexpr int kInterfaceLayer = 5;
+  // Where the open group may lie when the scope opens, as fractions of half
+  // the screen's height from its centre: within half the lens (the scope
+  // picture's hole has a radius of 0.92 of half the height), and above the
+  // centre at most half the way to the top bar's shade band (whose lower
+  // edge is 0.685 of half the height above the centre; 1920x1080 layout).
+  // Both hold for the group's point and for the head of a soldier standing
+  // on it, kStandingHeadHeight above.
+  static constexpr float kOpenGroupRadius = 0.46f;
+  static constexpr float kOpenGroupAbove = 0.34f;
+  static constexpr float kStandingHeadHeight = 1.7f;
+
+  // The random offset (a, b, 0) of the scope's opening from the middle of a
+  // soldier standing on the group's point (kStandingHeadHeight / 2 above
+  // it), made smaller where needed so that, seen from `eye` looking at that
+  // middle + offset through a camera of vertical view angle `fieldOfView`
+  // (degrees), the group lies where kOpenGroupRadius and kOpenGroupAbove
+  // allow.
+  static engine::Vec3 BoundOpeningOffset(engine::Vec3 eye, engine::Vec3 group, engine::Vec3 offset,
+                                         float fieldOfView);
 
   // Stop at a cover (the cover's values). camPos and currentSpeed are unused.
   void CoverStopAnim(float pauseTime, engine::Vec3 camPos, const std::string& stopAnim,

@@ -84,16 +84,6 @@ void FPSController::EachPhysicsStep() {
   engine::World& world = GetWorld();
   const engine::Time& time = world.GetTime();
 
-  if (const auto* input = world.GetService<engine::Input>();
-      input != nullptr && input->GetMouseButtonDown(0)) {
-    const engine::Vec2 at = TouchPosition(*input);
-    if (std::abs(at.x - vertical) > kTouchDownMove ||
-        std::abs(at.y - horizontal) > kTouchDownMove) {
-      vertical = at.x;
-      horizontal = at.y;
-    }
-  }
-
   const float factor = engine::Clamp01(3.0f * time.DeltaTime());
   localCameraRotationOffset = engine::Lerp(localCameraRotationOffset, engine::Vec3{}, factor);
   engine::Camera* camera = FPSCamera.Get();
@@ -128,31 +118,55 @@ void FPSController::EachFrame() {
   // The kick decays by a twentieth of what is left.
   stunY -= stunY / 20.0f;
 
+  // The sway's rule was tuned at 60 frames a second: each frame does the
+  // share of it its frame time makes, so it sways alike at every frame rate
+  // (and slower in slow motion, as the frame time is game time).
+  const float swayShare = time.DeltaTime() * kSwayFrameRate;
   if (Noise) {
     engine::Random& random = world.GetRandom();
     const auto t = static_cast<float>(time.GameTime());
-    const float scale = time.TimeScale();
     const auto r1 = static_cast<float>(random.Range(-10, 10));
     const auto r2 = static_cast<float>(random.Range(-10, 10));
-    noisedeltaX += scale * (noiseX * (std::cos(t) * r1 / 5.0f) - noisedeltaX) / 100.0f;
-    noisedeltaY += scale * (noiseY * (std::sin(t) * r2 / 5.0f) - noisedeltaY) / 100.0f;
+    noisedeltaX += swayShare * (noiseX * (std::cos(t) * r1 / 5.0f) - noisedeltaX) / 100.0f;
+    noisedeltaY += swayShare * (noiseY * (std::sin(t) * r2 / 5.0f) - noisedeltaY) / 100.0f;
   } else {
     noisedeltaX = 0;
     noisedeltaY = 0;
   }
 
-  // Only a drag turns the view: a tap, or a finger still near where it went
-  // down, leaves it where it is.
   const auto* input = world.GetService<engine::Input>();
-  if (input == nullptr || !input->GetMouseButton(0)) return;
+  if (input == nullptr || !input->GetMouseButton(0)) {
+    drag = DragState::Up;
+    return;
+  }
   const engine::Vec2 at = TouchPosition(*input);
-  if (std::abs(at.x - vertical) <= kDeadZone && std::abs(at.y - horizontal) <= kDeadZone) return;
+  // Only a drag turns the view: a tap, or a finger still near where it went
+  // down, leaves it where it is. A finger already down when the scope opened
+  // counts from where it is then.
+  if (drag == DragState::Up || input->GetMouseButtonDown(0)) {
+    drag = DragState::Held;
+    vertical = at.x;
+    horizontal = at.y;
+    heldDrag = {};
+  }
+  engine::Vec2 moved = mouseDirection;
+  if (drag == DragState::Held) {
+    // The movement inside the dead zone is kept and given to the view once
+    // the finger leaves it, so a slow drag turns the view from its first
+    // pixel.
+    heldDrag = heldDrag + moved;
+    if (std::abs(at.x - vertical) <= kDeadZone && std::abs(at.y - horizontal) <= kDeadZone) return;
+    drag = DragState::Dragging;
+    moved = heldDrag;
+    heldDrag = {};
+  }
 
+  const float upward = invertY ? -1.0f : 1.0f;
   const float follow = Speed * time.PhysicsStep();
-  rotationXtemp +=
-      mouseDirection.x * sensitivityX * sensitivityXMult + noisedeltaX * breathHolderVal;
-  rotationYtemp +=
-      mouseDirection.y * sensitivityY * sensitivityYMult + noisedeltaY * breathHolderVal;
+  rotationXtemp += moved.x * sensitivityX * sensitivityXMult * aimSensitivity +
+                   noisedeltaX * breathHolderVal * swayShare;
+  rotationYtemp += upward * moved.y * sensitivityY * sensitivityYMult * aimSensitivity +
+                   noisedeltaY * breathHolderVal * swayShare;
   rotationX = engine::Lerp(rotationXtemp, rotationX, follow);
   rotationY = engine::Lerp(rotationYtemp, rotationY, follow);
   ClampAngles();
@@ -192,6 +206,14 @@ void FPSController::EachFrame() {
   }
 }
 
+void FPSController::AimFromRig() {
+  if (engine::SceneObject* main = FPSmain.Get()) main->GetTransform().SetLocalRotation({});
+  originalRotation = {};
+  rotationX = rotationXtemp = rotationY = rotationYtemp = 0;
+  drag = DragState::Up;
+  heldDrag = {};
+}
+
 void FPSController::ClampAngles() {
   if (rotationX >= 360.0f || rotationX <= -360.0f) {
     rotationX = 0;
@@ -206,17 +228,17 @@ void FPSController::ClampAngles() {
 
 void FPSController::SwingTowardEdge(engine::Transform& rig, float turnLimit) {
   const float dt = GetWorld().GetTime().DeltaTime();
-  originalRotation = rig.LocalRotation();
   const engine::Vec3 angles = engine::EulerAngles(rig.LocalRotation());
   const engine::Quat toward = engine::Quat::Euler(angles.x, turnLimit, angles.z);
   rig.SetLocalRotation(engine::Slerp(rig.LocalRotation(), toward, dt * Speed / 10.0f));
   breathHolderValtarget = 0;
-  // The angles restart from the swung rotation's quaternion parts.
-  const engine::Quat swung = rig.LocalRotation();
-  rotationX = swung.y;
-  rotationXtemp = swung.y;
-  rotationY = swung.x;
-  rotationYtemp = swung.x;
+  // The angles restart from the swung rotation, read as the turn and pitch
+  // the drag would have given it, so that a drag after the swing goes on
+  // from the view the player sees.
+  const engine::Vec3 swung =
+      engine::EulerAngles(engine::Inverse(originalRotation) * rig.LocalRotation());
+  rotationX = rotationXtemp = engine::DeltaAngle(0.0f, swung.y);
+  rotationY = rotationYtemp = -engine::DeltaAngle(0.0f, swung.x);
   Managers::VibrationManager::Vibrate(engine::HapticKind::LightImpact);
 }
 

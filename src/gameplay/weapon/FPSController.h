@@ -5,21 +5,32 @@
 // shot, and swings slowly toward a side while the finger rests near that
 // screen edge.
 //
-// How a drag becomes rotation (per frame, while the finger is down and has
-// left the 10-pixel dead zone around its touch-down point on either axis):
-// the frame's drag axes ("Mouse X"/"Mouse Y", pixels × 0.1, given by
-// FPSInputController as mouseDirection) times sensitivityX × sensitivityXMult
-// (Y likewise) add to the target angles, clamped to the limits; the turn is
+// How a drag becomes rotation. A touch is a tap until it leaves the 10-pixel
+// dead zone around its touch-down point on either axis; from then on it is
+// a drag, and all its movement turns the view, the movement made inside the
+// zone included (given at once when the finger leaves it), so a slow drag
+// turns the view from its first pixel and a tap does not turn it at all.
+// Each frame's drag axes ("Mouse X"/"Mouse Y", pixels × 0.1, right and up
+// positive, given by FPSInputController as mouseDirection) times
+// sensitivityX × sensitivityXMult × aimSensitivity (Y likewise, negated when
+// invertY) add to the target angles, clamped to the limits; the turn is
 // about the vertical axis (right positive), the pitch about the left axis
-// (up positive), both applied to originalRotation (FPSmain's local rotation
-// when the controller starts, and again after each edge swing). FPSmain
-// then turns toward that target by the fraction frame time × Speed.
+// (up positive), both applied to originalRotation. FPSmain then turns
+// toward that target by the fraction frame time × Speed. When the scope
+// opens, AimFromRig puts FPSmain and the angles back on the rig's own
+// orientation (the rig has just turned toward the group), so the first drag
+// goes on from the view the player sees.
+//
+// The sway moves the target angles while the finger drags, by a rule tuned
+// at 60 frames a second and applied in proportion to the frame time, so it
+// is the same at every frame rate; its effect is multiplied by the
+// steadiness (breathHolderVal, which follows the rifle's stability).
 //
 // Each shot sets stunY (the kick); it falls by a twentieth each frame and
 // lifts the lowest pitch the aim may reach while it lasts.
 //
 // Nothing here runs while the player has no gun control. Frame work runs
-// on game time; touch-down points are read on the physics steps. Static
+// on game time; the camera bob runs on the physics steps. Static
 // `fpsController` is the controller created last. Main thread only.
 
 #include <cstdint>
@@ -45,12 +56,12 @@ class FPSController : public engine::Component {
 
   static inline engine::Ref<FPSController> fpsController{};
 
-  // Pixels a touch must leave its touch-down point by before a drag turns
-  // the view; pixels from a screen edge where the rig swings sideways; the
-  // distance a new touch-down must lie from the stored point to replace it.
+  // Pixels a touch must leave its touch-down point by to be a drag; pixels
+  // from a screen edge where the rig swings sideways; the frame rate the
+  // sway's per-frame rule is tuned at.
   static constexpr float kDeadZone = 10.0f;
   static constexpr float kEdgeZone = 75.0f;
-  static constexpr float kTouchDownMove = 5.0f;
+  static constexpr float kSwayFrameRate = 60.0f;
 
   // --- Designer-set -------------------------------------------------------
   engine::Ref<engine::CharacterMover> motor;  // the rig's mover (its speed bobs the camera)
@@ -67,6 +78,8 @@ class FPSController : public engine::Component {
   // --- State ----------------------------------------------------------------
   engine::Vec2 mouseDirection{};                           // this frame's drag (axis units)
   float sensitivityXMult = 1.0f, sensitivityYMult = 1.0f;  // the rifle's MouseSensitive
+  float aimSensitivity = 1.0f;  // the player's setting (PlayerData.AimSensitivity)
+  bool invertY = false;         // the player's setting (PlayerData.AimInvertY)
   float rotationX = 0, rotationY = 0, rotationXtemp = 0, rotationYtemp = 0;  // degrees
   engine::Quat originalRotation{};
   float noisedeltaX = 0, noisedeltaY = 0;                // current sway
@@ -75,10 +88,17 @@ class FPSController : public engine::Component {
   engine::Vec3 direction{}, rotationDif{}, positionDif{}, lastRotation{};
   engine::Vec3 localCameraPositionTemp{}, localCameraRotationTemp{}, localCameraRotationOffset{};
   float vertical = 0, horizontal = 0;  // screen x and y of the last touch-down
+  enum class DragState { Up, Held, Dragging };
+  DragState drag = DragState::Up;  // the finger: up, held as a tap, dragging
+  engine::Vec2 heldDrag{};         // movement made while Held (axis units)
 
   void Aim(engine::Vec2 value) { mouseDirection = value; }
   void Holdbreath(float value) { breathHolderValtarget = value; }
   void Stun(float value) { stunY = value; }
+  // The rig has turned (the scope opened on the group): FPSmain back to the
+  // rig's orientation, the angles and originalRotation from there, the
+  // finger's drag started afresh.
+  void AimFromRig();
 
  protected:
   void OnCreated() override;

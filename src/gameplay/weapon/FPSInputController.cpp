@@ -29,6 +29,8 @@ void FPSInputController::EachFrame() {
     if (input != nullptr)
       motor->mouseDirection = {input->GetAxis("Mouse X"), input->GetAxis("Mouse Y")};
     motor->breathHolderValtarget = Managers::PlayerData::GunStability();
+    motor->aimSensitivity = Managers::PlayerData::AimSensitivity();
+    motor->invertY = Managers::PlayerData::AimInvertY();
   }
   Gun* rifle = Gun::gun.Get();
   const bool touched = input != nullptr && input->GetMouseButton(0);

@@ -1,8 +1,9 @@
 #pragma once
 // FPSInputController: the scope's touch input, on the first-person rig.
 // Each frame it hands this frame's drag (the "Mouse X"/"Mouse Y" axes) to
-// the aim controller and the rifle's stability (PlayerData.GunStability) as
-// the aim's steadiness target; and while a finger is on the screen and the
+// the aim controller, with the rifle's stability (PlayerData.GunStability) as
+// the aim's steadiness target and the player's aim settings
+// (PlayerData.AimSensitivity, AimInvertY); and while a finger is on the screen and the
 // current rifle's aim ray rests on a target, it asks the holder to shoot —
 // every frame, so the rifle's own limits space the shots — unless an
 // interface element is selected. The magazine shows "MagBulletStart" while

@@ -140,6 +140,8 @@ class Gun : public engine::Component {
   bool AnyBulletFlying() const;
   // The bullets this rifle fired that still exist.
   std::vector<engine::Bullet*> FiredBullets() const;
+  // shootRayControl := whether the aim ray rests on a target now.
+  void CastAimRay();
 
  protected:
   void OnCreated() override;
@@ -161,7 +163,6 @@ class Gun : public engine::Component {
   double Now() const;
 
  private:
-  void CastAimRay();
   void FireBullet();
   void ShowMuzzleFlash();
   void EjectShell();

@@ -44,6 +44,8 @@ TEST_F(PlayerDataTest, FreshInstallReadsTheDefaultsAndWritesNothing) {
   EXPECT_EQ(PlayerData::LastPlayDate(), "");
   EXPECT_TRUE(PlayerData::VibrationEnabled());
   EXPECT_TRUE(PlayerData::SoundEnabled());
+  EXPECT_EQ(PlayerData::AimSensitivity(), 1.0f);
+  EXPECT_FALSE(PlayerData::AimInvertY());
   EXPECT_FALSE(PlayerData::RatedUs());
   EXPECT_EQ(PlayerData::LastUnlockedLevel(), 0);
   EXPECT_EQ(PlayerData::GiftBoxValue(), 0);
@@ -93,6 +95,7 @@ TEST_F(PlayerDataTest, EachPropertyWritesThroughUnderItsKey) {
   const FloatProperty floats[] = {
       {"BestDistance", PlayerData::SetBestDistance, PlayerData::BestDistance},
       {"GunStability", PlayerData::SetGunStability, PlayerData::GunStability},
+      {"AimSensitivity", PlayerData::SetAimSensitivity, PlayerData::AimSensitivity},
   };
   for (const FloatProperty& p : floats) {
     SCOPED_TRACE(p.key);
@@ -140,6 +143,7 @@ TEST_F(PlayerDataTest, BooleansAreOneAndZeroAndTrueOnlyForOne) {
       {"IsTodayRewardTaken", PlayerData::SetIsTodayRewardTaken, PlayerData::IsTodayRewardTaken},
       {"VbrtnPreference", PlayerData::SetVibrationEnabled, PlayerData::VibrationEnabled},
       {"RatedUs", PlayerData::SetRatedUs, PlayerData::RatedUs},
+      {"AimInvertY", PlayerData::SetAimInvertY, PlayerData::AimInvertY},
       {"gdpr", PlayerData::SetGDPR, PlayerData::GDPR},
   };
   for (const BoolProperty& p : bools) {

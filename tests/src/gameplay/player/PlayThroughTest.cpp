@@ -79,15 +79,27 @@ TEST_F(PlayThrough, ATapOpensTheScopeDragsAimAndAHeldFingerClearsTheFirstGroup) 
   EXPECT_EQ(clip, PlayerData::GunAmmo());
   const engine::Vec3 cover = player->GetTransform().Position();
 
+  // Each time the soldier nearest the aim, so that no drag sweeps the aim
+  // across another soldier on its way (the held finger would fire there).
+  auto chestOf = [](const engine::SceneObject& soldier) {
+    return soldier.GetTransform().Position() + engine::Vec3{0, 1.0f, 0};
+  };
   for (std::size_t i = 0; i < soldiers.size(); ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(soldiers[i]);
-    const engine::Vec3 chest = soldiers[i]->GetTransform().Position() + engine::Vec3{0, 1.0f, 0};
-    AimAt(chest);
+    engine::SceneObject* next = nullptr;
+    for (const auto& soldier : soldiers) {
+      if (!soldier) continue;
+      if (next == nullptr ||
+          engine::Length(AimError(chestOf(*soldier))) < engine::Length(AimError(chestOf(*next))))
+        next = soldier.Get();
+    }
+    ASSERT_NE(next, nullptr) << "a soldier left to aim at";
+    const engine::Ref<engine::SceneObject> aimed = next;
+    AimAt(chestOf(*next));
     StepSeconds(1.0);
     Release();
     Step();
-    EXPECT_FALSE(soldiers[i]) << "killed by the held finger's shot";
+    EXPECT_FALSE(aimed) << "killed by the held finger's shot";
   }
   StepSeconds(1.2);
   EXPECT_EQ(rifle->Clip, clip - 2) << "two shots, two bolts";

@@ -39,13 +39,55 @@ TEST_F(PlayerMoves, ATouchOpensTheScopeNearTheGroupAfterTheShoulderMove) {
   EXPECT_TRUE(crossHair->ActiveSelf());
   EXPECT_FALSE(player->lookControl);
   EXPECT_TRUE(targets[0]->Object().GetComponent<engine::Outline>()->Enabled());
-  // Turned toward the group, a few units off it (at most 5 across, 5 up, 3 down at 40).
+  // Turned toward the group, a little off it: within the scope's lens and
+  // clear of the top bar (see the next test); the view itself looks where
+  // the rig looks.
   const engine::Transform& view = rig->GetTransform();
   const engine::Vec3 toGroup = targets[0]->GetTransform().Position() - view.Position();
   const engine::Vec3 off = view.InverseTransformDirection(toGroup);
   EXPECT_GT(off.z, 39.0f);
-  EXPECT_LE(std::abs(off.x), 5.5f);
-  EXPECT_LE(std::abs(off.y), 5.5f);
+  const float lens = std::tan(7.0f * 3.14159265f / 180.0f);  // half of the view angle 14
+  EXPECT_LE(std::hypot(off.x, off.y) / off.z, 0.47f * lens);
+  EXPECT_EQ(aim->FPSmain->GetTransform().LocalRotation(), engine::Quat{});
+}
+
+TEST_F(PlayerMoves, TheOpeningOffsetKeepsTheGroupInTheLensAndBelowTheTopBar) {
+  using Controller::PlayerController;
+  const float halfTan = std::tan(7.0f * 3.14159265f / 180.0f);  // view angle 14
+  const engine::Vec3 eye{0, 1.6f, 0};
+  // The corners of the random offset (across −5..4, up −3..4) at near and
+  // far groups, straight ahead and off to a side.
+  for (float distance : {30.0f, 50.0f, 120.0f, 400.0f}) {
+    for (engine::Vec3 direction :
+         {engine::Vec3{0, 0, 1}, engine::Normalized(engine::Vec3{1, 0.1f, 1})}) {
+      for (engine::Vec3 offset : {engine::Vec3{-5, -3, 0}, engine::Vec3{4, 4, 0},
+                                  engine::Vec3{-5, 4, 0}, engine::Vec3{4, -3, 0}}) {
+        SCOPED_TRACE(testing::Message()
+                     << distance << " m, offset " << offset.x << ", " << offset.y);
+        const engine::Vec3 group = eye + direction * distance;
+        const engine::Vec3 bounded = PlayerController::BoundOpeningOffset(eye, group, offset, 14);
+        const engine::Vec3 middle =
+            group + engine::Vec3{0, 0.5f * PlayerController::kStandingHeadHeight, 0};
+        const engine::Quat look = engine::Quat::LookRotation(middle + bounded - eye);
+        for (float height : {0.0f, PlayerController::kStandingHeadHeight}) {
+          const engine::Vec3 seen =
+              engine::Inverse(look) * (group + engine::Vec3{0, height, 0} - eye);
+          const float across = seen.x / seen.z / halfTan;  // fractions of half the height
+          const float up = seen.y / seen.z / halfTan;
+          EXPECT_LE(std::hypot(across, up), PlayerController::kOpenGroupRadius + 1e-3f) << height;
+          EXPECT_LE(up, PlayerController::kOpenGroupAbove + 1e-3f) << height;
+        }
+        EXPECT_GT(engine::Length(bounded), 0.0f) << "still near the group, not on it";
+        // Only made smaller, in the same direction.
+        EXPECT_LE(engine::Length(bounded), engine::Length(offset) + 1e-4f);
+        EXPECT_GT(engine::Dot(bounded, offset), 0.0f);
+      }
+    }
+  }
+  // Far enough that the offset fits: kept as drawn.
+  const engine::Vec3 far = eye + engine::Vec3{0, 0, 2000};
+  EXPECT_EQ(PlayerController::BoundOpeningOffset(eye, far, {4, -3, 0}, 14),
+            (engine::Vec3{4, -3, 0}));
 }
 
 TEST_F(PlayerMoves, TouchesThatDoNotOpenTheScope) {
