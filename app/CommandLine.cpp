@@ -5,6 +5,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "ContentFolder.h"
+
 namespace app {
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
@@ -19,9 +21,11 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
                  "~/.local/share/sniper)");
+  const std::optional<std::filesystem::path> defaultContent = FindContentFolder();
   cli.add_option("--content-dir", options.contentDir,
                  fmt::format("Folder of the game's content: templates/ and scenes/ (default: {})",
-                             SNIPER_CONTENT_DIR));
+                             defaultContent ? defaultContent->string()
+                                            : "none found; " + DescribeContentFolderSearch()));
   cli.add_flag("--trace", options.trace, "Print development trace lines");
   cli.add_flag("--no-sound", options.noSound,
                "Play without sound (as does SNIPER_SILENT_AUDIO=1; headless runs never make any)");
@@ -101,7 +105,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
 }
 
 std::string ContentDir(const Options& options) {
-  return options.contentDir.empty() ? std::string(SNIPER_CONTENT_DIR) : options.contentDir;
+  if (!options.contentDir.empty()) return options.contentDir;
+  const std::optional<std::filesystem::path> found = FindContentFolder();
+  return found ? found->string() : std::string();
 }
 
 }  // namespace app

@@ -15,7 +15,7 @@ struct Options {
   std::optional<std::uint64_t> frames;  // stop after this many frames
   std::optional<std::uint64_t> seed;    // engine generator seed; from the clock when unset
   std::string dataDir;                  // empty: the default data folder
-  std::string contentDir;               // empty: the content folder the build was made from
+  std::string contentDir;               // empty: the one found beside the executable
   bool trace = false;
   bool noSound = false;        // the silent audio device even with a window
   bool offline = false;        // start with the network forced offline
@@ -42,7 +42,8 @@ struct Options {
   bool benchScene = false;                    // the renderer's built-in benchmark scene
 };
 
-// The content folder to use: --content-dir, else the build's own.
+// The content folder to use: --content-dir, else the one found beside the
+// executable (ContentFolder.h); empty when there is none.
 std::string ContentDir(const Options& options);
 
 // Parses argv. Returns an exit status when the program should stop now

@@ -6,6 +6,7 @@
 #include "Autoplay.h"
 #include "CommandLine.h"
 #include "ContentCheck.h"
+#include "ContentFolder.h"
 #include "HeadlessRunner.h"
 #include "WindowedRunner.h"
 #include "engine/log/Log.h"
@@ -20,6 +21,11 @@ int main(int argc, char** argv) {
     return app::RunStashTool(options.stash, options.passPhraseFile);
   }
 
+  if (app::ContentDir(options).empty()) {
+    fmt::print(stderr, "sniper: no content folder found ({}); give one with --content-dir\n",
+               app::DescribeContentFolderSearch());
+    return 1;
+  }
   engine::Log::SetTraceEnabled(options.trace);
   // Checking content needs no data folder: it writes nothing.
   if (options.checkContent) return app::CheckContent(app::ContentDir(options));

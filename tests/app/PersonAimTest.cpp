@@ -71,6 +71,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     options.headless = true;
     options.seed = 3;
     options.dataDir = folder.Path().string();
+    options.contentDir = SNIPER_SOURCE_DIR "/content";
     const auto data = engine::DataFolder::Open(folder.Path());
     ASSERT_TRUE(data);
     world = app::CreateGameWorld(options, /*realTime=*/false, *data);

@@ -2,6 +2,7 @@
 // JSON round trip, the pass phrase setting, and the one-line failure with
 // exit status 1 and nothing on standard output.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -55,7 +56,9 @@ class StashToolTest : public ::testing::Test {
     run.err = ReadText(folder.File("err"));
     return run;
   }
-  std::string Quoted(const std::filesystem::path& path) const { return "'" + path.string() + "'"; }
+  std::string Quoted(const std::filesystem::path& path) const {
+    return fmt::format("'{}'", path.string());
+  }
 
   // The refusal every bad file or input gets.
   static void ExpectOneLineFailure(const ToolRun& run) {

@@ -455,7 +455,7 @@ TEST_F(EngineComponentsTest, PhysicsNavigationAndFiguresTakeTheirValuesThroughTh
   SendMessage(*world.Find("Floor"), "BuildNavMesh");
   EXPECT_TRUE(surface->HasData());
 
-  auto* ball = Get<SphereCollider>("Ball");
+  auto* ball = Get<engine::SphereCollider>("Ball");
   EXPECT_FLOAT_EQ(ball->Radius(), 0.25f);
   EXPECT_TRUE(ball->IsTrigger());
   auto* body = Get<Rigidbody>("Ball");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace Utilities {
@@ -37,7 +38,8 @@ std::string DisplayFormat::Pattern(std::string_view pattern, std::int64_t value)
       const int width = pattern[i + 4] - '0';
       const std::uint64_t magnitude =
           value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-      out += (value < 0 ? "-" : "") + fmt::format("{:0{}}", magnitude, width);
+      if (value < 0) out += '-';
+      fmt::format_to(std::back_inserter(out), "{:0{}}", magnitude, width);
       i += 6;
     } else {
       out += pattern[i++];

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kMat4Tol = 1e-4f;
 
 TEST(Mat4, StorageIsColumnMajor) {
   const Mat4 t = Mat4::Translate({1, 2, 3});
@@ -122,8 +122,8 @@ TEST(Mat4, LookAtIsTheInverseOfTheCameraTransform) {
   // mid-screen.
   const Mat4 clip = Mat4::Perspective(60, 1.5f, 0.3f, 100) * view;
   const Vec3 ndc = MultiplyPoint(clip, target);
-  EXPECT_NEAR(ndc.x, 0, kTol);
-  EXPECT_NEAR(ndc.y, 0, kTol);
+  EXPECT_NEAR(ndc.x, 0, kMat4Tol);
+  EXPECT_NEAR(ndc.y, 0, kMat4Tol);
   // Something to the camera's right lands on the right of the screen.
   EXPECT_GT(MultiplyPoint(clip, target + rotation * Vec3::Right()).x, 0);
 }

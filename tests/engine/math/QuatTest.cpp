@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kQuatTol = 1e-4f;
 
 // Rotations of the basis vectors worked out by hand from the convention:
 // yaw turns Forward to Right, pitch turns Forward to Down, roll turns Right to Up.
@@ -136,7 +136,7 @@ TEST(Quat, LookRotation) {
   for (Vec3 f : {Vec3::Up(), Vec3::Down() * 3.0f}) {
     const Quat q = Quat::LookRotation(f);
     EXPECT_TRUE(Approximately(q * Vec3::Forward(), Normalized(f))) << fmt::format("{}", f);
-    EXPECT_NEAR(Dot(q, q), 1.0f, kTol);
+    EXPECT_NEAR(Dot(q, q), 1.0f, kQuatTol);
   }
 }
 

@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
+void ExpectVecNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
   EXPECT_NEAR(actual.x, expected.x, tolerance);
   EXPECT_NEAR(actual.y, expected.y, tolerance);
   EXPECT_NEAR(actual.z, expected.z, tolerance);
@@ -78,19 +78,19 @@ TEST(MeshRenderer, BoundsFollowShapeSizeAndPlacement) {
   o->GetTransform().SetPosition({1, 0, 0});
   o->GetTransform().SetRotation(Quat::Euler(0, 90, 0));
   auto* box = o->AddComponent<MeshRenderer>(PrimitiveShape::Box, Vec3{2, 4, 6});
-  ExpectNear(box->WorldBounds().center, {1, 0, 0});
-  ExpectNear(box->WorldBounds().extents, {3, 2, 1});  // turned a quarter: x and z swap
+  ExpectVecNear(box->WorldBounds().center, {1, 0, 0});
+  ExpectVecNear(box->WorldBounds().extents, {3, 2, 1});  // turned a quarter: x and z swap
 
   box->shape = PrimitiveShape::Plane;
-  ExpectNear(box->LocalBounds().extents, {1, 0, 3});
+  ExpectVecNear(box->LocalBounds().extents, {1, 0, 3});
   box->shape = PrimitiveShape::Capsule;
   box->center = {0, 1, 0};
-  ExpectNear(box->LocalBounds().center, {0, 1, 0});
+  ExpectVecNear(box->LocalBounds().center, {0, 1, 0});
 
   box->shape = PrimitiveShape::HeightField;
   box->heightField = HeightField::Flat(5, 3, 2.0f, 1.5f);
-  ExpectNear(box->LocalBounds().Min(), {0, 1.5f, 0});
-  ExpectNear(box->LocalBounds().Max(), {8, 1.5f, 4});
+  ExpectVecNear(box->LocalBounds().Min(), {0, 1.5f, 0});
+  ExpectVecNear(box->LocalBounds().Max(), {8, 1.5f, 4});
 }
 
 TEST(HeightField, InterpolatesBetweenSamplesAndClampsAtTheEdges) {
@@ -110,12 +110,12 @@ TEST(HeightField, InterpolatesBetweenSamplesAndClampsAtTheEdges) {
   EXPECT_FLOAT_EQ(h.HeightAt(3, 0), 1.0f);   // half-way along row 0 from 0 to 2
   EXPECT_FLOAT_EQ(h.HeightAt(-5, 9), 2.0f);  // outside: the nearest corner
   // Central differences at (1, 1): (2 - 1) / 2 along x, (3 - 0) / 2 along z.
-  ExpectNear(h.NormalAt(1, 1), Normalized(Vec3{-0.5f, 1.0f, -1.5f}), 1e-4f);
+  ExpectVecNear(h.NormalAt(1, 1), Normalized(Vec3{-0.5f, 1.0f, -1.5f}), 1e-4f);
 
   h.heights.pop_back();
   EXPECT_FALSE(h.IsValid());
   EXPECT_FLOAT_EQ(h.HeightAt(1, 1), 0.0f);
-  ExpectNear(h.NormalAt(1, 1), Vec3::Up());
+  ExpectVecNear(h.NormalAt(1, 1), Vec3::Up());
 }
 
 class DrawListFixture : public ::testing::Test {
@@ -243,7 +243,7 @@ TEST(Light, PointLightFadesToNothingAtItsRange) {
   lamp->type = LightType::Directional;
   EXPECT_EQ(lamp->ColorAt({0, 3, 1000}).g, 2.0f);
   o->GetTransform().SetRotation(Quat::Euler(90, 0, 0));
-  ExpectNear(lamp->Direction(), Vec3::Down());
+  ExpectVecNear(lamp->Direction(), Vec3::Down());
   EXPECT_EQ(Light::AllLights(world), std::vector<Light*>{lamp});
 }
 

@@ -109,7 +109,7 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
 }
 
 TEST(DefaultPictures, ReticlesDifferAndCentreOnTheAimPoint) {
-  std::set<std::vector<std::uint8_t>> seen;
+  std::vector<std::vector<std::uint8_t>> seen;
   for (ReticleStyle style :
        {ReticleStyle::MilDot, ReticleStyle::Duplex, ReticleStyle::Circle, ReticleStyle::Chevron}) {
     const Picture p = MakeReticle(style, 256);
@@ -124,7 +124,8 @@ TEST(DefaultPictures, ReticlesDifferAndCentreOnTheAimPoint) {
         ASSERT_NEAR(Alpha(p, x, y), Alpha(p, 255 - x, y), 2) << x << "," << y;
       }
     }
-    seen.insert(p.pixels);
+    for (const std::vector<std::uint8_t>& earlier : seen) EXPECT_NE(p.pixels, earlier);
+    seen.push_back(p.pixels);
   }
   EXPECT_EQ(seen.size(), 4u);
 }

@@ -28,7 +28,7 @@ class VictoryViewModel final : public RecordingViewModel<AnimatedView, Models::V
 class DefeatViewModel final : public RecordingViewModel<AnimatedView, Models::DefeatModel> {};
 class ShopViewModel final : public RecordingViewModel<AnimatedView, PlainModel> {};
 class NoInternetConnectionViewModel final : public RecordingViewModel<SimpleView, PlainModel> {};
-class TopBarViewModel final : public RecordingViewModel<SimpleView, Models::TopBarModel> {};
+class RecordingTopBar final : public RecordingViewModel<SimpleView, Models::TopBarModel> {};
 
 class UIManagerTest : public ScreenFixture {
  protected:
@@ -47,7 +47,7 @@ class UIManagerTest : public ScreenFixture {
     defeat = MakeScreen<DefeatViewModel>("Defeat");
     shop = MakeScreen<ShopViewModel>("Shop");
     noInternet = MakeScreen<NoInternetConnectionViewModel, SimpleView>("NoInternet");
-    topBar = MakeScreen<TopBarViewModel, SimpleView>("TopBar");
+    topBar = MakeScreen<RecordingTopBar, SimpleView>("TopBar");
     ui->InitializeUi();
   }
 
@@ -57,7 +57,7 @@ class UIManagerTest : public ScreenFixture {
   DefeatViewModel* defeat = nullptr;
   ShopViewModel* shop = nullptr;
   NoInternetConnectionViewModel* noInternet = nullptr;
-  TopBarViewModel* topBar = nullptr;
+  RecordingTopBar* topBar = nullptr;
 };
 
 TEST_F(UIManagerTest, InitializeUiHidesTheScreensAndOpensTheTopBarWithCoinsLevelAndClip) {
@@ -185,7 +185,7 @@ TEST_F(UIManagerTest, AnImmediateVictoryWaitsLonger) {
 }
 
 TEST_F(UIManagerTest, APopupTheSceneLacksIsReportedAndPausesNothing) {
-  MakeScreen<TopBarViewModel, SimpleView>("TopBar");
+  MakeScreen<RecordingTopBar, SimpleView>("TopBar");
   ui->InitializeUi();
   engine::LogCapture log;
   ui->ShowShopOnTop();

@@ -1,5 +1,7 @@
 #include "ui/screens/wincoin/WinCoinScript.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <string>
 
@@ -50,7 +52,7 @@ void WinCoinScript::Gain() {
     const std::string& text = gainedCoin->text;
     std::from_chars(text.data(), text.data() + text.size(), value);
   }
-  if (amount) amount->text = "+" + std::to_string(value);
+  if (amount) amount->text = fmt::format("+{}", value);
   Start(value);
   StartRoutine(C_AfterGain());
 }

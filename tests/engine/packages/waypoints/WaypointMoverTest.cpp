@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
+constexpr double kWaypointFrame = 1.0 / 60.0;
 
 class WaypointMoverTest : public ::testing::Test {
  protected:
@@ -52,7 +52,7 @@ class WaypointMoverTest : public ::testing::Test {
     }
   }
   void Run(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) world.StepFrame(kFrame);
+    for (double t = 0; t < seconds - 1e-9; t += kWaypointFrame) world.StepFrame(kWaypointFrame);
   }
   static Vec3 At(const WaypointMover* mover) { return mover->GetTransform().Position(); }
 
@@ -67,7 +67,7 @@ TEST_F(WaypointMoverTest, VisitsEachWaypointInTurnAtItsSpeedAndCallsEachListOnce
   EXPECT_EQ(mover->WaypointCount(), 3);
   EXPECT_EQ(mover->CurrentWaypointIndex(), 0);
 
-  world.StepFrame(kFrame);  // standing on waypoint 0 already
+  world.StepFrame(kWaypointFrame);  // standing on waypoint 0 already
   EXPECT_EQ(reached, (std::vector<int>{0}));
   EXPECT_EQ(mover->CurrentWaypointIndex(), 1);
   EXPECT_EQ(mover->NextWaypoint()->Name(), "WP1");
@@ -126,27 +126,27 @@ TEST_F(WaypointMoverTest, PauseStandsForGameSecondsThenGoesOnWhateverItWasDoing)
     mover->SetPath(path);
     mover->speed = 1;
     w.GetTime().SetEffectFactor(c.timeScale);
-    w.StepFrame(kFrame);
+    w.StepFrame(kWaypointFrame);
     if (c.stopFirst) mover->Stop();
     mover->Pause(2);
     EXPECT_EQ(mover->State(), WaypointMoverState::Paused);
     const float z = mover->GetTransform().Position().z;
     double t = 0;
     while (mover->State() == WaypointMoverState::Paused && t < 10) {
-      w.StepFrame(kFrame);
-      t += kFrame;
+      w.StepFrame(kWaypointFrame);
+      t += kWaypointFrame;
     }
-    EXPECT_NEAR(t, c.standsReal, 2 * kFrame);
+    EXPECT_NEAR(t, c.standsReal, 2 * kWaypointFrame);
     EXPECT_EQ(mover->State(), WaypointMoverState::Moving);
     EXPECT_NEAR(mover->GetTransform().Position().z, z, 0.05f);  // stood still meanwhile
-    for (int i = 0; i < 60; ++i) w.StepFrame(kFrame);
+    for (int i = 0; i < 60; ++i) w.StepFrame(kWaypointFrame);
     EXPECT_GT(mover->GetTransform().Position().z, z + 0.2f);
   }
 }
 
 TEST_F(WaypointMoverTest, PauseDoesNotRunOutWhileTimeStands) {
   WaypointMover* mover = Mover(Path({{0, 0, 100}}), {0, 0, 0}, 1);
-  world.StepFrame(kFrame);
+  world.StepFrame(kWaypointFrame);
   mover->Pause(0.5f);
   world.GetTime().SetPauseFactor(0);
   Run(3.0);
@@ -190,7 +190,7 @@ TEST_F(WaypointMoverTest, RestartPlacesItOnTheFirstWaypointAndRunsTheRouteAgain)
   EXPECT_EQ(mover->CurrentWaypointIndex(), 0);
   EXPECT_EQ(mover->State(), WaypointMoverState::Moving);
   EXPECT_EQ(At(mover), (Vec3{0, 0, 0}));
-  world.StepFrame(kFrame);
+  world.StepFrame(kWaypointFrame);
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 0}));
   Run(1.0);
   EXPECT_EQ(reached, (std::vector<int>{0, 1, 0, 1}));
@@ -281,7 +281,7 @@ TEST_F(WaypointMoverTest, DrivesANavigationAgentAlongTheRoute) {
   Run(2.0);
   EXPECT_EQ(agent->speed, 4.0f);
   EXPECT_TRUE(reached.empty());
-  for (int i = 0; i < 180 && reached.empty(); ++i) world.StepFrame(kFrame);
+  for (int i = 0; i < 180 && reached.empty(); ++i) world.StepFrame(kWaypointFrame);
   ASSERT_EQ(reached, (std::vector<int>{0}));
   EXPECT_GT(reachedAt[0], 2.4);  // 10 m at 4 m/s, starting from rest
 

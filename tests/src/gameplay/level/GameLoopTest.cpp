@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +25,7 @@ using Managers::PlayerData;
 std::string LevelWithGroups(const std::string& name, int groups) {
   std::string positions, children;
   for (int g = 0; g < groups; ++g) {
-    const std::string group = "G" + std::to_string(g);
+    const std::string group = fmt::format("G{}", g);
     positions += (g ? ", \"" : "\"") + name + "/Enemies/" + group + "\"";
     children += std::string(g ? ", " : "") + R"({"name": ")" + group + R"(", "position": [0, 0, 30],
         "children": [{"name": "T", "components": [{"type": "DamageManager", "fields": {"hp": 50}},

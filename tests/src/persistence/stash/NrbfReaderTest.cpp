@@ -2,6 +2,7 @@
 // put together record by record from the 197 bytes every reference table
 // starts with (header and hash table layout).
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ class Stream {
     return *this;
   }
   Stream& Append(std::span<const std::uint8_t> bytes) {
-    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    for (std::uint8_t b : bytes) bytes_.push_back(b);
     return *this;
   }
   // Record shorthands.
@@ -177,7 +178,7 @@ TEST(NrbfReader, RefusesStreamsThatExpandBeyondTheLimits) {
   {
     Stream s = TableStart();
     s.ObjectArray(2, kKeys);
-    for (int i = 0; i < kKeys; ++i) s.String(1000 + i, "k" + std::to_string(i));
+    for (int i = 0; i < kKeys; ++i) s.String(1000 + i, fmt::format("k{}", i));
     s.ObjectArray(3, kKeys).String(5, std::string(1 << 20, 'x'));
     for (int i = 1; i < kKeys; ++i) s.Reference(5);
     s.End();
@@ -198,7 +199,7 @@ TEST(NrbfReader, RefusesStreamsThatExpandBeyondTheLimits) {
     ASSERT_NE(at, one.Value().end());
     Stream s = TableStart();
     s.ObjectArray(2, 20);
-    for (int i = 0; i < 20; ++i) s.String(1000000 + i, "k" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) s.String(1000000 + i, fmt::format("k{}", i));
     s.ObjectArray(3, 20);
     for (int i = 0; i < 20; ++i) s.Reference(5);
     s.Append(std::span(at + static_cast<std::ptrdiff_t>(valuesEnd.size()), one.Value().end()));

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include "persistence/stash/Utf8.h"
@@ -26,7 +27,7 @@ TEST(Utf8, ReplacesIllFormedSequences) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"a\xFF"
        "b",
-       "a" + Replacements(1) + "b"},
+       fmt::format("a{}b", Replacements(1))},
       {"\xE2\x98", Replacements(1)},      // truncated three-byte form
       {"\xF0\x9F\x94", Replacements(1)},  // truncated four-byte form
       {"\xF0\x9F\x94"
