@@ -15,6 +15,7 @@
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -136,6 +137,9 @@ void AutoplayBot::Step() {
     return;
   }
   if (HandleScreens()) return;
+  // A touch-down skips the bullet camera: a player who wants to see the
+  // shot waits for it, and so does the bot (a finger already down stays).
+  if (BulletCameraShowing()) return;
 
   Controller::PlayerController* player = Controller::PlayerController::player.Get();
   auto* enemies = LiveEnemies();
@@ -237,6 +241,11 @@ bool AutoplayBot::HandleScreens() {
   nextTapReal_ = now + kTapInterval;
   ++buttonTaps_;
   return true;
+}
+
+bool AutoplayBot::BulletCameraShowing() const {
+  const auto* camera = world_.FindFirstObjectOfType<engine::ActionCamera>();
+  return camera != nullptr && camera->IsShowingAction();
 }
 
 bool AutoplayBot::ScopeOpen() const {

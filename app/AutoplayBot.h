@@ -76,6 +76,7 @@ class AutoplayBot {
   engine::Vec3 HeadNow(const engine::SceneObject& soldier) const;
   bool CanSee(const engine::Camera& camera, const engine::SceneObject& soldier,
               engine::Vec3 head) const;
+  bool BulletCameraShowing() const;
   bool ScopeOpen() const;
   bool AimOnTarget(const engine::Camera& camera) const;
   engine::Vec2 ScreenSize() const;
