@@ -235,14 +235,15 @@ def palm():
     for k in range(7):
         a = 2 * math.pi * k / 7
         dx, dz = math.cos(a), math.sin(a)
-        sx, sz = -dz * 0.28, dx * 0.28  # the leaf's half width, across it
-        tip = (dx * 2.4, -0.9, dz * 2.4)
-        mid = (dx * 1.2, 0.35, dz * 1.2)
+        sx, sz = -dz * 0.45, dx * 0.45  # the leaf's half width, across it
+        tip = (dx * 2.6, -1.0, dz * 2.6)
+        mid = (dx * 1.3, 0.3, dz * 1.3)
         base = (0, 0.1, 0)
-        leaves.face([base, (mid[0] + sx, mid[1], mid[2] + sz), mid], (0, 1, 0))
-        leaves.face([base, mid, (mid[0] - sx, mid[1], mid[2] - sz)], (0, 1, 0))
-        leaves.face([(mid[0] + sx, mid[1], mid[2] + sz), tip, mid], (0, 1, 0))
-        leaves.face([mid, tip, (mid[0] - sx, mid[1], mid[2] - sz)], (0, 1, 0))
+        left, right = (mid[0] + sx, mid[1], mid[2] + sz), (mid[0] - sx, mid[1], mid[2] - sz)
+        # Both sides of each leaf, seen from below as from above.
+        for up in (1, -1):
+            for tri in ([base, left, mid], [base, mid, right], [left, tip, mid], [mid, tip, right]):
+                leaves.face(tri, (0, up, 0))
     return root
 
 
