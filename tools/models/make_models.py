@@ -269,6 +269,34 @@ def market_stall():
     return root
 
 
+def cover_low_wall():
+    """The route's low concrete wall, 2.4 m long and 0.97 m high."""
+    root = Node("LowWall")
+    bevelled_slab(root.child("Wall").part(rgb("#8C8A82")), (0, 0, 0), (2.4, 0.9, 0.35), 0.04)
+    box(root.child("Cap").part(rgb("#A19E95")), (0, 0.93, 0), (2.5, 0.08, 0.42))
+    return root
+
+
+def cover_sandbags():
+    """The route's sandbag line, 2.3 m long and 0.7 m high."""
+    root = Node("Sandbags")
+    bags = root.child("Bags")
+    colours = [rgb("#9C8F6A"), rgb("#928562"), rgb("#A39670")]
+    for course, count in enumerate((4, 3, 2)):
+        for i in range(count):
+            x = (i - (count - 1) / 2) * 0.58
+            chamfered_box(bags.part(colours[(i + course) % 3]), (x, course * 0.23, 0.0),
+                          (0.55, 0.24, 0.38), 0.09)
+    return root
+
+
+def cover_rock():
+    """The route's boulder, about 1.6 × 0.9 × 1.1 m."""
+    root = Node("Rock")
+    rock(root.child("Stone").part(rgb("#7D756B")), (0, 0.35, 0), 0.8, 7, squash=0.62)
+    return root
+
+
 def test_fixture():
     """The engine's loader test model: a body of two coloured parts, a muzzle
     point turned 90° and a collision box, each where the test expects it."""
@@ -283,6 +311,8 @@ def test_fixture():
 KITS = {
     "Desert": [house, bunker, watch_tower, mud_wall, fence, sandbags, crate, barrel, fuel_tank,
                tent, rocks, palm, market_stall],
+    # The route's covers, shared by every theme.
+    "Covers": [cover_low_wall, cover_sandbags, cover_rock],
 }
 
 
