@@ -297,6 +297,52 @@ def cover_rock():
     return root
 
 
+def soldier_helmet():
+    """A combat helmet for the 1.8 m figure's head: a rounded shell over a
+    brim, about 0.30 × 0.18 × 0.31 m, centred where the figure puts it."""
+    root = Node("Helmet")
+    shell = root.child("Shell").part(rgb("#4A5232"))
+    for k, (r, y0, y1) in enumerate(((0.150, -0.085, -0.02), (0.142, -0.02, 0.03),
+                                     (0.118, 0.03, 0.068), (0.075, 0.068, 0.09))):
+        prism(shell, circle(r, 12, r * 1.04), y0, y1)
+    strap = root.child("Strap").part(rgb("#2E3322"))
+    box(strap, (0, -0.09, 0), (0.31, 0.015, 0.32))
+    return root
+
+
+def soldier_vest():
+    """A load-bearing vest over the upper part of the figure's torso (0.44 ×
+    0.62 × 0.26 m, centred on its origin): plates with pouches in front (+z,
+    the way the figure faces) and a pack behind."""
+    root = Node("Vest")
+    plates = root.child("Plates").part(rgb("#5B5E3C"))
+    chamfered_box(plates, (0, -0.2, 0), (0.48, 0.46, 0.31), 0.06)
+    pouches = root.child("Pouches").part(rgb("#4A4D30"))
+    for x in (-0.13, 0.0, 0.13):
+        box(pouches, (x, -0.08, 0.175), (0.1, 0.13, 0.05))
+    box(pouches, (0, 0.08, -0.17), (0.3, 0.2, 0.04))
+    return root
+
+
+def soldier_rifle():
+    """The soldier's rifle, 0.95 m from butt to muzzle along z, centred on
+    its grip's line: stock, receiver, barrel, magazine and sight; a Muzzle
+    point at the barrel's end."""
+    root = Node("Rifle")
+    dark = root.child("Body").part(rgb("#1E1E1E"))
+    box(dark, (0, 0, -0.05), (0.06, 0.09, 0.36))        # receiver
+    barrel = root.child("Barrel").part(rgb("#2A2A2A"))
+    # The barrel along z: a thin box is enough at a soldier's distance.
+    box(barrel, (0, 0.01, 0.3), (0.025, 0.025, 0.34))
+    box(barrel, (0, 0.04, -0.02), (0.03, 0.04, 0.12))  # sight
+    wood = root.child("Furniture").part(rgb("#6B4A2C"))
+    box(wood, (0, -0.02, -0.37), (0.05, 0.11, 0.22))   # stock
+    box(wood, (0, -0.005, 0.17), (0.055, 0.06, 0.2))   # handguard
+    box(dark, (0, -0.1, 0.02), (0.035, 0.13, 0.06))    # magazine
+    root.child("Muzzle", (0, 0.01, 0.475))
+    return root
+
+
 def test_fixture():
     """The engine's loader test model: a body of two coloured parts, a muzzle
     point turned 90° and a collision box, each where the test expects it."""
@@ -313,6 +359,8 @@ KITS = {
                tent, rocks, palm, market_stall],
     # The route's covers, shared by every theme.
     "Covers": [cover_low_wall, cover_sandbags, cover_rock],
+    # The enemy soldier's gear, worn by the character figure.
+    "Soldier": [soldier_helmet, soldier_vest, soldier_rifle],
 }
 
 

@@ -21,6 +21,8 @@
 #include "engine/physics/PhysicsScene.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/CharacterFigure.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelRenderer.h"
 
 namespace engine::testing {
@@ -77,6 +79,24 @@ TEST_F(ModelContentTest, ARendererPlacesItsNodeObjectsAndAColliderTakesTheCollis
       << "one model per path";
   EXPECT_EQ(library.LoadedModels().size(), 1u);
   EXPECT_TRUE(Problems().empty());
+}
+
+TEST_F(ModelContentTest, AFigureWearsItsGearModelsAndKeepsPrimitivesForTheRest) {
+  content.Write("templates/Soldier.json", R"({"objects": [{"name": "Soldier", "components": [
+      {"type": "CharacterFigure", "fields": {"vestModel": "models/Parts.glb",
+                                             "rifleModel": "models/Parts.glb"}}]}]})");
+  SceneObject* soldier = library.Instantiate("Soldier", world);
+  ASSERT_NE(soldier, nullptr);
+  auto* figure = soldier->GetComponent<CharacterFigure>();
+  SceneObject* rifle = figure->Part("Rifle");
+  ASSERT_NE(rifle, nullptr);
+  EXPECT_NE(rifle->GetComponent<ModelRenderer>(), nullptr);
+  EXPECT_EQ(rifle->GetComponent<MeshRenderer>(), nullptr);
+  SceneObject* vest = figure->Part("Torso")->FindChild("Vest");
+  ASSERT_NE(vest, nullptr);
+  EXPECT_NE(vest->GetComponent<ModelRenderer>()->model.model, nullptr);
+  EXPECT_NE(figure->Part("Head")->FindChild("Helmet")->GetComponent<MeshRenderer>(), nullptr)
+      << "no helmet model: the primitive helmet";
 }
 
 TEST_F(ModelContentTest, AFileNamingAModelItCannotUseHasErrors) {
