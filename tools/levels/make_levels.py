@@ -43,6 +43,9 @@ COVERS = ["Covers/LowWall", "Covers/Crate", "Covers/Sandbags", "Covers/Rock"]
 # Themes without a kit yet keep boxes of their colour.
 KIT_PROPS = {
     "Desert": ("models/Desert/House.glb", "models/Desert/Bunker.glb"),
+    "Forest": ("models/Forest/Cabin.glb", "models/Forest/LogPile.glb"),
+    "Snow": ("models/Snow/Station.glb", "models/Snow/SnowBerm.glb"),
+    "City": ("models/City/Apartment.glb", "models/City/Car.glb"),
 }
 
 # name, theme, vision, bonus, soldiers per group, (x offset, distance) per group.
