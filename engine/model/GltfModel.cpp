@@ -137,13 +137,18 @@ class Reader {
     }
     const std::size_t element = static_cast<std::size_t>(componentBytes * components);
     stride = view.byteStride != 0 ? view.byteStride : element;
-    const std::size_t start = view.byteOffset + a->byteOffset;
-    const std::size_t span = a->count == 0 ? 0 : (a->count - 1) * stride + element;
-    if (stride < element || a->byteOffset + span > view.byteLength ||
-        view.byteOffset + view.byteLength > buffer.size()) {
-      return Fail(fmt::format("accessor {} runs past its buffer", index));
+    // Every sum and product below is checked against the buffer's size before
+    // it is formed, so a damaged file cannot wrap one round.
+    const std::size_t size = buffer.size();
+    bool inside = stride >= element && stride <= size && view.byteOffset <= size &&
+                  view.byteLength <= size - view.byteOffset && a->byteOffset <= view.byteLength &&
+                  a->count <= size;
+    if (inside && a->count > 0) {
+      const std::size_t room = view.byteLength - a->byteOffset;
+      inside = element <= room && (a->count - 1) <= (room - element) / stride;
     }
-    data = buffer.data() + start;
+    if (!inside) return Fail(fmt::format("accessor {} runs past its buffer", index));
+    data = buffer.data() + view.byteOffset + a->byteOffset;
     return true;
   }
 
