@@ -2,13 +2,13 @@
 // (what check-content and the first use of each pay once), with the memory
 // their meshes take as counters.
 
-#include "engine/model/GltfModel.h"
-
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "engine/model/GltfModel.h"
 
 namespace {
 
@@ -18,7 +18,8 @@ std::vector<std::filesystem::path> ModelFiles() {
   std::vector<std::filesystem::path> files;
   const std::filesystem::path root = std::filesystem::path(SNIPER_SOURCE_DIR) / "content/models";
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.is_regular_file() && entry.path().extension() == ".glb") files.push_back(entry.path());
+    if (entry.is_regular_file() && entry.path().extension() == ".glb")
+      files.push_back(entry.path());
   }
   return files;
 }

@@ -1,19 +1,23 @@
 #include "engine/model/GltfModel.h"
 
 #include <fmt/format.h>
+#include <tiny_gltf.h>
 
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <utility>
-#include <tiny_gltf.h>
 
 namespace engine {
 namespace {
 
 // Nothing but the file itself is read: external buffers and images fail.
-bool NoFileExists(const std::string&, void*) { return false; }
-std::string SameFilePath(const std::string& path, void*) { return path; }
+bool NoFileExists(const std::string&, void*) {
+  return false;
+}
+std::string SameFilePath(const std::string& path, void*) {
+  return path;
+}
 bool NoFileRead(std::vector<unsigned char>*, std::string* err, const std::string& path, void*) {
   if (err != nullptr) *err += fmt::format("refers to a file outside it ('{}')", path);
   return false;
@@ -45,8 +49,8 @@ class Reader {
     if (!Locate(index, a, data, stride)) return false;
     const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a->type));
     if (components < width || components > 4) {
-      return Fail(fmt::format("accessor {} has {} components, expected {}", index, components,
-                              width));
+      return Fail(
+          fmt::format("accessor {} has {} components, expected {}", index, components, width));
     }
     out.resize(a->count * static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < a->count; ++i) {
@@ -129,8 +133,8 @@ class Reader {
     }
     const std::vector<unsigned char>& buffer =
         gltf_.buffers[static_cast<std::size_t>(view.buffer)].data;
-    const int componentBytes = tinygltf::GetComponentSizeInBytes(
-        static_cast<std::uint32_t>(a->componentType));
+    const int componentBytes =
+        tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(a->componentType));
     const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(a->type));
     if (componentBytes <= 0 || components <= 0) {
       return Fail(fmt::format("accessor {} has an unknown element type", index));
@@ -168,8 +172,12 @@ Color BaseColor(const tinygltf::Model& gltf, int material) {
 }
 
 // glTF's right-handed space to the engine's left-handed one: x mirrored.
-Vec3 Mirror(Vec3 v) { return {-v.x, v.y, v.z}; }
-Quat Mirror(Quat q) { return {q.x, -q.y, -q.z, q.w}; }
+Vec3 Mirror(Vec3 v) {
+  return {-v.x, v.y, v.z};
+}
+Quat Mirror(Quat q) {
+  return {q.x, -q.y, -q.z, q.w};
+}
 
 void FlatNormals(ModelPart& part) {
   std::vector<ModelVertex> flat;
@@ -210,7 +218,8 @@ bool ReadPart(Reader& reader, const tinygltf::Model& gltf, const tinygltf::Primi
   if (normalAccessor >= 0 && !reader.Floats(normalAccessor, 3, normals)) return false;
   if (uvAccessor >= 0 && !reader.Floats(uvAccessor, 2, uvs)) return false;
   if (colorAccessor >= 0 && !reader.Floats(colorAccessor, 3, colors)) return false;
-  if ((!normals.empty() && normals.size() != count * 3) || (!uvs.empty() && uvs.size() != count * 2) ||
+  if ((!normals.empty() && normals.size() != count * 3) ||
+      (!uvs.empty() && uvs.size() != count * 2) ||
       (!colors.empty() && colors.size() != count * 3)) {
     return reader.Fail("a primitive's attributes differ in length");
   }
@@ -220,7 +229,8 @@ bool ReadPart(Reader& reader, const tinygltf::Model& gltf, const tinygltf::Primi
     part.indices.resize(count);
     for (std::size_t i = 0; i < count; ++i) part.indices[i] = static_cast<std::uint32_t>(i);
   }
-  if (part.indices.size() % 3 != 0) return reader.Fail("a primitive's indices are not whole triangles");
+  if (part.indices.size() % 3 != 0)
+    return reader.Fail("a primitive's indices are not whole triangles");
   for (std::uint32_t i : part.indices) {
     if (i >= count) return reader.Fail("a primitive's index points past its vertices");
   }
@@ -289,13 +299,14 @@ void ReadNodeTransform(const tinygltf::Node& n, ModelNode& node) {
     return;
   }
   if (n.translation.size() == 3) {
-    node.position = Mirror(Vec3{static_cast<float>(n.translation[0]),
-                                static_cast<float>(n.translation[1]),
-                                static_cast<float>(n.translation[2])});
+    node.position =
+        Mirror(Vec3{static_cast<float>(n.translation[0]), static_cast<float>(n.translation[1]),
+                    static_cast<float>(n.translation[2])});
   }
   if (n.rotation.size() == 4) {
-    node.rotation = Mirror(Quat{static_cast<float>(n.rotation[0]), static_cast<float>(n.rotation[1]),
-                                static_cast<float>(n.rotation[2]), static_cast<float>(n.rotation[3])});
+    node.rotation =
+        Mirror(Quat{static_cast<float>(n.rotation[0]), static_cast<float>(n.rotation[1]),
+                    static_cast<float>(n.rotation[2]), static_cast<float>(n.rotation[3])});
   }
   if (n.scale.size() == 3) {
     node.scale = {static_cast<float>(n.scale[0]), static_cast<float>(n.scale[1]),
@@ -396,9 +407,9 @@ std::optional<Model> GltfModelFromBytes(const std::string& bytes, const std::str
   loader.SetImageLoader(&SkipImage, nullptr);
   tinygltf::Model gltf;
   std::string err, warn;
-  const bool ok = loader.LoadBinaryFromMemory(
-      &gltf, &err, &warn, reinterpret_cast<const unsigned char*>(bytes.data()),
-      static_cast<unsigned int>(bytes.size()), "");
+  const bool ok = loader.LoadBinaryFromMemory(&gltf, &err, &warn,
+                                              reinterpret_cast<const unsigned char*>(bytes.data()),
+                                              static_cast<unsigned int>(bytes.size()), "");
   if (!ok) {
     while (!err.empty() && (err.back() == '\n' || err.back() == ' ')) err.pop_back();
     problem = fmt::format("{}: cannot be read as glTF: {}", file, err.empty() ? "bad file" : err);

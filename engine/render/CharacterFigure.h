@@ -7,9 +7,9 @@
 // On creation it makes a child "Figure" with one child per part, named
 // "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg" and "Rifle",
 // each with a MeshRenderer or, for the gear models below, a ModelRenderer
-// (so hit zones and outlines can be hung on them by name). After every frame the parts are placed for the current pose; the
-// owner object's own transform is never touched, so an agent or a mover can
-// carry it.
+// (so hit zones and outlines can be hung on them by name). After every frame
+// the parts are placed for the current pose; the owner object's own
+// transform is never touched, so an agent or a mover can carry it.
 //
 // Sizes are for a 1.8 m person whose feet stand at the owner's origin,
 // facing its forward (+z) axis.

@@ -65,7 +65,9 @@ const ModelMeshes* GlRenderResources::MeshesOf(const std::shared_ptr<const Model
     for (const ModelPart& part : mesh.parts) {
       gl::MeshData data;
       data.vertices.reserve(part.vertices.size());
-      for (const ModelVertex& v : part.vertices) data.vertices.push_back({v.position, v.normal, v.uv});
+      for (const ModelVertex& v : part.vertices) {
+        data.vertices.push_back({v.position, v.normal, v.uv});
+      }
       data.indices = part.indices;
       ids.push_back(renderer_.AddMesh(data));
     }

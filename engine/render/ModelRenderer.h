@@ -1,8 +1,8 @@
 #pragma once
 // ModelRenderer: draws a model (engine/model/Model.h) at its object's
 // placement: every node that has a mesh (but the collision node and what
-// lies below it), each mesh part with its own material colour. The renderer's first material, when it has one, tints
-// every part (its colour multiplies the part's) and gives the look (unlit,
+// lies below it), each mesh part with its own material colour. The renderer's first material, when
+// it has one, tints every part (its colour multiplies the part's) and gives the look (unlit,
 // transparent, heat); without one the parts draw lit and opaque.
 //
 // `nodes` names model nodes that become child objects of the renderer's

@@ -107,8 +107,9 @@ TEST_F(ModelContentTest, AFileNamingAModelItCannotUseHasErrors) {
   };
   const Case cases[] = {
       {R"("models/None.glb")", "ModelRenderer.model: unknown model 'models/None.glb'"},
-      {R"("../Parts.glb")", "ModelRenderer.model: bad model path '../Parts.glb' (expected "
-                            "models/<name>.glb)"},
+      {R"("../Parts.glb")",
+       "ModelRenderer.model: bad model path '../Parts.glb' (expected "
+       "models/<name>.glb)"},
       {R"({"path": "models/Parts.glb", "nodes": ["Barrel"]})",
        "ModelRenderer.model: model 'models/Parts.glb' has no node 'Barrel'"},
       {R"({"nodes": []})", "ModelRenderer.model: a model needs a \"path\""},
@@ -116,7 +117,8 @@ TEST_F(ModelContentTest, AFileNamingAModelItCannotUseHasErrors) {
   };
   for (const Case& c : cases) {
     content.Write("templates/T.json", std::string(R"({"objects": [{"name": "T", "components": [
-        {"type": "ModelRenderer", "fields": {"model": )") + c.model + "}}]}]}");
+        {"type": "ModelRenderer", "fields": {"model": )") +
+                                          c.model + "}}]}]}");
     ContentLibrary fresh(registry, content.Root());
     fresh.SetReportToLog(false);
     std::vector<std::string> texts;
@@ -134,11 +136,10 @@ TEST_F(ModelContentTest, AFileNamingAModelItCannotUseHasErrors) {
                       "node 'Gone'"),
             texts.end())
       << ::testing::PrintToString(texts);
-  EXPECT_NE(std::find_if(texts.begin(), texts.end(),
-                         [](const std::string& t) {
-                           return t.rfind("models/Broken.glb: ", 0) == 0;
-                         }),
-            texts.end())
+  EXPECT_NE(
+      std::find_if(texts.begin(), texts.end(),
+                   [](const std::string& t) { return t.rfind("models/Broken.glb: ", 0) == 0; }),
+      texts.end())
       << "an unreadable model is reported as its own file's problem";
 }
 
