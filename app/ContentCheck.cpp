@@ -5,6 +5,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/EngineComponents.h"
+#include "engine/model/Model.h"
 
 #include <fmt/core.h>
 
@@ -32,7 +33,11 @@ int CheckContent(const std::string& contentDir) {
                library.FileCount());
     return 1;
   }
-  fmt::print("content: {} file(s) checked, no problems\n", library.FileCount());
+  std::size_t triangles = 0;
+  const auto models = library.LoadedModels();
+  for (const auto& model : models) triangles += model->TriangleCount();
+  fmt::print("content: {} file(s) checked ({} models, {} triangles), no problems\n",
+             library.FileCount(), models.size(), triangles);
   return 0;
 }
 

@@ -30,7 +30,7 @@ FLOORS = {
         ["content"],
         ["navigation", "render", "ui"],
         ["animation", "audio", "haptics", "input", "physics", "platform/sdl", "tween"],
-        ["platform", "prefs", "reflect", "render/gl"],
+        ["model", "platform", "prefs", "reflect", "render/gl"],
         ["core"],
         ["random", "routines", "time"],
         ["log"],

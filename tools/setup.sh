@@ -10,6 +10,7 @@ packages=(
   # engine and game libraries
   libsdl2-dev libgl-dev libbullet-dev librecast-dev libsqlite3-dev libssl-dev
   libcurl4-openssl-dev nlohmann-json3-dev libfmt-dev libstb-dev libcli11-dev
+  libtinygltf-dev
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev

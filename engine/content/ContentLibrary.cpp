@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatorControllerJson.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
+#include "engine/model/GltfModel.h"
 
 #include <fmt/format.h>
 
@@ -181,6 +182,65 @@ std::shared_ptr<const AnimatorController> ContentLibrary::LoadAnimatorController
   return controller;
 }
 
+ContentLibrary::ModelEntry& ContentLibrary::LoadModelEntry(std::string_view path) {
+  if (auto it = models_.find(path); it != models_.end()) return it->second;
+  ModelEntry& entry = models_[std::string(path)];
+  const std::string_view folder = "models/";
+  if (!IsSafeContentName(path) || path.substr(0, folder.size()) != folder || path.size() < 4 ||
+      path.substr(path.size() - 4) != ".glb") {
+    entry.problem = fmt::format("bad model path '{}' (expected models/<name>.glb)", path);
+    return entry;
+  }
+  const std::string file(path);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(root_ / file, ec)) {
+    entry.problem = fmt::format("unknown model '{}'", path);
+    return entry;
+  }
+  ++filesRead_;
+  std::string problem;
+  std::optional<Model> model = LoadGltfModel(root_ / file, file, problem);
+  if (!model) {
+    entry.problem = fmt::format("model '{}' cannot be read", path);
+    ContentError error{file, "", problem.substr(std::min(problem.size(), file.size() + 2))};
+    if (reportToLog_) Log::Errorf("{}", error.Text());
+    errors_.push_back(std::move(error));
+    return entry;
+  }
+  if (Log::TraceEnabled()) {
+    Log::Infof("[Content]: {}: {} triangles, {} nodes, {} meshes", file, model->TriangleCount(),
+               model->nodes.size(), model->meshes.size());
+  }
+  entry.model = std::make_shared<const Model>(std::move(*model));
+  return entry;
+}
+
+std::shared_ptr<const Model> ContentLibrary::FindModel(std::string_view path,
+                                                       std::string& problem) {
+  ModelEntry& entry = LoadModelEntry(path);
+  if (entry.model == nullptr) problem = entry.problem;
+  return entry.model;
+}
+
+std::shared_ptr<const Model> ContentLibrary::LoadModel(std::string_view path) {
+  const std::size_t errorsBefore = errors_.size();
+  const bool known = models_.find(path) != models_.end();
+  ModelEntry& entry = LoadModelEntry(path);
+  // A file that cannot be read has had its problem logged just now.
+  if (entry.model == nullptr && !known && reportToLog_ && errors_.size() == errorsBefore) {
+    Log::Errorf("[Content]: {}", entry.problem);
+  }
+  return entry.model;
+}
+
+std::vector<std::shared_ptr<const Model>> ContentLibrary::LoadedModels() const {
+  std::vector<std::shared_ptr<const Model>> out;
+  for (const auto& [path, entry] : models_) {
+    if (entry.model != nullptr) out.push_back(entry.model);
+  }
+  return out;
+}
+
 std::shared_ptr<const ObjectTemplate> ContentLibrary::LoadTemplate(std::string_view name) {
   Entry& entry = Load(name, ContentKind::Template);
   if (entry.state == State::Loaded) return entry.file;
@@ -206,14 +266,15 @@ SceneObject* ContentLibrary::Instantiate(std::string_view templateName, World& w
   return t != nullptr ? t->Instantiate(world, parent) : nullptr;
 }
 
-std::vector<std::string> ContentLibrary::FilesUnder(const std::string& folderName) const {
+std::vector<std::string> ContentLibrary::FilesUnder(const std::string& folderName,
+                                                    std::string_view extension) const {
   const std::filesystem::path folder = root_ / folderName;
   std::vector<std::string> names;
   std::error_code ec;
   if (!std::filesystem::is_directory(folder, ec)) return names;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
+    if (!it->is_regular_file(ec) || it->path().extension() != extension) continue;
     std::filesystem::path relative = it->path().lexically_relative(folder);
     relative.replace_extension();
     names.push_back(relative.generic_string());
@@ -223,6 +284,14 @@ std::vector<std::string> ContentLibrary::FilesUnder(const std::string& folderNam
 }
 
 std::vector<ContentError> ContentLibrary::CheckAll() {
+  for (const std::string& name : FilesUnder("models", ".glb")) {
+    ModelEntry& entry = LoadModelEntry("models/" + name + ".glb");
+    // A file that cannot be named (a bad path) is reported here; one that
+    // cannot be read has been already.
+    if (entry.model == nullptr && entry.problem.rfind("bad model path", 0) == 0) {
+      errors_.push_back(ContentError{"models/" + name + ".glb", "", entry.problem});
+    }
+  }
   for (const std::string& name : FilesUnder("animation")) {
     // A name that is not a safe content name cannot be named by any file.
     if (LoadController(name).state == State::BadName) {

@@ -5,7 +5,9 @@
 // templates/LevelPrefabs/Level1.json), scenes under scenes/ ("GameZudEduvov"
 // is scenes/GameZudEduvov.json), animator controllers under animation/
 // ("Figure" is animation/Figure.json, AnimatorControllerJson.h's format; a
-// controller that fails Validate counts as a file with errors).
+// controller that fails Validate counts as a file with errors), models under
+// models/, named by their path with the extension ("models/Crate.glb",
+// binary glTF: engine/model/GltfModel.h).
 //
 // A file is read once: later requests get the cached result, so copying a
 // template while the game runs never touches the disk. A file with errors is
@@ -35,6 +37,7 @@ class ComponentRegistry;
 class SceneObject;
 class World;
 struct AnimatorController;
+struct Model;
 
 class ContentLibrary final : public TemplateSource {
  public:
@@ -51,6 +54,11 @@ class ContentLibrary final : public TemplateSource {
   // The animator controller of that name, the same way; shared by every
   // animator that names it.
   std::shared_ptr<const AnimatorController> LoadAnimatorController(std::string_view name);
+  // The model at that path, the same way; shared by every renderer and
+  // collider that names it.
+  std::shared_ptr<const Model> LoadModel(std::string_view path);
+  // The models read so far (those that could not be read left out), by path.
+  std::vector<std::shared_ptr<const Model>> LoadedModels() const;
   // A copy of the named template (ObjectTemplate::Instantiate), or nullptr.
   SceneObject* Instantiate(std::string_view templateName, World& world,
                            SceneObject* parent = nullptr);
@@ -62,8 +70,9 @@ class ContentLibrary final : public TemplateSource {
   // Whether each problem is also logged as an error line (on by default).
   void SetReportToLog(bool report) { reportToLog_ = report; }
 
-  // Loads every .json file under templates/, scenes/ and animation/
-  // (check-content) and returns the problems of every file loaded so far.
+  // Loads every .json file under templates/, scenes/ and animation/ and
+  // every .glb file under models/ (check-content) and returns the problems
+  // of every file loaded so far.
   std::vector<ContentError> CheckAll();
 
   // TemplateSource: how the files being checked find templates.
@@ -71,6 +80,7 @@ class ContentLibrary final : public TemplateSource {
                                                      std::string& problem) override;
   std::shared_ptr<const AnimatorController> FindAnimatorController(std::string_view name,
                                                                    std::string& problem) override;
+  std::shared_ptr<const Model> FindModel(std::string_view path, std::string& problem) override;
 
  private:
   enum class State { Loading, Loaded, Missing, BadName, HasErrors };
@@ -82,10 +92,17 @@ class ContentLibrary final : public TemplateSource {
     std::shared_ptr<const AnimatorController> controller;
     State state = State::Loading;
   };
+  struct ModelEntry {
+    std::shared_ptr<const Model> model;
+    std::string problem;  // why it cannot be used, when model is null
+  };
   Entry& Load(std::string_view name, ContentKind kind);
+  ModelEntry& LoadModelEntry(std::string_view path);
   ControllerEntry& LoadController(std::string_view name);
-  // The name list of every .json file under `folder`, sorted.
-  std::vector<std::string> FilesUnder(const std::string& folder) const;
+  // The name list of every `extension` file under `folder`, sorted, without
+  // the extension.
+  std::vector<std::string> FilesUnder(const std::string& folder,
+                                      std::string_view extension = ".json") const;
   // Why an entry cannot be used: "unknown template 'X'", ...
   static std::string Problem(const Entry& entry, ContentKind kind);
 
@@ -94,6 +111,7 @@ class ContentLibrary final : public TemplateSource {
   std::map<std::string, Entry, std::less<>> templates_;
   std::map<std::string, Entry, std::less<>> scenes_;
   std::map<std::string, ControllerEntry, std::less<>> controllers_;
+  std::map<std::string, ModelEntry, std::less<>> models_;
   std::vector<ContentError> errors_;
   std::size_t filesRead_ = 0;
   bool reportToLog_ = true;

@@ -73,6 +73,7 @@ class Checker final : public PrepareContext {
   }
   std::shared_ptr<const AnimatorController> ResolveAnimatorController(
       std::string_view name) override;
+  std::shared_ptr<const Model> ResolveModel(std::string_view path) override;
 
  private:
   struct Pending {  // a component's fields, read in the second pass
@@ -388,6 +389,14 @@ std::shared_ptr<const AnimatorController> Checker::ResolveAnimatorController(
   return c;
 }
 
+std::shared_ptr<const Model> Checker::ResolveModel(std::string_view path) {
+  std::string problem;
+  std::shared_ptr<const Model> m;
+  if (templates_ != nullptr) m = templates_->FindModel(path, problem);
+  if (m == nullptr) Error(problem.empty() ? fmt::format("unknown model '{}'", path) : problem);
+  return m;
+}
+
 int Checker::ResolveObject(std::string_view path) {
   if (path.empty() || path.front() == '/' || path.back() == '/' ||
       path.find("//") != std::string_view::npos) {
@@ -454,6 +463,12 @@ int Checker::ResolveComponent(int object, std::string_view typeName, std::string
 std::shared_ptr<const AnimatorController> TemplateSource::FindAnimatorController(
     std::string_view name, std::string& problem) {
   problem = fmt::format("unknown animator controller '{}'", name);
+  return nullptr;
+}
+
+std::shared_ptr<const Model> TemplateSource::FindModel(std::string_view path,
+                                                      std::string& problem) {
+  problem = fmt::format("unknown model '{}'", path);
   return nullptr;
 }
 

@@ -40,6 +40,7 @@ namespace engine {
 
 class ComponentRegistry;
 struct AnimatorController;
+struct Model;
 
 enum class ContentKind { Template, Scene };
 
@@ -62,6 +63,10 @@ class TemplateSource {
   // override there are none.
   virtual std::shared_ptr<const AnimatorController> FindAnimatorController(std::string_view name,
                                                                            std::string& problem);
+  // The model at that path (models/<name>.glb); nullptr with `problem` set
+  // when there is none or it cannot be read. Without an override there are
+  // none.
+  virtual std::shared_ptr<const Model> FindModel(std::string_view path, std::string& problem);
 };
 
 class ContentLoader {

@@ -3,12 +3,18 @@
 // It may move with its object, but never as part of a dynamic body: under a
 // dynamic Rigidbody it stays a separate shape that follows the body's object
 // (a warning says so). An empty or missing mesh collides with nothing.
+//
+// Content: "mesh", the triangles of a model (TriangleMeshField.h):
+//   {"type": "MeshCollider", "mesh": {"model": "models/House.glb"}}
 
 #include <memory>
 
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+template <typename T>
+class ComponentType;
 
 class MeshCollider : public Collider {
  public:
@@ -17,6 +23,8 @@ class MeshCollider : public Collider {
     mesh_ = std::move(mesh);
     ShapeChanged();
   }
+
+  static void Describe(ComponentType<MeshCollider>& type);
 
   ColliderShape Shape() const override {
     ColliderShape s;

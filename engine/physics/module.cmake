@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   physics/CapsuleCollider.cpp
   physics/CharacterMover.cpp
   physics/Collider.cpp
+  physics/MeshCollider.cpp
   physics/PhysicsComponents.cpp
   physics/PhysicsScene.cpp
   physics/PhysicsScenePlacement.cpp
@@ -12,5 +13,6 @@ target_sources(engine PRIVATE
   physics/RaycastHit.cpp
   physics/Rigidbody.cpp
   physics/SphereCollider.cpp
+  physics/TriangleMeshField.cpp
 )
 target_link_libraries(engine PRIVATE PkgConfig::BULLET)

@@ -84,6 +84,7 @@ class ObjectTemplate;
 class SceneObject;
 struct AnimatorController;
 struct ComponentTypeInfo;
+struct Model;
 struct OperationInfo;
 struct RecordInfo;
 template <typename T>
@@ -120,6 +121,10 @@ class PrepareContext {
   // if needed; nullptr after reporting that it is unknown or has errors.
   virtual std::shared_ptr<const AnimatorController> ResolveAnimatorController(
       std::string_view name) = 0;
+  // The model at that path under the content folder ("models/Crate.glb"),
+  // loading it if needed; nullptr after reporting that it is missing or
+  // cannot be read.
+  virtual std::shared_ptr<const Model> ResolveModel(std::string_view path) = 0;
 };
 
 // What Apply may ask while a copy is made: the copy's objects and

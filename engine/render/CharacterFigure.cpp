@@ -24,6 +24,20 @@ SceneObject* MakePart(World& world, SceneObject& parent, const char* name, Primi
   return part;
 }
 
+// A part drawn as `model` in place of a primitive, tinted white with the
+// part's heat.
+SceneObject* MakeModelPart(World& world, SceneObject& parent, const char* name,
+                           const ModelRef& model, float heat) {
+  SceneObject* part = world.CreateObject(name, &parent);
+  part->SetLayer(parent.Layer());
+  auto* renderer = part->AddComponent<ModelRenderer>();
+  renderer->model = model;
+  auto material = std::make_shared<Material>(std::string(name));
+  material->heat = heat;
+  renderer->SetMaterial(std::move(material));
+  return part;
+}
+
 // Turns a limb hanging from `pivot` (its top) by `pitch` degrees about x
 // (positive swings it forward), as a capsule of `length` centred below it.
 void Hang(SceneObject* limb, Vec3 pivot, float length, float pitch, float roll = 0) {
@@ -40,7 +54,10 @@ void CharacterFigure::Describe(ComponentType<CharacterFigure>& type) {
       .Field("headgearColor", &CharacterFigure::headgearColor)
       .Field("rifleColor", &CharacterFigure::rifleColor)
       .Field("withRifle", &CharacterFigure::withRifle)
-      .Field("swing", &CharacterFigure::swing);
+      .Field("swing", &CharacterFigure::swing)
+      .Field("helmetModel", &CharacterFigure::helmetModel)
+      .Field("vestModel", &CharacterFigure::vestModel)
+      .Field("rifleModel", &CharacterFigure::rifleModel);
 }
 
 SceneObject* CharacterFigure::Part(std::string_view name) const {
@@ -59,10 +76,13 @@ void CharacterFigure::Build() {
                     uniformColor, body);
   head_ = MakePart(world, *figure, "Head", PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
                    body);
-  MakePart(world, *head_, "Helmet", PrimitiveShape::Sphere, {0.29f, 0.17f, 0.30f}, headgearColor,
-           body * 0.8f)
-      ->GetTransform()
-      .SetLocalPosition({0, 0.07f, -0.01f});
+  SceneObject* helmet =
+      helmetModel.model != nullptr
+          ? MakeModelPart(world, *head_, "Helmet", helmetModel, body * 0.8f)
+          : MakePart(world, *head_, "Helmet", PrimitiveShape::Sphere, {0.29f, 0.17f, 0.30f},
+                     headgearColor, body * 0.8f);
+  helmet->GetTransform().SetLocalPosition({0, 0.07f, -0.01f});
+  if (vestModel.model != nullptr) MakeModelPart(world, *torso_, "Vest", vestModel, body * 0.9f);
   leftArm_ = MakePart(world, *figure, "LeftArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
                       uniformColor, body);
   rightArm_ = MakePart(world, *figure, "RightArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
@@ -72,8 +92,10 @@ void CharacterFigure::Build() {
   rightLeg_ = MakePart(world, *figure, "RightLeg", PrimitiveShape::Capsule, {0.16f, 0.86f, 0.16f},
                        uniformColor * 0.8f, body);
   if (withRifle) {
-    rifle_ = MakePart(world, *figure, "Rifle", PrimitiveShape::Box, {0.06f, 0.09f, 0.95f}, rifleColor,
-                      heat_level::kScenery);
+    rifle_ = rifleModel.model != nullptr
+                 ? MakeModelPart(world, *figure, "Rifle", rifleModel, heat_level::kScenery)
+                 : MakePart(world, *figure, "Rifle", PrimitiveShape::Box, {0.06f, 0.09f, 0.95f},
+                            rifleColor, heat_level::kScenery);
   }
   Place(0);
 }

@@ -6,16 +6,17 @@
 //
 // On creation it makes a child "Figure" with one child per part, named
 // "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg" and "Rifle",
-// each with a MeshRenderer (so hit zones and outlines can be hung on them by
-// name). After every frame the parts are placed for the current pose; the
-// owner object's own transform is never touched, so an agent or a mover can
-// carry it.
+// each with a MeshRenderer or, for the gear models below, a ModelRenderer
+// (so hit zones and outlines can be hung on them by name). After every frame
+// the parts are placed for the current pose; the owner object's own
+// transform is never touched, so an agent or a mover can carry it.
 //
 // Sizes are for a 1.8 m person whose feet stand at the owner's origin,
 // facing its forward (+z) axis.
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
+#include "engine/render/ModelRenderer.h"
 
 #include <memory>
 
@@ -35,9 +36,16 @@ class CharacterFigure : public Component {
   bool withRifle = true;
   // Extra swing of the limbs (1 = the standard gait).
   float swing = 1.0f;
+  // Models worn in place of the primitive helmet and rifle, and a vest over
+  // the torso (a "Vest" part under "Torso"); each left empty keeps the
+  // primitive (no vest). Each is drawn centred where that part is, facing
+  // the figure's forward, with the part's heat.
+  ModelRef helmetModel;
+  ModelRef vestModel;
+  ModelRef rifleModel;
 
   // Content: every field above by its name (read when the figure is built,
-  // on creation).
+  // on creation); the models as a ModelRenderer's "model" (ModelRenderer.h).
   static void Describe(ComponentType<CharacterFigure>& type);
 
   // The part of that name ("Head", "Torso", ...), or nullptr.

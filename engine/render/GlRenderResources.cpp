@@ -1,6 +1,7 @@
 #include "engine/render/GlRenderResources.h"
 
 #include "engine/log/Log.h"
+#include "engine/model/Model.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gl/MeshData.h"
 
@@ -52,6 +53,28 @@ std::optional<std::uint32_t> GlRenderResources::HeightFieldMesh(const MeshRender
   Ground ground{renderer_.AddMesh(mesh), field.heights.size(), field.columns, field.cellSize};
   grounds_[key] = ground;
   return ground.mesh;
+}
+
+const ModelMeshes* GlRenderResources::MeshesOf(const std::shared_ptr<const Model>& model) {
+  if (model == nullptr) return nullptr;
+  auto it = models_.find(model.get());
+  if (it != models_.end()) return &it->second.second;
+  ModelMeshes meshes;
+  for (const ModelMesh& mesh : model->meshes) {
+    std::vector<std::uint32_t>& ids = meshes.parts.emplace_back();
+    for (const ModelPart& part : mesh.parts) {
+      gl::MeshData data;
+      data.vertices.reserve(part.vertices.size());
+      for (const ModelVertex& v : part.vertices) {
+        data.vertices.push_back({v.position, v.normal, v.uv});
+      }
+      data.indices = part.indices;
+      ids.push_back(renderer_.AddMesh(data));
+    }
+  }
+  auto& entry = models_[model.get()];
+  entry = {model, std::move(meshes)};
+  return &entry.second;
 }
 
 }  // namespace engine

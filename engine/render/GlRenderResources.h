@@ -2,7 +2,8 @@
 // RenderResources over the GL scene renderer: texture names resolve to
 // images registered by name (pictures made by code at start-up) and are
 // uploaded on first use; height-field grounds are turned into meshes once
-// per renderer and kept while the renderer lives.
+// per renderer and kept while the renderer lives; a model's parts are
+// uploaded once per model.
 
 #include "engine/core/Handle.h"
 #include "engine/render/RenderResources.h"
@@ -27,6 +28,7 @@ class GlRenderResources final : public RenderResources {
 
   gl::TextureId Texture(std::string_view name) override;
   std::optional<std::uint32_t> HeightFieldMesh(const MeshRenderer& renderer) override;
+  const ModelMeshes* MeshesOf(const std::shared_ptr<const Model>& model) override;
 
  private:
   struct Image {
@@ -45,6 +47,8 @@ class GlRenderResources final : public RenderResources {
   std::unordered_map<std::string, Image> images_;
   std::unordered_set<std::string> warned_;
   std::unordered_map<std::uint64_t, Ground> grounds_;  // by the renderer's handle
+  // Kept with their model, so a model's address is never reused for another.
+  std::unordered_map<const Model*, std::pair<std::shared_ptr<const Model>, ModelMeshes>> models_;
 };
 
 }  // namespace engine

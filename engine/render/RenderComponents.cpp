@@ -7,6 +7,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/NightVisionEffect.h"
 #include "engine/render/Outline.h"
 #include "engine/render/SceneLook.h"
@@ -41,6 +42,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
   registry.Register<MeshRenderer>("MeshRenderer");
+  registry.Register<ModelRenderer>("ModelRenderer");
   registry.Register<LineRenderer>("LineRenderer");
   registry.Register<ParticleEffect>("ParticleEffect");
   registry.Register<Outline>("Outline");

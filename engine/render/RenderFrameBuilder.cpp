@@ -10,6 +10,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/model/Model.h"
 #include "engine/render/NightVisionEffect.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -156,6 +158,62 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
   }
 }
 
+// One instance a part of every node that has a mesh, each part in its own
+// colour tinted by the renderer's first material.
+void AddModel(const ModelRenderer& r, const DrawItem& item, int order, const Camera& camera,
+              RenderResources& resources, gl::RenderFrame& frame) {
+  const Model* model = r.model.model.get();
+  if (model == nullptr) return;
+  const ModelMeshes* meshes = resources.MeshesOf(r.model.model);
+  if (meshes == nullptr) return;
+  gl::MeshInstance base;
+  base.heat = r.Heat();
+  base.order = order;
+  base.transparent = item.queue > render_queue::kLastOpaque;
+  Color tint = Color::White();
+  if (const Material* material = r.GetMaterial()) {
+    base.texture = resources.Texture(material->MainTexture());
+    tint = material->color;
+    base.uvOffset = material->GetTextureOffset(kMainTexture);
+    base.uvScale = material->GetTextureScale(kMainTexture);
+    base.unlit = material->shading == MaterialShading::Unlit ||
+                 material->shading == MaterialShading::Additive;
+  }
+  const Mat4& toWorld = r.GetTransform().LocalToWorld();
+  const float outlineWidth =
+      item.outline != nullptr
+          ? Clamp(item.outline->width, 0.0f, 10.0f) * MetresPerPixel(camera, item.depth)
+          : 0.0f;
+  const int collision = model->FindNode(kModelCollisionNode);
+  for (std::size_t n = 0; n < model->nodes.size(); ++n) {
+    const int mesh = model->nodes[n].mesh;
+    if (mesh < 0 || static_cast<std::size_t>(mesh) >= meshes->parts.size()) continue;
+    if (collision >= 0 && model->IsUnder(static_cast<int>(n), collision)) continue;
+    const Mat4 world = toWorld * model->NodeToModel(static_cast<int>(n));
+    const std::vector<ModelPart>& parts = model->meshes[static_cast<std::size_t>(mesh)].parts;
+    const std::vector<std::uint32_t>& ids = meshes->parts[static_cast<std::size_t>(mesh)];
+    for (std::size_t p = 0; p < parts.size() && p < ids.size(); ++p) {
+      gl::MeshInstance m = base;
+      m.mesh = ids[p];
+      m.model = world;
+      const int material = parts[p].material;
+      const Color c = material >= 0 && static_cast<std::size_t>(material) < model->materials.size()
+                          ? model->materials[static_cast<std::size_t>(material)].baseColor
+                          : Color::White();
+      m.color = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+      frame.meshes.push_back(m);
+      if (item.outline != nullptr) {
+        gl::OutlineInstance o;
+        o.mesh = m.mesh;
+        o.model = m.model;
+        o.color = item.outline->color;
+        o.width = outlineWidth;
+        frame.outlines.push_back(o);
+      }
+    }
+  }
+}
+
 void AddParticles(const ParticleEffect& effect, gl::RenderFrame& frame) {
   const float heat = effect.Heat();
   for (const Particle& p : effect.Particles()) {
@@ -187,6 +245,8 @@ void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resou
     ++order;
     if (const auto* mesh = dynamic_cast<const MeshRenderer*>(item.renderer)) {
       AddMesh(*mesh, item, order, camera, resources, frame);
+    } else if (const auto* model = dynamic_cast<const ModelRenderer*>(item.renderer)) {
+      AddModel(*model, item, order, camera, resources, frame);
     } else if (const auto* effect = dynamic_cast<const ParticleEffect*>(item.renderer)) {
       AddParticles(*effect, frame);
     } else if (const auto* line = dynamic_cast<const LineRenderer*>(item.renderer)) {

@@ -15,9 +15,10 @@
 //   (primitive scaled from the renderer's unit meshes to `size`; material
 //   colour, texture and "_MainTex" offset and scale; heat; unlit for Unlit
 //   and Additive materials; transparent above the opaque queues, keeping the
-//   list's back-to-front order), their outlines (width converted from pixels
-//   to metres at the renderer's distance, so it looks the same size near and
-//   far), particles in world space with their effect's heat, and line
+//   list's back-to-front order), model renderers as one instance a part of
+//   each node's mesh (the part's colour times the material's), their
+//   outlines (width converted from pixels to metres at the renderer's
+//   distance, so it looks the same size near and far), particles in world space with their effect's heat, and line
 //   strips (one width and colour: the mean of their two ends).
 //
 // `frame` is cleared first; frame.time is the world's real time. Outline

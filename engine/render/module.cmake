@@ -11,6 +11,7 @@ target_sources(engine PRIVATE
   render/Material.cpp
   render/MaterialField.cpp
   render/MeshRenderer.cpp
+  render/ModelRenderer.cpp
   render/NightVisionEffect.cpp
   render/Outline.cpp
   render/ParticleEffect.cpp

@@ -2,7 +2,8 @@
 """Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json.
 
 Each level: a ground of its theme's colour with a few props behind the
-groups (never between the player and a group), the player's route of one
+groups (never between the player and a group; models of the theme's kit
+where it has one), the player's route of one
 waypoint per group plus the last (a cover template under each but the last,
 the plain cover there), the navigation surface, and the enemy groups, one
 faced from each waypoint: a spawner of soldiers per group, reaching past the
@@ -37,6 +38,15 @@ PROP = {
     "RuinedCity": [0.46, 0.42, 0.38, 1],
 }
 COVERS = ["Covers/LowWall", "Covers/Crate", "Covers/Sandbags", "Covers/Rock"]
+# Themes whose props are models of their kit (content/models/<Theme>/): the
+# two props behind each group, each with a mesh collider from its model.
+# Themes without a kit yet keep boxes of their colour.
+KIT_PROPS = {
+    "Desert": ("models/Desert/House.glb", "models/Desert/Bunker.glb"),
+    "Forest": ("models/Forest/Cabin.glb", "models/Forest/LogPile.glb"),
+    "Snow": ("models/Snow/Station.glb", "models/Snow/SnowBerm.glb"),
+    "City": ("models/City/Apartment.glb", "models/City/Car.glb"),
+}
 
 # name, theme, vision, bonus, soldiers per group, (x offset, distance) per group.
 LEVELS = [
@@ -68,6 +78,18 @@ def box(name, position, size, color, layer):
             {"type": "MeshRenderer", "fields": {"shape": "Box", "size": size,
                                                 "materials": [{"color": color}]}},
             {"type": "BoxCollider", "fields": {"size": size}},
+        ],
+    }
+
+
+def model_prop(name, position, model, layer):
+    """A prop standing on the ground at `position` (x, z), drawn and solid
+    as its model."""
+    return {
+        "name": name, "layer": layer, "position": [position[0], 0, position[1]],
+        "components": [
+            {"type": "ModelRenderer", "fields": {"model": model}},
+            {"type": "MeshCollider", "fields": {"mesh": {"model": model}}},
         ],
     }
 
@@ -114,10 +136,15 @@ def level(name, theme, vision, bonus, soldiers, placements):
             ],
         })
         # Props behind the group, out of every line of fire.
-        children.append(box(f"Prop{g}a", [pos[0] + 8, 1.2, pos[2] + 14], [3, 2.4, 3],
-                            PROP[theme], "Props"))
-        children.append(box(f"Prop{g}b", [pos[0] - 8, 1.0, pos[2] + 16], [5, 2, 2],
-                            PROP[theme], "Props"))
+        if theme in KIT_PROPS:
+            first, second = KIT_PROPS[theme]
+            children.append(model_prop(f"Prop{g}a", [pos[0] + 8, pos[2] + 14], first, "Props"))
+            children.append(model_prop(f"Prop{g}b", [pos[0] - 8, pos[2] + 16], second, "Props"))
+        else:
+            children.append(box(f"Prop{g}a", [pos[0] + 8, 1.2, pos[2] + 14], [3, 2.4, 3],
+                                PROP[theme], "Props"))
+            children.append(box(f"Prop{g}b", [pos[0] - 8, 1.0, pos[2] + 16], [5, 2, 2],
+                                PROP[theme], "Props"))
     children.append(route)
     children.append({"name": "Navigation", "components": [
         {"type": "NavSurface", "fields": {"settings": {

@@ -12,6 +12,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
+#include "engine/model/Model.h"
 #include "engine/render/NightVisionEffect.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleEffect.h"
@@ -35,8 +37,20 @@ class FakeResources final : public RenderResources {
     ++groundAsks;
     return 77u;
   }
+  const ModelMeshes* MeshesOf(const std::shared_ptr<const Model>& model) override {
+    if (model == nullptr) return nullptr;
+    // Ids 100, 101, ... in the order of the model's meshes and parts.
+    std::uint32_t next = 100;
+    modelMeshes.parts.clear();
+    for (const ModelMesh& mesh : model->meshes) {
+      auto& ids = modelMeshes.parts.emplace_back();
+      for (std::size_t p = 0; p < mesh.parts.size(); ++p) ids.push_back(next++);
+    }
+    return &modelMeshes;
+  }
   std::map<std::string, gl::TextureId> ids;
   int groundAsks = 0;
+  ModelMeshes modelMeshes;
 };
 
 // A 60° main camera at the origin looking along +z on the 1920 x 1080 screen.
@@ -151,6 +165,37 @@ TEST_F(FrameFixture, MeshesCarryShapeScaleMaterialHeatAndOrder) {
   EXPECT_EQ(f.meshes[2].mesh, static_cast<std::uint32_t>(gl::BuiltinMesh::Plane));
   EXPECT_TRUE(Approximately(f.meshes[2].model, Mat4::TRS({0, 0, 30}, {}, {2, 1, 1})));
   EXPECT_LT(f.meshes[2].order, f.meshes[3].order);
+}
+
+TEST_F(FrameFixture, ModelsDrawEachPartOfEachNodeInItsColourButTheCollisionNode) {
+  auto model = std::make_shared<Model>();
+  model->materials = {{"red", Color{1, 0, 0, 1}}, {"grey", Color{0.5f, 0.5f, 0.5f, 1}}};
+  ModelMesh two{"Body", {ModelPart{{}, {}, 0}, ModelPart{{}, {}, 1}}};
+  model->meshes = {two, ModelMesh{"Hull", {ModelPart{{}, {}, 1}}}};
+  model->nodes.push_back(ModelNode{"Body", -1, {1, 2}, {}, Quat::Identity(), {1, 1, 1}, 0});
+  model->nodes.push_back(ModelNode{"Turret", 0, {}, {0, 2, 0}, Quat::Identity(), {1, 1, 1}, 0});
+  model->nodes.push_back(
+      ModelNode{std::string(kModelCollisionNode), 0, {}, {}, Quat::Identity(), {1, 1, 1}, 1});
+  SceneObject* o = world.CreateObject("Tank");
+  o->GetTransform().SetPosition({0, 0, 10});
+  auto* r = o->AddComponent<ModelRenderer>();
+  r->model.model = model;
+  auto tint = std::make_shared<Material>("paint");
+  tint->color = {1, 1, 0.5f, 1};
+  r->SetMaterial(tint);
+
+  gl::RenderFrame f = Build();
+  ASSERT_EQ(f.meshes.size(), 4u) << "two parts of Body and of Turret; the collision node not drawn";
+  EXPECT_EQ(f.meshes[0].mesh, 100u);
+  EXPECT_EQ(f.meshes[1].mesh, 101u);
+  EXPECT_EQ(f.meshes[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(f.meshes[1].color, (Color{0.5f, 0.5f, 0.25f, 1})) << "the part's colour × the tint";
+  EXPECT_TRUE(Approximately(MultiplyPoint3x4(f.meshes[0].model, {}), Vec3{0, 0, 10}));
+  EXPECT_TRUE(Approximately(MultiplyPoint3x4(f.meshes[2].model, {}), Vec3{0, 2, 10}))
+      << "a child node sits where its parent puts it";
+
+  r->model.model = nullptr;
+  EXPECT_TRUE(Build().meshes.empty());
 }
 
 TEST_F(FrameFixture, GroundComesFromTheResourcesCentredOnItsGrid) {

@@ -1,0 +1,6 @@
+find_package(TinyGLTF CONFIG REQUIRED)
+target_sources(engine PRIVATE
+  model/GltfModel.cpp
+  model/Model.cpp
+)
+target_link_libraries(engine PRIVATE TinyGLTF::TinyGLTF)
