@@ -94,6 +94,32 @@ def model_prop(name, position, model, layer):
     }
 
 
+# A prop keeps this far (metres, on the ground) from every group's point, so
+# that no soldier spawns on it or walks or flees into it, and this far from
+# every line of fire from a waypoint to its group.
+PROP_CLEAR_OF_GROUPS = 12.0
+PROP_CLEAR_OF_FIRE = 7.0
+
+
+def distance_to_segment(p, a, b):
+    ax, az = b[0] - a[0], b[1] - a[1]
+    length2 = ax * ax + az * az
+    t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((p[0] - a[0]) * ax + (p[1] - a[1]) * az) / length2))
+    return math.dist(p, [a[0] + t * ax, a[1] + t * az])
+
+
+def clear_spot(x, z, groups, lines):
+    """The nearest spot to (x, z), moving outward from the route in 2 m
+    steps, that keeps clear of every group and line of fire."""
+    side = 1 if x >= 0 else -1
+    while True:
+        spot = [x, z]
+        if all(math.dist(spot, g) >= PROP_CLEAR_OF_GROUPS for g in groups) and \
+                all(distance_to_segment(spot, a, b) >= PROP_CLEAR_OF_FIRE for a, b in lines):
+            return spot
+        x += 2 * side
+
+
 def level(name, theme, vision, bonus, soldiers, placements):
     groups = len(soldiers)
     # The route: waypoint i is where group i is faced from; the last one
@@ -115,6 +141,9 @@ def level(name, theme, vision, bonus, soldiers, placements):
     }
     children = [box("Ground", [0, -0.5, 70], [180, 1, 240], GROUND[theme], "Ground")]
     group_objects = []
+    group_points = [[waypoints[g][0] + dx, waypoints[g][2] + distance]
+                    for g, (dx, distance) in enumerate(placements)]
+    fire_lines = [([waypoints[g][0], waypoints[g][2]], group_points[g]) for g in range(groups)]
     for g, (count, (dx, distance)) in enumerate(zip(soldiers, placements)):
         wp = waypoints[g]
         pos = [wp[0] + dx, 0, wp[2] + distance]
@@ -135,16 +164,16 @@ def level(name, theme, vision, bonus, soldiers, placements):
                 {"name": "Flee1", "position": [5, 0, 3]},
             ],
         })
-        # Props behind the group, out of every line of fire.
+        # Props behind the group, clear of every group and line of fire.
+        a = clear_spot(pos[0] + 8, pos[2] + 14, group_points, fire_lines)
+        b = clear_spot(pos[0] - 8, pos[2] + 16, group_points, fire_lines)
         if theme in KIT_PROPS:
             first, second = KIT_PROPS[theme]
-            children.append(model_prop(f"Prop{g}a", [pos[0] + 8, pos[2] + 14], first, "Props"))
-            children.append(model_prop(f"Prop{g}b", [pos[0] - 8, pos[2] + 16], second, "Props"))
+            children.append(model_prop(f"Prop{g}a", a, first, "Props"))
+            children.append(model_prop(f"Prop{g}b", b, second, "Props"))
         else:
-            children.append(box(f"Prop{g}a", [pos[0] + 8, 1.2, pos[2] + 14], [3, 2.4, 3],
-                                PROP[theme], "Props"))
-            children.append(box(f"Prop{g}b", [pos[0] - 8, 1.0, pos[2] + 16], [5, 2, 2],
-                                PROP[theme], "Props"))
+            children.append(box(f"Prop{g}a", [a[0], 1.2, a[1]], [3, 2.4, 3], PROP[theme], "Props"))
+            children.append(box(f"Prop{g}b", [b[0], 1.0, b[1]], [5, 2, 2], PROP[theme], "Props"))
     children.append(route)
     children.append({"name": "Navigation", "components": [
         {"type": "NavSurface", "fields": {"settings": {
