@@ -58,6 +58,7 @@ constexpr float kMaxMovePerFrame = 24.0f;  // pixels
 // Real seconds the view is left alone after a shot or a new touch.
 constexpr double kSettleTime = 0.6;
 constexpr double kAfterShotTime = 0.15;  // after a shot, once the bullet camera is done
+constexpr double kHiddenWait = 6.0;  // real seconds the aim waits for a hidden target
 // Seconds between the bot's look and the bullet leaving (the drop's frames).
 constexpr float kLeadLatency = 0.03f;
 
@@ -406,7 +407,10 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   engine::SceneObject* soldier = PickTarget(camera);
   const engine::Transform& eye = camera.GetTransform();
   const Angles view = AnglesOf(eye.Forward());
-  if (soldier == nullptr) return {view.yaw, view.pitch};
+  if (soldier == nullptr) {
+    waitForSight_ = false;
+    return {view.yaw, view.pitch};
+  }
   const engine::Vec3 toHead = HeadOf(*soldier) - eye.Position();
   const float distance = std::max(engine::Length(toHead), 0.1f);
   const Angles goal = AnglesOf(toHead);
@@ -417,9 +421,19 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   // While the rifle cycles (no round chambered, or cooling down) it cannot
   // fire: the aim goes straight to the middle of the head, and the shot
   // comes from there the moment the rifle is ready.
+  const double now = world_.GetTime().RealTime();
+  if (CanSee(camera, *soldier, HeadOf(*soldier))) {
+    hiddenTarget_.Reset();
+  } else if (hiddenTarget_.Get() != soldier) {
+    hiddenTarget_ = soldier;
+    hiddenSinceReal_ = now;
+  }
+  waitForSight_ = hiddenTarget_.Get() == soldier && now - hiddenSinceReal_ < kHiddenWait;
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
   const bool ready = gun == nullptr || (gun->AmmoIn > 0 && gun->gunState == 0);
-  if (!ready) {
+  if (waitForSight_) {
+    above_ = HoldDegrees(distance);
+  } else if (!ready) {
     above_ = 0.0f;
   } else {
     above_ = std::min(HoldDegrees(distance), above_ + headDegrees * 8.0f * dt);
@@ -463,7 +477,7 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
                           engine::Vec2 error) {
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
   const bool ready = gun != nullptr && gun->AmmoIn > 0 && gun->gunState == 0;
-  if (!ready || AimOnTarget(camera)) return false;
+  if (!ready || waitForSight_ || AimOnTarget(camera)) return false;
   const float distance =
       std::max(engine::Length(HeadOf(soldier) - camera.GetTransform().Position()), 0.1f);
   const float unit = std::atan2(1.0f, distance) * engine::kRad2Deg;  // degrees per unit there

@@ -136,6 +136,12 @@ class AutoplayBot {
   // of it the view shows so far.
   engine::Vec2 correctionGiven_{}, correctionSeen_{};
   double dropSinceReal_ = -1;  // real time the last drop started
+  // A target behind cover: the aim waits above his head (the rifle fires at
+  // whatever target the aim ray meets, walls or not) until he is seen again,
+  // or for kHiddenWait real seconds at most.
+  engine::Ref<engine::SceneObject> hiddenTarget_;
+  double hiddenSinceReal_ = 0;
+  bool waitForSight_ = false;
   Rounds lastRounds_{};
 };
 
