@@ -7,6 +7,7 @@
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/ui/OpacityGroup.h"
+#include "gameplay/level/GameplayCalls.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
@@ -72,6 +73,7 @@ Models::VictoryModel* VictoryCounters() {
 
 void GameManager::OnStarted() {
   GetWorld().GetTime().SetTargetFrameRate(120);
+  GameplayCalls::Instance();  // the screens' door, when no one made it before
   InitializeGame();
 }
 
@@ -307,11 +309,14 @@ void GameManager::OnPauseStateChanged(bool initial, const bool& value) {
   if (Object().ActiveInHierarchy()) _pauseRoutine = StartRoutine(PauseRoutine(value));
 }
 
-engine::Routine GameManager::PauseRoutine(bool paused) {
-  // Muted while paused; on resume the player's own setting comes back.
-  if (GetWorld().FindFirstObjectOfType<AudioManager>() != nullptr) {
+void GameManager::MuteForPause(const engine::World& world, bool paused) {
+  if (world.FindFirstObjectOfType<AudioManager>() != nullptr) {
     AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
   }
+}
+
+engine::Routine GameManager::PauseRoutine(bool paused) {
+  MuteForPause(GetWorld(), paused);
   co_await engine::NextFrame{};
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
   _pauseRoutine = {};
@@ -331,44 +336,13 @@ engine::Routine GameManager::RecoverRoutine() {
 
 // --- Ads ------------------------------------------------------------------------
 
-bool GameManager::RewardedVideoReady() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr && ads->RewardedVideoReady();
-}
-bool GameManager::InterstitialReady() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr && ads->InterstitialReady();
-}
-
 void GameManager::ShowRewardedVideo(std::function<void()> onSuccess,
                                     std::function<void()> onFailure) {
-  if (!RewardedVideoReady() || _requestedRewardedVideo) {
-    if (onFailure) onFailure();
-    return;
-  }
-  // Each answer clears the pending flag and records when the ad ended.
-  _requestedRewardedVideo = true;
-  Controls::AdControls::Instance()->ShowRewardedVideo(
-      engine::Callback<>::Owned(this, [this, onSuccess] { OnRewardedVideoEnded(onSuccess); }),
-      engine::Callback<>::Owned(this, [this, onFailure] { OnRewardedVideoEnded(onFailure); }));
-}
-
-void GameManager::OnRewardedVideoEnded(const std::function<void()>& next) {
-  _requestedRewardedVideo = false;
-  if (next) next();
-  _lastRewardedWatchedRealTime = GetWorld().GetTime().RealTime();
+  ads_.ShowRewardedVideo(*this, std::move(onSuccess), std::move(onFailure));
 }
 
 void GameManager::ShowInterstitial() {
-  if (!InterstitialReady()) return;
-  const double sinceRewarded = GetWorld().GetTime().RealTime() - _lastRewardedWatchedRealTime;
-  if (sinceRewarded <= InterstitialAfterRewardedDelay()) return;
-  Controls::AdControls::Instance()->ShowInterstitial();
-}
-
-float GameManager::InterstitialAfterRewardedDelay() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr ? ads->InterstitialAfterRewardedDelay : 0.0f;
+  ads_.ShowInterstitial(*this);
 }
 
 engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {

@@ -12,8 +12,8 @@
 // closed). One rendered frame later the pause factor of the time scale is
 // set to 0 or 1; the effect factor (slow motion) is never touched here.
 //
-// Ads: with no ad ready, a rewarded request fails at once and an
-// interstitial is skipped. Timings of the flow (popup delays) count real
+// Ads: the rules of AdPacing (with no ad ready, a rewarded request fails at
+// once and an interstitial is skipped). Timings of the flow (popup delays) count real
 // time, so they run while the game is paused.
 //
 // A SingletonBehaviour placed in the game scene. Main thread only.
@@ -24,6 +24,7 @@
 #include "core/SingletonBehaviour.h"
 #include "core/Subject.h"
 #include "engine/routines/Routine.h"
+#include "gameplay/level/AdPacing.h"
 #include "gameplay/level/LevelFinishedArgs.h"
 
 namespace Managers {
@@ -55,6 +56,9 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   void ShowInterstitial();
 
   void OnPauseStateChanged(bool initial, const bool& value);
+  // Mutes the audio while paused; on resume the player's own setting comes
+  // back. Only an audio manager that exists has sources to mute.
+  static void MuteForPause(const engine::World& world, bool paused);
   void RecoverFromFalsePauseAtLevelStart();
   void OnStateChanged();
 
@@ -90,15 +94,10 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   void OnMapContinued();
   // Two frames of real time (the fades out of black).
   float TwoFrames() const;
-  bool RewardedVideoReady() const;
-  bool InterstitialReady() const;
-  float InterstitialAfterRewardedDelay() const;
-  void OnRewardedVideoEnded(const std::function<void()>& next);
 
   engine::RoutineHandle _pauseRoutine{};
   engine::RoutineHandle _recoverFromFalsePauseRoutine{};
-  bool _requestedRewardedVideo = false;
-  double _lastRewardedWatchedRealTime = -1.0e12;  // real seconds; "never"
+  AdPacing ads_;
   bool _restart = false;
   bool initialized_ = false;
   std::string lastLevelEvent_;

@@ -1,6 +1,5 @@
-#include "ui/GameplayCalls.h"
+#include "gameplay/level/GameplayCalls.h"
 
-#include "audio/AudioManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -10,8 +9,6 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/PlayerController.h"
-#include "services/ads/AdControls.h"
-#include "ui/framework/ViewModel.h"
 
 namespace Managers {
 namespace {
@@ -35,10 +32,7 @@ void GameplayCalls::SetPaused(bool paused) {
     game->Paused = paused;
     return;
   }
-  // Only an audio manager that exists has sources to mute.
-  if (GetWorld().FindFirstObjectOfType<AudioManager>() != nullptr) {
-    AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
-  }
+  GameManager::MuteForPause(GetWorld(), paused);
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
 }
 
@@ -59,31 +53,13 @@ void GameplayCalls::SetGunControl(bool value) {
 }
 
 void GameplayCalls::ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFailure) {
+  std::function<void()> success = [onSuccess] { onSuccess.Invoke(); };
+  std::function<void()> failure = [onFailure] { onFailure.Invoke(); };
   if (GameManager* game = Game(GetWorld())) {
-    game->ShowRewardedVideo([onSuccess] { onSuccess.Invoke(); },
-                            [onFailure] { onFailure.Invoke(); });
+    game->ShowRewardedVideo(std::move(success), std::move(failure));
     return;
   }
-  Controls::AdControls* ads = Controls::AdControls::Instance();
-  if (ads == nullptr || !ads->RewardedVideoReady() || requestedRewardedVideo_) {
-    onFailure.Invoke();
-    return;
-  }
-  requestedRewardedVideo_ = true;
-  auto answered = [this] {
-    requestedRewardedVideo_ = false;
-    rewardedWatched_ = true;
-    lastRewardedWatchedTime_ = GetWorld().GetTime().RealTime();
-  };
-  ads->ShowRewardedVideo(engine::Callback<>::Owned(this,
-                                                   [answered, onSuccess] {
-                                                     answered();
-                                                     onSuccess.Invoke();
-                                                   }),
-                         engine::Callback<>::Owned(this, [answered, onFailure] {
-                           answered();
-                           onFailure.Invoke();
-                         }));
+  ads_.ShowRewardedVideo(*this, std::move(success), std::move(failure));
 }
 
 void GameplayCalls::ShowInterstitial() {
@@ -91,20 +67,12 @@ void GameplayCalls::ShowInterstitial() {
     game->ShowInterstitial();
     return;
   }
-  Controls::AdControls* ads = Controls::AdControls::Instance();
-  if (ads == nullptr || !ads->InterstitialReady()) return;
-  const double since = GetWorld().GetTime().RealTime() - lastRewardedWatchedTime_;
-  if (rewardedWatched_ && !(since > ads->InterstitialAfterRewardedDelay)) return;
-  ads->ShowInterstitial();
+  ads_.ShowInterstitial(*this);
 }
 
 void GameplayCalls::RetryGame() {
   RetryRequested.Invoke();
   if (GameManager* game = Game(GetWorld())) game->RetryGame();
-}
-
-void GameplayCalls::ApplyVisionLighting() {
-  if (GameplayCalls* calls = Instance()) calls->ApplyVisionLighting(calls->CurrentLevelVision());
 }
 
 void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
@@ -152,12 +120,3 @@ void GameplayCalls::SetShowDistance(bool value) {
 }
 
 }  // namespace Managers
-
-namespace Veldmark::Core {
-
-// Declared in ui/framework/ViewModel.h for the screens' binding.
-void ApplyCurrentVisionLighting() {
-  Managers::GameplayCalls::ApplyVisionLighting();
-}
-
-}  // namespace Veldmark::Core

@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+  gameplay/level/AdPacing.cpp
   gameplay/level/GameManager.cpp
   gameplay/level/GameStateWhileAd.cpp
   gameplay/level/GameplayCalls.cpp
