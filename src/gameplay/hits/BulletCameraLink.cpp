@@ -9,8 +9,7 @@
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "gameplay/hits/HitHandling.h"
 #include "gameplay/player/PlayerController.h"
-#include "ui/UIManager.h"
-#include "ui/screens/topbar/TopBarModel.h"
+#include "gameplay/links/InterfaceLinks.h"
 
 namespace Behaviours {
 
@@ -72,9 +71,7 @@ void BulletCameraLink::OnSlowMotionEnded() {
 
 void BulletCameraLink::SetSettingsButton(bool shown) {
   settingsButtonOff_ = !shown;
-  if (Models::TopBarModel* topBar = HitHandling::TopBar(GetWorld())) {
-    topBar->SettingsButtonState = shown;
-  }
+  Links::Interface().SetSettingsButton(shown);
 }
 
 void BulletCameraLink::EachFrame() {
@@ -97,9 +94,7 @@ void BulletCameraLink::OnActionEnded() {
 }
 
 void BulletCameraLink::ShowCrossHair(bool shown) {
-  Managers::UIManager* ui = HitHandling::Interface(GetWorld());
-  if (ui == nullptr) return;
-  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
+  Links::Interface().SetCrossHairShown(shown);
 }
 
 void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {

@@ -18,7 +18,8 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/player/CameraFollow.h"
-#include "gameplay/player/InterfaceLinks.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/route/PathController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
@@ -135,7 +136,7 @@ void PlayerController::MoveForwardFront() {
   if (mover != nullptr) mover->Pause(mForwardpauseTime);
   TargetPathChange();
   if (mover != nullptr) mover->SetSpeed(kRunSpeed);
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
   if (engine::AudioSource* steps = audioSource.Get()) steps->Play();
 }
 
@@ -281,7 +282,7 @@ engine::Routine PlayerController::FPSOpen() {
     Extensions::EngineExtensions::LogWarning(
         *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");
   }
-  SetCrossHairShown(true);
+  Links::Interface().SetCrossHairShown(true);
   SetShown(fpsModObject, true);
   lookControl = false;
   if (auto* enemies = ExistingInstance<Managers::EnemyManager>())
@@ -308,7 +309,7 @@ engine::Routine PlayerController::OpenTps(float time) {
   co_await engine::WaitGameSeconds{time};
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
 
   Managers::EnemyManager* manager = Managers::EnemyManager::Instance();
   const std::int32_t groupsLeft = manager != nullptr ? manager->currentLevel_enemyCounter : 0;
@@ -336,7 +337,7 @@ engine::Routine PlayerController::DeadTps(float t) {
 engine::Routine PlayerController::bonusShowTps(float t) {
   co_await engine::WaitGameSeconds{t};
   isGunControl = false;
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
   if (CameraFollow* follow = CameraFollow::cam.Get()) follow->Offset = saveCamPos;

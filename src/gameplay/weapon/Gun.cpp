@@ -18,13 +18,12 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
-#include "gameplay/player/InterfaceLinks.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/GunHanddle.h"
 #include "persistence/PlayerData.h"
-#include "ui/screens/defeat/DefeatModel.h"
-#include "ui/screens/topbar/TopBarModel.h"
 
 // Sections: set-up, per-frame work, the shot, running out of ammunition.
 
@@ -127,8 +126,7 @@ void Gun::GunReset() {
   AmmoIn = 1;
   gunState = 0;
   Clip = Managers::PlayerData::GunAmmo();
-  if (const Models::DefeatModel* defeat = Controller::DefeatScreen();
-      defeat != nullptr && defeat->AdSuccess) {
+  if (Links::Interface().ContinueBought()) {
     Clip += kContinueBonusShots;
   }
   ShowClip();
@@ -180,7 +178,7 @@ void Gun::SetMagazine(const std::string& state) {
 }
 
 void Gun::ShowClip() const {
-  if (Models::TopBarModel* topBar = Controller::TopBar()) topBar->Bullet = Clip;
+  Links::Interface().SetClip(Clip);
 }
 
 // --- The shot ----------------------------------------------------------------------

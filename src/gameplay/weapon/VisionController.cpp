@@ -7,7 +7,7 @@
 #include "engine/render/ThermalEffect.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
-#include "gameplay/player/InterfaceLinks.h"
+#include "gameplay/mission/ExistingInstance.h"
 
 namespace Weapons {
 
