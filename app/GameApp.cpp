@@ -12,7 +12,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasSystem.h"
 #include "GameComponents.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "audio/GameSounds.h"
 #include "engine/content/ContentService.h"
 #include "engine/EngineComponents.h"

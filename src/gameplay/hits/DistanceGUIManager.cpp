@@ -36,6 +36,7 @@ void DistanceGUIManager::Describe(engine::ComponentType<DistanceGUIManager>& typ
 
 void DistanceGUIManager::OnCreated() {
   distanceGUI = this;
+  Mission::Record::SetDistanceDisplay(this);
   Score = 0;
   BestDistance = PlayerData::BestDistance();
 }

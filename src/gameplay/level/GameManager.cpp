@@ -10,7 +10,7 @@
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/ui/OpacityGroup.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
@@ -267,12 +267,6 @@ void GameManager::OnPauseStateChanged(bool initial, const bool& value) {
   if (_pauseRoutine) StopRoutine(_pauseRoutine);
   _pauseRoutine = {};
   if (Object().ActiveInHierarchy()) _pauseRoutine = StartRoutine(PauseRoutine(value));
-}
-
-void GameManager::MuteForPause(const engine::World& world, bool paused) {
-  if (world.FindFirstObjectOfType<AudioManager>() != nullptr) {
-    AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
-  }
 }
 
 engine::Routine GameManager::PauseRoutine(bool paused) {

@@ -24,13 +24,19 @@
 #include "core/SingletonBehaviour.h"
 #include "core/Subject.h"
 #include "engine/routines/Routine.h"
-#include "gameplay/level/AdPacing.h"
+#include "gameplay/mission/AdPacing.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Managers {
 
-class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
+class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager>,
+                    public Mission::IGameFlow {
  public:
+  // --- Mission::IGameFlow: what the screens' door asks --------------------------
+  bool GamePaused() const override { return Paused.Value(); }
+  void SetGamePaused(bool paused) override { Paused = paused; }
+
   Veldmark::Core::Subject<bool> Paused{false};
 
   // The ad controls' remote switch for the no-internet popup.
@@ -46,19 +52,16 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   // The map, then the next level (LastPlayedLevel), with a fresh clip.
   void TransitionToNextLevel();
   // Replays the current level (defeat screen's retry and rewarded continue).
-  void RetryGame();
+  void RetryGame() override;
   // A restart asked for from the settings popup.
   void SettingsRestart();
 
   // Either callback may be empty. See the header comment for "no ad ready".
   void ShowRewardedVideo(std::function<void()> onSuccess = {},
-                         std::function<void()> onFailure = {});
-  void ShowInterstitial();
+                         std::function<void()> onFailure = {}) override;
+  void ShowInterstitial() override;
 
   void OnPauseStateChanged(bool initial, const bool& value);
-  // Mutes the audio while paused; on resume the player's own setting comes
-  // back. Only an audio manager that exists has sources to mute.
-  static void MuteForPause(const engine::World& world, bool paused);
   void RecoverFromFalsePauseAtLevelStart();
   void OnStateChanged();
 

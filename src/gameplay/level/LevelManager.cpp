@@ -39,6 +39,7 @@ void LevelManager::LoadLevel() {
     level = CreateLevel(levelNameList.front());
   }
   CurrentLevel = level;
+  Mission::Record::SetLevel(level);
   if (level == nullptr) {
     Extensions::EngineExtensions::LogError(*this, "no level could be loaded");
     return;
@@ -68,6 +69,10 @@ Behaviours::LevelBehaviour* LevelManager::CreateLevel(const std::string& name) {
   return level;
 }
 
+engine::Light* LevelManager::EnvironmentLight() const {
+  return environmentLight.Get();
+}
+
 void LevelManager::DisposeLevel() {
   if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
     player->RestartRoute();
@@ -87,6 +92,7 @@ void LevelManager::CurrentLevelOnCompleted(bool success) {
     level->Completed.Remove(
         engine::Callback<bool>::Bind(this, &LevelManager::CurrentLevelOnCompleted));
   }
+  Mission::Record::SetOutcome(success ? Mission::Outcome::Won : Mission::Outcome::Lost);
   LevelCompleted.Invoke(Models::LevelFinishedArgs{success});
 }
 

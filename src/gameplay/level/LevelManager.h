@@ -21,6 +21,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
 template <typename T>
@@ -34,11 +35,15 @@ class LevelBehaviour;
 
 namespace Managers {
 
-class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager> {
+class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
+                     public Mission::ILevelSource {
  public:
+  engine::Light* EnvironmentLight() const override;
+
   static void Describe(engine::ComponentType<LevelManager>& type);
 
-  static inline engine::CallbackList<> LevelLoaded{};
+  // The mission record's: the pieces below the level listen there.
+  static inline engine::CallbackList<>& LevelLoaded = Mission::Record::LevelLoaded;
   static inline engine::CallbackList<Models::LevelFinishedArgs> LevelCompleted{};
 
   engine::Ref<engine::Light> environmentLight;   // the level's sun

@@ -23,6 +23,7 @@
 #include "gameplay/route/PathController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
+#include "gameplay/weapon/GunHanddle.h"
 
 namespace Controller {
 
@@ -56,6 +57,7 @@ void PlayerController::Describe(engine::ComponentType<PlayerController>& type) {
 void PlayerController::OnCreated() {
   if (!animationController) animationController = GetComponent<AnimationController>();
   player = this;
+  Mission::Record::SetPlayer(this);
   paths = PathController::pathController;
   startRot = GetTransform().Rotation();
   if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
@@ -158,6 +160,19 @@ void PlayerController::FirstCoverLook() {
   const engine::Vec3 flat{to.x, 0.0f, to.z};
   if (flat.x == 0.0f && flat.z == 0.0f) return;
   GetTransform().SetRotation(engine::Quat::LookRotation(flat));
+}
+
+void PlayerController::PauseAtCover() {
+  isGunControl = true;
+  if (engine::WaypointMover* mover = RouteMover()) mover->Stop();
+}
+
+Mission::IPlayer::ShotList PlayerController::Shots() const {
+  engine::SceneObject* rig = fpsModObject.Get();
+  if (rig == nullptr) return {};
+  auto* holder = rig->GetComponentInChildren<Weapons::GunHanddle>(true);
+  if (holder == nullptr) return {};
+  return {&holder->ShootAction, holder};
 }
 
 void PlayerController::RestartRoute() {

@@ -3,7 +3,7 @@
 // in play (its pause, the ad requests, the replay after a defeat, the current
 // level's vision mode and its lighting, the player's gun control and the
 // shot-distance display). The screens name only this interface; the one real
-// version lives with gameplay (gameplay/level/GameplayCalls.h), which owns the
+// version lives with gameplay (gameplay/links/GameplayCalls.h), which owns the
 // pause and ad rules.
 //
 // Gameplay() answers the door of the current world: the first active

@@ -13,7 +13,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "persistence/PlayerData.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace {
 

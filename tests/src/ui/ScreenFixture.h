@@ -14,7 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "persistence/PlayerData.h"
 #include "ui/framework/AnimatedView.h"
 #include "ui/framework/SimpleView.h"

@@ -24,7 +24,7 @@
 #include "gameplay/hits/Hit_Normal.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/VisionController.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace hits_testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "HitsFixture.h"
 #include "engine/core/SafeInt.h"
 #include "persistence/PlayerData.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace hits_testing {
 namespace {

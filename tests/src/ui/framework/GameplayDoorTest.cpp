@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "services/ads/AdControls.h"
 #include "ui/framework/IGameplay.h"
 

@@ -22,7 +22,7 @@
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/shop/ShopViewModel.h"

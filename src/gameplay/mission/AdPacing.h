@@ -1,6 +1,8 @@
 #pragma once
-// The game's ad rules, kept once: one rewarded request at a time (a second
-// one, or one with no ad ready, fails at once), and an interstitial only when
+// The game's pause and ad rules, kept once. While paused the audio is muted
+// (MuteForPause); on resume the player's own setting comes back. Ads: one
+// rewarded request at a time (a second one, or one with no ad ready, fails
+// at once), and an interstitial only when
 // one is ready and more than AdControls::InterstitialAfterRewardedDelay real
 // seconds have passed since the last rewarded ad answered.
 //
@@ -12,9 +14,14 @@
 
 namespace engine {
 class Component;
+class World;
 }  // namespace engine
 
 namespace Managers {
+
+// Mutes the audio while paused, or gives back the player's own setting. Only
+// an audio manager that exists has sources to mute.
+void MuteForPause(const engine::World& world, bool paused);
 
 class AdPacing {
  public:

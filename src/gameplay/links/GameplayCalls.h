@@ -1,9 +1,11 @@
 #pragma once
-// The one real gameplay door the screens talk through (ui/framework/IGameplay.h): each
-// call goes to the game manager, the level manager or the player when the
-// scene has them (it never creates them). A scene without a game manager
+// The one real gameplay door the screens talk through
+// (ui/framework/IGameplay.h): each call goes to the game manager, the level
+// manager or the player when the scene has them (it never creates them),
+// through their narrow interfaces and the mission record
+// (gameplay/mission/MissionRecord.h), so the door sits with the links. A scene without a game manager
 // (screen tests, tools) gets the same rules from here:
-// - SetPaused sets GameManager::Paused, whose handler mutes the audio and
+// - SetPaused sets GameManager::Paused (Mission::IGameFlow), whose handler mutes the audio and
 //   moves the time scale's pause factor a frame later; without a game
 //   manager the audio is muted the same way and the pause factor set at
 //   once. The effect factor (slow motion) is never touched.
@@ -25,7 +27,7 @@
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
-#include "gameplay/level/AdPacing.h"
+#include "gameplay/mission/AdPacing.h"
 #include "ui/framework/IGameplay.h"
 
 namespace engine {

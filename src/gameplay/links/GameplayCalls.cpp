@@ -1,61 +1,51 @@
-#include "gameplay/level/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
-#include "gameplay/hits/DistanceGUIManager.h"
-#include "gameplay/level/GameManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Managers {
 namespace {
 
 // The scene's game manager, never made here.
-GameManager* Game(engine::World& world) {
-  return world.FindFirstObjectOfType<GameManager>();
+Mission::IGameFlow* Game(engine::World& world) {
+  return world.FindFirstObjectOfType<Mission::IGameFlow>();
 }
 
 }  // namespace
 
 bool GameplayCalls::Paused() const {
-  if (const GameManager* game = Game(GetWorld())) return game->Paused.Value();
+  if (const Mission::IGameFlow* game = Game(GetWorld())) return game->GamePaused();
   return paused_;
 }
 
 void GameplayCalls::SetPaused(bool paused) {
   paused_ = paused;
   // The game manager mutes and moves the time scale itself.
-  if (GameManager* game = Game(GetWorld())) {
-    game->Paused = paused;
+  if (Mission::IGameFlow* game = Game(GetWorld())) {
+    game->SetGamePaused(paused);
     return;
   }
-  GameManager::MuteForPause(GetWorld(), paused);
+  MuteForPause(GetWorld(), paused);
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
 }
 
 Enumerations::Visions GameplayCalls::CurrentLevelVision() const {
-  if (const LevelManager* levels = GetWorld().FindFirstObjectOfType<LevelManager>()) {
-    if (const Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) {
-      return level->levelVision;
-    }
-  }
+  if (const Mission::ILevel* level = Mission::Record::Level()) return level->Vision();
   return currentVision_;
 }
 
 void GameplayCalls::SetGunControl(bool value) {
   gunControl_ = value;
-  if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
-    player->isGunControl = value;
-  }
+  if (Mission::IPlayer* player = Mission::Record::Player()) player->SetGunControl(value);
 }
 
 void GameplayCalls::ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFailure) {
   std::function<void()> success = [onSuccess] { onSuccess.Invoke(); };
   std::function<void()> failure = [onFailure] { onFailure.Invoke(); };
-  if (GameManager* game = Game(GetWorld())) {
+  if (Mission::IGameFlow* game = Game(GetWorld())) {
     game->ShowRewardedVideo(std::move(success), std::move(failure));
     return;
   }
@@ -63,7 +53,7 @@ void GameplayCalls::ShowRewardedVideo(engine::Callback<> onSuccess, engine::Call
 }
 
 void GameplayCalls::ShowInterstitial() {
-  if (GameManager* game = Game(GetWorld())) {
+  if (Mission::IGameFlow* game = Game(GetWorld())) {
     game->ShowInterstitial();
     return;
   }
@@ -72,15 +62,15 @@ void GameplayCalls::ShowInterstitial() {
 
 void GameplayCalls::RetryGame() {
   RetryRequested.Invoke();
-  if (GameManager* game = Game(GetWorld())) game->RetryGame();
+  if (Mission::IGameFlow* game = Game(GetWorld())) game->RetryGame();
 }
 
 void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
   engine::World& world = GetWorld();
   engine::Light* light = environmentLight.Get();
   if (light == nullptr) {
-    if (const LevelManager* levels = world.FindFirstObjectOfType<LevelManager>()) {
-      light = levels->environmentLight.Get();
+    if (const auto* levels = world.FindFirstObjectOfType<Mission::ILevelSource>()) {
+      light = levels->EnvironmentLight();
     }
   }
   if (light == nullptr) {
@@ -106,16 +96,16 @@ void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
 // --- The shot-distance display --------------------------------------------------
 
 bool GameplayCalls::ShowDistance() const {
-  if (const DistanceGUIManager* display = DistanceGUIManager::distanceGUI.Get()) {
-    return display->showdistance;
+  if (const Mission::IDistanceDisplay* display = Mission::Record::DistanceDisplay()) {
+    return display->Showing();
   }
   return showDistance_;
 }
 
 void GameplayCalls::SetShowDistance(bool value) {
   showDistance_ = value;
-  if (DistanceGUIManager* display = DistanceGUIManager::distanceGUI.Get()) {
-    display->showdistance = value;
+  if (Mission::IDistanceDisplay* display = Mission::Record::DistanceDisplay()) {
+    display->SetShowing(value);
   }
 }
 

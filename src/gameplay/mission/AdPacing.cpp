@@ -1,11 +1,18 @@
-#include "gameplay/level/AdPacing.h"
+#include "gameplay/mission/AdPacing.h"
 
+#include "audio/AudioManager.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "services/ads/AdControls.h"
 
 namespace Managers {
+
+void MuteForPause(const engine::World& world, bool paused) {
+  if (world.FindFirstObjectOfType<AudioManager>() != nullptr) {
+    AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
+  }
+}
 
 void AdPacing::ShowRewardedVideo(engine::Component& owner, std::function<void()> onSuccess,
                                  std::function<void()> onFailure) {
