@@ -8,7 +8,7 @@
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "gameplay/hits/HitHandling.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "gameplay/links/InterfaceLinks.h"
 
 namespace Behaviours {
@@ -86,9 +86,9 @@ void BulletCameraLink::OnActionStarted() {
 }
 
 void BulletCameraLink::OnActionEnded() {
-  Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  if (player == nullptr || !player->isGunControl) return;
-  engine::SceneObject* rig = player->fpsModObject.Get();
+  const Mission::IPlayer* player = Mission::Record::Player();
+  if (player == nullptr || !player->GunControl()) return;
+  engine::SceneObject* rig = player->Rig();
   if (rig == nullptr || !rig->ActiveInHierarchy()) return;
   ShowCrossHair(true);
 }

@@ -38,8 +38,7 @@ void LevelManager::LoadLevel() {
                                                       levelNameList.front() + "' instead");
     level = CreateLevel(levelNameList.front());
   }
-  CurrentLevel = level;
-  Mission::Record::SetLevel(level);
+  SetCurrentLevel(level);
   if (level == nullptr) {
     Extensions::EngineExtensions::LogError(*this, "no level could be loaded");
     return;
@@ -67,6 +66,11 @@ Behaviours::LevelBehaviour* LevelManager::CreateLevel(const std::string& name) {
   }
   if (!copy->ActiveSelf()) copy->SetActive(true);
   return level;
+}
+
+void LevelManager::SetCurrentLevel(Behaviours::LevelBehaviour* level) {
+  CurrentLevel = level;
+  Mission::Record::SetLevel(level);
 }
 
 engine::Light* LevelManager::EnvironmentLight() const {

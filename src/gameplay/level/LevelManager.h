@@ -54,6 +54,8 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
   // The template name for level `number` (see above); empty when there are
   // no designed levels.
   std::string LevelName(std::int32_t number) const;
+  // Makes `level` the one in play: CurrentLevel and the mission record.
+  void SetCurrentLevel(Behaviours::LevelBehaviour* level);
   // Disposes the current level, creates the one for LastPlayedLevel,
   // initialises it, listens to its outcome and raises LevelLoaded.
   void LoadLevel();

@@ -15,8 +15,6 @@
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
 #include "gameplay/player/CameraFollow.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/ExistingInstance.h"
@@ -66,12 +64,12 @@ void PlayerController::OnCreated() {
 }
 
 void PlayerController::OnEnabled() {
-  Managers::LevelManager::LevelLoaded.Add(
+  Mission::Record::LevelLoaded.Add(
       engine::Callback<>::Bind(this, &PlayerController::OnLevelLoaded));
 }
 
 void PlayerController::OnDisabled() {
-  Managers::LevelManager::LevelLoaded.Remove(
+  Mission::Record::LevelLoaded.Remove(
       engine::Callback<>::Bind(this, &PlayerController::OnLevelLoaded));
 }
 
@@ -208,10 +206,7 @@ bool PlayerController::TouchOpensScope(const engine::Input& input) const {
 }
 
 bool PlayerController::CurrentLevelIsBonus() const {
-  const auto* levels = ExistingInstance<Managers::LevelManager>();
-  const Behaviours::LevelBehaviour* level =
-      levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
-  return level != nullptr && level->isBonus;
+  return Mission::Record::LevelIsBonus();
 }
 
 void PlayerController::SetFollowCamera(engine::Vec3 offset, float smoothTime) {
@@ -331,10 +326,8 @@ engine::Routine PlayerController::OpenTps(float time) {
   const Weapons::Gun* rifle = Weapons::Gun::gun.Get();
   const std::int32_t clip = rifle != nullptr ? rifle->Clip : 0;
   if (clip <= 0 || groupsLeft <= 0) {
-    if (Managers::LevelManager* levels = Managers::LevelManager::Instance()) {
-      if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) {
-        level->LevelCompleteState(groupsLeft <= 0 || clip > 0);
-      }
+    if (Mission::ILevel* level = Mission::Record::Level()) {
+      level->Complete(groupsLeft <= 0 || clip > 0);
     }
     co_return;
   }

@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "gameplay/links/InterfaceLinks.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 
 // Sections: set-up, physics steps (touch-down point, camera bob), frames
 // (kick, sway, drag, edges, steadiness).
@@ -72,8 +72,8 @@ void FPSController::OnStarted() {
 }
 
 bool FPSController::HasGunControl() const {
-  const Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  return player != nullptr && player->isGunControl;
+  const Mission::IPlayer* player = Mission::Record::Player();
+  return player != nullptr && player->GunControl();
 }
 
 // --- Physics steps -------------------------------------------------------------------

@@ -16,11 +16,9 @@
 #include "engine/render/Camera.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/ExistingInstance.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/GunHanddle.h"
 #include "persistence/PlayerData.h"
@@ -92,8 +90,8 @@ void Gun::Describe(engine::ComponentType<Gun>& type) {
 void Gun::OnCreated() {
   GunHanddle* holder = Object().GetComponentInParent<GunHanddle>();
   if (holder == nullptr) {
-    if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
-      if (engine::SceneObject* rig = player->fpsModObject.Get())
+    if (const Mission::IPlayer* player = Mission::Record::Player()) {
+      if (engine::SceneObject* rig = player->Rig())
         holder = rig->GetComponentInChildren<GunHanddle>(true);
     }
   }
@@ -286,11 +284,10 @@ void Gun::CheckOutOfAmmunition() {
   if (++settledSteps_ < kSettleSteps) return;
   auto* enemies = Controller::ExistingInstance<Managers::EnemyManager>();
   if (enemies == nullptr || enemies->currentLevel_enemyCounter <= 0) return;
-  auto* levels = Controller::ExistingInstance<Managers::LevelManager>();
-  Behaviours::LevelBehaviour* level = levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
+  Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;
   outOfAmmoReported_ = true;
-  level->LevelCompleteState(false);
+  level->Complete(false);
 }
 
 }  // namespace Weapons
