@@ -3,8 +3,8 @@
 // (ui/framework/IGameplay.h): each call goes to the game manager, the level
 // manager or the player when the scene has them (it never creates them),
 // through their narrow interfaces and the mission record
-// (gameplay/mission/MissionRecord.h), so the door sits with the links. A scene without a game manager
-// (screen tests, tools) gets the same rules from here:
+// (gameplay/mission/MissionRecord.h), so the door sits with the links. A scene without a game
+// manager (screen tests, tools) gets the same rules from here:
 // - SetPaused sets GameManager::Paused (Mission::IGameFlow), whose handler mutes the audio and
 //   moves the time scale's pause factor a frame later; without a game
 //   manager the audio is muted the same way and the pause factor set at

@@ -4,10 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
+#include "engine/ui/OpacityGroup.h"
 #include "gameplay/mission/ExistingInstance.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
-#include "engine/ui/OpacityGroup.h"
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/shop/ShopManager.h"
@@ -134,10 +134,10 @@ class SceneLinks final : public InterfaceLinks {
   }
   void CloseDefeatPopup() override { ClosePopup<Models::DefeatModel>(); }
   void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface()) ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
+    if (UIManager* ui = SceneInterface())
+      ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
   }
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
-               float duration) override {
+  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
     if (UIManager* ui = SceneInterface()) {
       ui->FadeOut(std::move(onStart), std::move(onComplete), duration);
     }
