@@ -12,6 +12,7 @@
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/CanvasSystem.h"
 #include "GameComponents.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "audio/GameSounds.h"
 #include "engine/content/ContentService.h"
 #include "engine/EngineComponents.h"
@@ -99,6 +100,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // content name is refused by the library. The renderer's benchmark scene
   // is built in code by the window instead.
   Managers::AppManager::Instance()->Initialize();
+  // The screens' door into gameplay, for every scene (it survives scene loads).
+  Managers::GameplayCalls::Instance();
   if (!options.benchScene) {
     content.LoadSceneAsync(options.scene.empty() ? std::string(kGameSceneName) : options.scene);
   } else {

@@ -3,12 +3,14 @@
 run against the floors.
 
 A module is a folder that holds sources (engine/physics, src/persistence), or
-a group of folders that counts as one (src/gameplay and everything under it);
-files directly in engine/ or src/ form the module ".", the tree's top. The
-floors below list, from top to bottom, which modules stand on which floor: a
-file may include files of its own module and of modules on lower floors, never
-of a module on its own floor or a higher one. docs/architecture.md tables the
-same floors; change both together.
+a group of folders that counts as one (src/ui and its screens); files
+directly in engine/ or src/ form the module ".", the tree's top. The floors
+below list, from top to bottom, which modules stand on which floor: a file may
+include files of its own module and of modules on lower floors, never of a
+module on its own floor or a higher one. A door narrows that further: of the
+modules of one folder, only the door's module may include the modules the
+door is for (in src/, only gameplay/links reaches the screens).
+docs/architecture.md tables the same floors and doors; change both together.
 
   tools/floors.py             graph, floors and violations of both trees
   tools/floors.py engine      one tree only
@@ -38,7 +40,12 @@ FLOORS = {
     ],
     "src": [
         ["."],
-        ["gameplay"],
+        ["gameplay/level"],
+        ["gameplay/player"],
+        ["gameplay/hits", "gameplay/weapon"],
+        ["gameplay/enemies", "gameplay/route"],
+        ["gameplay/links"],
+        ["gameplay/mission"],
         ["ui"],
         ["ui/framework"],
         ["audio", "startup"],
@@ -50,11 +57,18 @@ FLOORS = {
 }
 
 # Folders that count as one module: their subfolders include each other
-# freely (the rooms of gameplay; the screens and the manager that opens them).
-# The first prefix that matches wins.
+# freely (the screens and the manager that opens them). The first prefix that
+# matches wins.
 GROUPS = {
     "engine": [],
-    "src": ["gameplay", "ui/framework", "ui"],
+    "src": ["ui/framework", "ui"],
+}
+
+# Doors: (folder, modules, door): a module in `folder` may include one of
+# `modules` only when it is the `door` module itself.
+DOORS = {
+    "engine": [],
+    "src": [("gameplay", ["ui", "ui/framework"], "gameplay/links")],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
@@ -118,10 +132,16 @@ def check(tree, quiet):
         if source in level and target in level and level[target] >= level[source]:
             where = "its own floor" if level[target] == level[source] else "a higher floor"
             problems.append(f"{path}:{number}: {source} includes {target}, on {where}")
+        for folder, modules, door in DOORS[tree]:
+            inside = source == folder or source.startswith(folder + "/")
+            if inside and target in modules and source != door:
+                problems.append(f"{path}:{number}: {source} includes {target}; only {door} may")
     if not quiet:
         print(f"== {tree}/ floors, top to bottom (each includes only floors below it)")
         for index, floor in enumerate(floors):
             print(f"  {len(floors) - index:2d}  {'  '.join(floor)}")
+        for folder, modules, door in DOORS[tree]:
+            print(f"  door: in {folder}/ only {door} includes {' '.join(modules)}")
         print(f"== {tree}/ module graph (module: modules it includes)")
         for module in sorted(graph):
             print(f"  {module}: {' '.join(sorted(graph[module]))}")

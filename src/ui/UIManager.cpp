@@ -15,7 +15,7 @@
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "ui/framework/IGameplay.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
@@ -208,7 +208,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
             engine::Callback<>::Owned(this, [this] {
               SetTopBarShowMoney(true);
               HideHeadDistanceIndicator();
-              if (GameplayCalls* game = GameplayCalls::Instance()) game->ShowInterstitial();
+              Gameplay().ShowInterstitial();
             }));
 }
 
@@ -217,7 +217,7 @@ void UIManager::ShowRankUpPopup(engine::Callback<> onPopupClosed, bool immediate
   if (popup == nullptr) return;
   popup->SetCloseAction(std::move(onPopupClosed));
   OpenLater(immediate ? 3.5f : 1.5f, popup, engine::Callback<>::Owned(this, [this] {
-              if (GameplayCalls* game = GameplayCalls::Instance()) game->SetShowDistance(false);
+              Gameplay().SetShowDistance(false);
               HideHeadDistanceIndicator();
             }));
 }
@@ -375,7 +375,7 @@ void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
     if (!IsPopupActive(type)) activePopups.emplace_back(type);
   }
   if (!activePopups.empty()) {
-    if (GameplayCalls* game = GameplayCalls::Instance()) game->SetPaused(true);
+    Gameplay().SetPaused(true);
   }
 }
 
@@ -384,7 +384,7 @@ void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
   if (!IsPopupActive(type)) return;
   std::erase(activePopups, type);
   if (activePopups.empty()) {
-    if (GameplayCalls* game = GameplayCalls::Instance()) game->SetPaused(false);
+    Gameplay().SetPaused(false);
   }
 }
 

@@ -4,7 +4,7 @@
 // fade between missions, and keeps the list of popups that are active.
 //
 // That list decides two things:
-// - the game is paused (GameplayCalls::SetPaused: time scale pause factor 0)
+// - the game is paused (IGameplay::SetPaused: time scale pause factor 0)
 //   from the moment the first popup starts opening until the last active one
 //   has finished closing;
 // - only one main popup is open at a time: opening one closes the one opened

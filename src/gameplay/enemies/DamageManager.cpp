@@ -9,9 +9,7 @@
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/hits/DistanceGUIManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Controller {
 
@@ -58,7 +56,7 @@ bool DamageManager::ApplyDamage(std::int32_t amount, engine::Vec3 velocity,
 void DamageManager::ForwardDamageToFallingObstacles() {}
 
 void DamageManager::AfterDead(std::int32_t suffix) {
-  if (Managers::DistanceGUIManager* display = Managers::DistanceGUIManager::distanceGUI.Get()) {
+  if (Mission::IDistanceDisplay* display = Mission::Record::DistanceDisplay()) {
     display->AddScore(GiveScore, distancedamage, suffix);
   }
 }
@@ -126,12 +124,7 @@ void DamageManager::MarkHitPart(engine::SceneObject& part) {
 
 engine::SceneObject* DamageManager::DeadBodyContainer() const {
   if (EnemyController* enemies = EnemyController::enemy.Get()) return &enemies->Object();
-  // Only a level manager that exists: a death never makes one.
-  if (!Managers::LevelManager::HasInstance()) return nullptr;
-  if (Managers::LevelManager* levels = Managers::LevelManager::Instance()) {
-    if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) return &level->Object();
-  }
-  return nullptr;
+  return Mission::Record::LevelRoot();
 }
 
 }  // namespace Controller

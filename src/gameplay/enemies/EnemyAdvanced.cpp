@@ -20,8 +20,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemySpawner.h"
-#include "gameplay/player/PlayerController.h"
-#include "gameplay/weapon/GunHanddle.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Controller {
 
@@ -106,11 +105,10 @@ void EnemyAdvanced::OnStarted() {
   previousPosId = 0;
   // The player's shots reach soldiers through the ShootAction list of the
   // weapon holder on the player's first-person rig.
-  PlayerController* player = PlayerController::player.Get();
-  engine::SceneObject* rig = player != nullptr ? player->fpsModObject.Get() : nullptr;
-  if (rig == nullptr) return;
-  if (auto* holder = rig->GetComponentInChildren<Weapons::GunHanddle>(true)) {
-    ListenForShots(holder->ShootAction, *holder);
+  const Mission::IPlayer* player = Mission::Record::Player();
+  if (player == nullptr) return;
+  if (const Mission::IPlayer::ShotList list = player->Shots(); list.shots != nullptr) {
+    ListenForShots(*list.shots, *list.owner);
   }
 }
 

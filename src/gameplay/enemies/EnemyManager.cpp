@@ -5,9 +5,7 @@
 #include "core/EngineExtensions.h"
 #include "engine/render/Outline.h"
 #include "gameplay/enemies/EnemyController.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Managers {
 
@@ -68,9 +66,7 @@ void EnemyManager::EnemyDead() {
   const auto groups = static_cast<std::int32_t>(enemySpawnPos().size());
   if (spawnOpenCounter + 1 < groups) ++spawnOpenCounter;
   if (currentLevel_enemyCounter > 0) --currentLevel_enemyCounter;
-  if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
-    player->StartRoutine(player->OpenTps(1.0f));
-  }
+  if (Mission::IPlayer* player = Mission::Record::Player()) player->OpenThirdPersonView(1.0f);
 
   if (currentLevel_enemyCounter > 0) {
     EnemyCreate();
@@ -80,18 +76,12 @@ void EnemyManager::EnemyDead() {
     if (engine::SceneObject* g = group.Get()) g->SetActive(false);
   }
   Reset();
-  LevelManager* levels = LevelManager::Instance();
-  if (levels == nullptr) return;
-  if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get())
-    level->LevelCompleteState(true);
+  if (Mission::ILevel* level = Mission::Record::Level()) level->Complete(true);
 }
 
 void EnemyManager::EnemyOutlineState(bool state) {
   using Enumerations::Visions;
-  Visions vision = Visions::Default;
-  if (LevelManager* levels = LevelManager::Instance()) {
-    if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) vision = level->levelVision;
-  }
+  const Visions vision = Mission::Record::LevelVision();
   engine::Color color{1.0f, 0.0f, 0.0f, 1.0f};
   if (vision == Visions::TrijiconThermal)
     color = engine::Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};

@@ -8,9 +8,8 @@
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "gameplay/hits/HitHandling.h"
-#include "gameplay/player/PlayerController.h"
-#include "ui/UIManager.h"
-#include "ui/screens/topbar/TopBarModel.h"
+#include "gameplay/mission/MissionRecord.h"
+#include "gameplay/links/InterfaceLinks.h"
 
 namespace Behaviours {
 
@@ -72,9 +71,7 @@ void BulletCameraLink::OnSlowMotionEnded() {
 
 void BulletCameraLink::SetSettingsButton(bool shown) {
   settingsButtonOff_ = !shown;
-  if (Models::TopBarModel* topBar = HitHandling::TopBar(GetWorld())) {
-    topBar->SettingsButtonState = shown;
-  }
+  Links::Interface().SetSettingsButton(shown);
 }
 
 void BulletCameraLink::EachFrame() {
@@ -89,17 +86,15 @@ void BulletCameraLink::OnActionStarted() {
 }
 
 void BulletCameraLink::OnActionEnded() {
-  Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  if (player == nullptr || !player->isGunControl) return;
-  engine::SceneObject* rig = player->fpsModObject.Get();
+  const Mission::IPlayer* player = Mission::Record::Player();
+  if (player == nullptr || !player->GunControl()) return;
+  engine::SceneObject* rig = player->Rig();
   if (rig == nullptr || !rig->ActiveInHierarchy()) return;
   ShowCrossHair(true);
 }
 
 void BulletCameraLink::ShowCrossHair(bool shown) {
-  Managers::UIManager* ui = HitHandling::Interface(GetWorld());
-  if (ui == nullptr) return;
-  if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
+  Links::Interface().SetCrossHairShown(shown);
 }
 
 void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {

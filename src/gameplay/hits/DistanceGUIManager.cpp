@@ -10,7 +10,7 @@
 #include "engine/core/World.h"
 #include "gameplay/hits/HitHandling.h"
 #include "persistence/PlayerData.h"
-#include "ui/UIManager.h"
+#include "gameplay/links/InterfaceLinks.h"
 
 namespace Managers {
 
@@ -36,6 +36,7 @@ void DistanceGUIManager::Describe(engine::ComponentType<DistanceGUIManager>& typ
 
 void DistanceGUIManager::OnCreated() {
   distanceGUI = this;
+  Mission::Record::SetDistanceDisplay(this);
   Score = 0;
   BestDistance = PlayerData::BestDistance();
 }
@@ -82,16 +83,12 @@ void DistanceGUIManager::EachFrame() {
 void DistanceGUIManager::ShowIndicator(std::string text) {
   if (text == indicatorText_) return;
   indicatorText_ = std::move(text);
-  if (UIManager* ui = Behaviours::HitHandling::Interface(GetWorld())) {
-    ui->ShowHeadDistanceIndicator(indicatorText_);
-  }
+  Links::Interface().ShowHeadDistance(indicatorText_);
 }
 
 void DistanceGUIManager::HideIndicator() {
   indicatorText_.clear();
-  if (UIManager* ui = Behaviours::HitHandling::Interface(GetWorld())) {
-    ui->HideHeadDistanceIndicator();
-  }
+  Links::Interface().HideHeadDistance();
 }
 
 }  // namespace Managers

@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
 template <typename T>
@@ -34,8 +35,12 @@ class ComponentType;
 
 namespace Managers {
 
-class DistanceGUIManager : public engine::Component {
+class DistanceGUIManager : public engine::Component, public Mission::IDistanceDisplay {
  public:
+  // --- Mission::IDistanceDisplay -------------------------------------------------
+  bool Showing() const override { return showdistance; }
+  void SetShowing(bool showing) override { showdistance = showing; }
+
   static constexpr std::string_view kHeadShot = "Head Shot";
 
   static void Describe(engine::ComponentType<DistanceGUIManager>& type);
@@ -52,7 +57,7 @@ class DistanceGUIManager : public engine::Component {
 
   // A kill: `score` is the character's score value, `distance` the measured
   // distance of the killing shot; `suffix` is not used.
-  void AddScore(std::int32_t score, float distance, std::int32_t suffix);
+  void AddScore(std::int32_t score, float distance, std::int32_t suffix) override;
 
   // What the head-distance indicator shows now; empty while it is hidden.
   const std::string& IndicatorText() const { return indicatorText_; }

@@ -12,10 +12,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/hits/DistanceGUIManager.h"
-#include "ui/UIManager.h"
-#include "ui/framework/UIModule.h"
-#include "ui/screens/topbar/TopBarModel.h"
-#include "ui/screens/victory/VictoryModel.h"
+#include "gameplay/links/InterfaceLinks.h"
 
 namespace Behaviours::HitHandling {
 
@@ -56,34 +53,8 @@ void KnockLoose(engine::SceneObject& part, engine::Vec3 impulse) {
   part.GetWorld().Destroy(&part, kLoosePartLifetime);
 }
 
-namespace {
-
-Veldmark::Core::UIModule* Module(engine::World& world) {
-  if (Veldmark::Core::UIModule::HasInstance()) return Veldmark::Core::UIModule::Instance();
-  return world.FindFirstObjectOfType<Veldmark::Core::UIModule>();
-}
-
-}  // namespace
-
-Models::VictoryModel* Victory(engine::World& world) {
-  Veldmark::Core::UIModule* module = Module(world);
-  return module != nullptr ? module->GetModel<Models::VictoryModel>() : nullptr;
-}
-
-Models::TopBarModel* TopBar(engine::World& world) {
-  Veldmark::Core::UIModule* module = Module(world);
-  return module != nullptr ? module->GetModel<Models::TopBarModel>() : nullptr;
-}
-
-Managers::UIManager* Interface(engine::World& world) {
-  if (Managers::UIManager::HasInstance()) return Managers::UIManager::Instance();
-  return world.FindFirstObjectOfType<Managers::UIManager>();
-}
-
-void AddHeadMoney(engine::World& world) {
-  if (Models::VictoryModel* victory = Victory(world)) {
-    victory->HeadMoney = engine::SaturatingAdd(victory->HeadMoney.Value(), kHeadMoney);
-  }
+void AddHeadMoney() {
+  Links::Interface().AddHeadMoney(kHeadMoney);
 }
 
 }  // namespace Behaviours::HitHandling

@@ -31,15 +31,6 @@ namespace Controller {
 class DamageManager;
 }  // namespace Controller
 
-namespace Managers {
-class UIManager;
-}  // namespace Managers
-
-namespace Models {
-class TopBarModel;
-class VictoryModel;
-}  // namespace Models
-
 namespace Behaviours::HitHandling {
 
 // The suffix of a head zone.
@@ -69,13 +60,7 @@ void FinishHit(engine::HitReceiver& zone, const engine::RaycastHit& hit, engine:
 // kLoosePartLifetime game seconds.
 void KnockLoose(engine::SceneObject& part, engine::Vec3 impulse);
 
-// The game scene's screens, or nullptr when the scene has none (these never
-// create a screen module or an interface manager).
-Models::VictoryModel* Victory(engine::World& world);
-Models::TopBarModel* TopBar(engine::World& world);
-Managers::UIManager* Interface(engine::World& world);
-
-// The victory model's HeadMoney + kHeadMoney (saturating), when there is one.
-void AddHeadMoney(engine::World& world);
+// The victory counters' HeadMoney + kHeadMoney (saturating), when there are some.
+void AddHeadMoney();
 
 }  // namespace Behaviours::HitHandling

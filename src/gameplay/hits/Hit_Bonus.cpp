@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/hits/HitHandling.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Behaviours {
 
@@ -25,9 +25,7 @@ constexpr float kBonusViewDelay = 0.5f;
 
 // The player's bonus view, when there is a player.
 void StartBonusView() {
-  if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
-    player->StartRoutine(player->bonusShowTps(kBonusViewDelay));
-  }
+  if (Mission::IPlayer* player = Mission::Record::Player()) player->ShowBonusView(kBonusViewDelay);
 }
 
 }  // namespace

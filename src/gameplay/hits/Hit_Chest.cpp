@@ -9,7 +9,7 @@
 #include "engine/render/Outline.h"
 #include "gameplay/hits/HitHandling.h"
 #include "persistence/PlayerData.h"
-#include "ui/screens/topbar/TopBarModel.h"
+#include "gameplay/links/InterfaceLinks.h"
 
 namespace Behaviours {
 
@@ -23,10 +23,7 @@ void Hit_Chest::OnHit(const engine::RaycastHit& hit, engine::Bullet& bullet) {
   if (engine::Animator* animator = chestAnim.Get()) animator->Play("ChestOpen");
   if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
   if (engine::Collider* struck = hit.GetCollider()) struck->SetEnabled(false);
-  if (Models::TopBarModel* topBar = HitHandling::TopBar(GetWorld())) {
-    topBar->Money = Managers::PlayerData::Coin();
-    topBar->ShowMoney = true;
-  }
+  Links::Interface().ShowMoney(Managers::PlayerData::Coin());
   HitHandling::FinishHit(*this, hit, bullet);
   std::vector<engine::Outline*> outlines;
   Object().GetComponentsInChildren(outlines);

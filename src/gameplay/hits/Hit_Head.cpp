@@ -40,7 +40,7 @@ void Hit_Head::OnHit(const engine::RaycastHit& hit, engine::Bullet& bullet) {
       }
       bossHitState = false;
     }
-    HitHandling::AddHeadMoney(GetWorld());
+    HitHandling::AddHeadMoney();
   }
   PlayHitSound(0, hit.point);
   HitHandling::FinishHit(*this, hit, bullet);

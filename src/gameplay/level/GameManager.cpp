@@ -1,5 +1,8 @@
 #include "gameplay/level/GameManager.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "startup/AppManager.h"
 #include "audio/AudioManager.h"
 #include "engine/packages/bullettime/ActionCamera.h"
@@ -7,20 +10,16 @@
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/ui/OpacityGroup.h"
+#include "gameplay/links/GameplayCalls.h"
+#include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/Gun.h"
-#include "ui/screens/shop/ShopManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/UIManager.h"
-#include "ui/framework/UIModule.h"
-#include "ui/screens/defeat/DefeatModel.h"
-#include "ui/screens/map/MapView.h"
-#include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
 
@@ -38,32 +37,8 @@ void ResetRifle() {
   if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->GunReset();
 }
 
-// The scene's interface manager when it has one and a module with the
-// screens (never created here: a scene without an interface plays on).
-UIManager* SceneInterface(const engine::World& world) {
-  auto* ui = world.FindFirstObjectOfType<UIManager>();
-  if (ui == nullptr || Veldmark::Core::UIModule::Instance() == nullptr) return nullptr;
-  return ui;
-}
-
 engine::ActionCamera* BulletCamera(const engine::World& world) {
   return world.FindFirstObjectOfType<engine::ActionCamera>();
-}
-
-void HideCrossHair(const engine::World& world) {
-  if (auto* ui = world.FindFirstObjectOfType<UIManager>()) {
-    if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(false);
-  }
-}
-
-Models::DefeatModel* DefeatScreenModel() {
-  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
-  return module != nullptr ? module->GetModel<Models::DefeatModel>() : nullptr;
-}
-
-Models::VictoryModel* VictoryCounters() {
-  Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
-  return module != nullptr ? module->GetModel<Models::VictoryModel>() : nullptr;
 }
 
 }  // namespace
@@ -72,6 +47,7 @@ Models::VictoryModel* VictoryCounters() {
 
 void GameManager::OnStarted() {
   GetWorld().GetTime().SetTargetFrameRate(120);
+  GameplayCalls::Instance();  // the screens' door, when no one made it before
   InitializeGame();
 }
 
@@ -84,8 +60,7 @@ void GameManager::InitializeGame() {
   initialized_ = true;
   Paused.Subscribe(this, &GameManager::OnPauseStateChanged);
   if (InventoryManager* inventory = InventoryManager::Instance()) inventory->Initialize();
-  if (ShopManager* shop = ShopManager::Instance()) shop->Initialize();
-  if (UIManager* ui = UIManager::Instance()) ui->InitializeUi();
+  Links::Interface().InitializeScreens();
   if (TutorialManager* tutorials = TutorialManager::Instance()) tutorials->Initialize();
   LevelManager::LevelCompleted.Add(
       engine::Callback<Models::LevelFinishedArgs>::Bind(this, &GameManager::OnLevelCompleted));
@@ -117,10 +92,10 @@ bool GameManager::NoInternetPopup() const {
 }
 
 void GameManager::OnStateChanged() {
-  UIManager* ui = SceneInterface(GetWorld());
+  Links::InterfaceLinks& screens = Links::Interface();
   AppManager* app = AppManager::Instance();
-  if (ui == nullptr || app == nullptr) return;
-  ui->ToggleNoInternetConnectionPopup(app->State() != Enumerations::AppState::ONLINE);
+  if (!screens.HasScreens() || app == nullptr) return;
+  screens.ShowNoInternetPopup(app->State() != Enumerations::AppState::ONLINE);
 }
 
 // --- Level events ---------------------------------------------------------------
@@ -145,7 +120,7 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
   }
   ReportLevelEvent("fail");
   if (player != nullptr) player->StartRoutine(player->DeadTps(0.0f));
-  HideCrossHair(GetWorld());
+  Links::Interface().SetCrossHairShown(false);
   if (player != nullptr) player->StopRoute();
   DefeatGame();
 }
@@ -156,55 +131,53 @@ void GameManager::WinGame() {
   if (LevelManager* levels = LevelManager::Instance()) {
     if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
   }
-  UIManager* ui = SceneInterface(GetWorld());
-  Models::VictoryModel* victory = VictoryCounters();
-  if (ui == nullptr || victory == nullptr) {
+  Links::InterfaceLinks& screens = Links::Interface();
+  const bool shown = screens.HasScreens();
+  const std::optional<std::int32_t> earned = screens.EarnedMoney();
+  if (!shown || !earned) {
     // No victory popup in this scene: on to the next level after its delay.
     StartRoutine(
         WaitAndDo(bonus ? kBonusVictoryDelay : kVictoryDelay, [this] { TransitionToNextLevel(); }));
     return;
   }
-  ui->ShowVictoryPopup(engine::SaturatingAdd(victory->EarnedMoney.Value(), 1000),
-                       engine::Callback<>::Bind(this, &GameManager::OnVictoryPopupClosed), bonus);
+  screens.ShowVictoryPopup(engine::SaturatingAdd(*earned, 1000),
+                           engine::Callback<>::Bind(this, &GameManager::OnVictoryPopupClosed),
+                           bonus);
 }
 
 void GameManager::OnVictoryPopupClosed() {
   // A 1 s fade to black; behind it the popup closes and the map comes.
-  UIManager* ui = SceneInterface(GetWorld());
-  if (ui == nullptr) return TransitionToNextLevel();
-  ui->FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnVictoryFadedIn), 1.0f);
+  Links::InterfaceLinks& screens = Links::Interface();
+  if (!screens.HasScreens()) return TransitionToNextLevel();
+  screens.FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnVictoryFadedIn), 1.0f);
 }
 
 void GameManager::OnVictoryFadedIn() {
-  if (auto* module = Veldmark::Core::UIModule::Instance()) {
-    if (auto* popup = module->GetByModel<Models::VictoryModel>()) popup->Close({});
-  }
+  Links::Interface().CloseVictoryPopup();
   TransitionToNextLevel();
 }
 
 void GameManager::DefeatGame() {
-  UIManager* ui = SceneInterface(GetWorld());
-  if (ui == nullptr) return;
+  Links::InterfaceLinks& screens = Links::Interface();
+  if (!screens.HasScreens()) return;
   // The popup's retry and rewarded continue replay the level (RetryGame);
   // its close action takes the popup away once the replay is under way.
-  ui->ShowDefeatPopup(engine::Callback<>::Bind(this, &GameManager::OnDefeatPopupDone), false);
+  screens.ShowDefeatPopup(engine::Callback<>::Bind(this, &GameManager::OnDefeatPopupDone));
 }
 
 void GameManager::OnDefeatPopupDone() {
-  auto* module = Veldmark::Core::UIModule::Instance();
-  if (module == nullptr) return;
-  if (auto* popup = module->GetByModel<Models::DefeatModel>()) popup->Close({});
+  Links::Interface().CloseDefeatPopup();
 }
 
 void GameManager::TransitionToNextLevel() {
-  UIManager* ui = SceneInterface(GetWorld());
-  if (ui == nullptr || !ui->_fade || !ui->_mapView) {
+  Links::InterfaceLinks& screens = Links::Interface();
+  if (!screens.HasFade() || !screens.HasMap()) {
     if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
     ResetRifle();
     return;
   }
   // From the opaque fade: the map comes up as the fade clears.
-  ui->FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapShown), {}, TwoFrames());
+  screens.FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapShown), {}, TwoFrames());
 }
 
 float GameManager::TwoFrames() const {
@@ -212,54 +185,43 @@ float GameManager::TwoFrames() const {
 }
 
 void GameManager::OnMapShown() {
-  if (UIManager* ui = SceneInterface(GetWorld())) {
-    ui->ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
-  }
+  Links::Interface().ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
 }
 
 void GameManager::OnMapContinueClicked() {
   // Half a second to black, then the next level as the fade clears.
-  if (UIManager* ui = SceneInterface(GetWorld())) {
-    ui->FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnMapFadedIn), 0.5f);
-  }
+  Links::Interface().FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnMapFadedIn), 0.5f);
 }
 
 void GameManager::OnMapFadedIn() {
-  if (UIManager* ui = SceneInterface(GetWorld())) {
-    ui->FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapContinued), {}, TwoFrames());
-  }
+  Links::Interface().FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapContinued), {},
+                             TwoFrames());
 }
 
 void GameManager::OnMapContinued() {
-  if (UIManager* ui = SceneInterface(GetWorld())) ui->HideMap();
+  Links::Interface().HideMap();
   if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
   ResetRifle();
 }
 
 void GameManager::RetryGame() {
   ShowInterstitial();
-  if (Models::VictoryModel* victory = VictoryCounters()) {
-    victory->EarnedMoney = 0;
-    victory->ExMoney = 0;
-    victory->HeadMoney = 0;
-    victory->LevelComplete = 0;
-  }
-  UIManager* ui = SceneInterface(GetWorld());
-  if (ui == nullptr || !ui->_fade) {
+  Links::InterfaceLinks& screens = Links::Interface();
+  screens.ClearVictoryCounters();
+  if (!screens.HasFade()) {
     DisposeForRetry();
     ReplayLevel();
     return;
   }
   // A second to black; behind it the level goes and the defeat popup closes,
   // and the same level comes back as the fade clears.
-  ui->FadeIn({}, engine::Callback<>::Owned(this, [this] {
-               DisposeForRetry();
-               if (UIManager* shown = SceneInterface(GetWorld())) {
-                 shown->FadeOut(engine::Callback<>::Bind(this, &GameManager::ReplayLevel), {},
-                                GetWorld().GetTime().UnscaledDeltaTime());
-               }
-             }),
-             1.0f);
+  screens.FadeIn({}, engine::Callback<>::Owned(this, [this] {
+                   DisposeForRetry();
+                   Links::Interface().FadeOut(
+                       engine::Callback<>::Bind(this, &GameManager::ReplayLevel), {},
+                       GetWorld().GetTime().UnscaledDeltaTime());
+                 }),
+                 1.0f);
 }
 
 void GameManager::DisposeForRetry() {
@@ -273,11 +235,11 @@ void GameManager::ReplayLevel() {
   if (Controller::PlayerController* player = Player()) player->RestartRoute();
   if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
   ResetRifle();
-  if (Models::DefeatModel* defeat = DefeatScreenModel()) defeat->AdSuccess = false;
+  Links::Interface().ClearContinue();
 }
 
 void GameManager::SettingsRestart() {
-  if (Models::DefeatModel* defeat = DefeatScreenModel()) defeat->AdSuccess = false;
+  Links::Interface().ClearContinue();
   engine::ActionCamera* camera = BulletCamera(GetWorld());
   // No restart while a bullet is being followed.
   if (camera != nullptr && camera->presetIndex == 1 && camera->touchDisabled) return;
@@ -285,7 +247,7 @@ void GameManager::SettingsRestart() {
     camera->DropTarget();
     camera->EndTimeEffect();
   }
-  HideCrossHair(GetWorld());
+  Links::Interface().SetCrossHairShown(false);
   if (Controller::PlayerController* player = Player()) {
     player->StartRoutine(player->DeadTps(0.0f));
     player->StopRoute();
@@ -308,10 +270,7 @@ void GameManager::OnPauseStateChanged(bool initial, const bool& value) {
 }
 
 engine::Routine GameManager::PauseRoutine(bool paused) {
-  // Muted while paused; on resume the player's own setting comes back.
-  if (GetWorld().FindFirstObjectOfType<AudioManager>() != nullptr) {
-    AudioManager::Instance()->SetMuteStatus(paused ? true : AudioManager::Muted());
-  }
+  MuteForPause(GetWorld(), paused);
   co_await engine::NextFrame{};
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
   _pauseRoutine = {};
@@ -331,44 +290,13 @@ engine::Routine GameManager::RecoverRoutine() {
 
 // --- Ads ------------------------------------------------------------------------
 
-bool GameManager::RewardedVideoReady() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr && ads->RewardedVideoReady();
-}
-bool GameManager::InterstitialReady() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr && ads->InterstitialReady();
-}
-
 void GameManager::ShowRewardedVideo(std::function<void()> onSuccess,
                                     std::function<void()> onFailure) {
-  if (!RewardedVideoReady() || _requestedRewardedVideo) {
-    if (onFailure) onFailure();
-    return;
-  }
-  // Each answer clears the pending flag and records when the ad ended.
-  _requestedRewardedVideo = true;
-  Controls::AdControls::Instance()->ShowRewardedVideo(
-      engine::Callback<>::Owned(this, [this, onSuccess] { OnRewardedVideoEnded(onSuccess); }),
-      engine::Callback<>::Owned(this, [this, onFailure] { OnRewardedVideoEnded(onFailure); }));
-}
-
-void GameManager::OnRewardedVideoEnded(const std::function<void()>& next) {
-  _requestedRewardedVideo = false;
-  if (next) next();
-  _lastRewardedWatchedRealTime = GetWorld().GetTime().RealTime();
+  ads_.ShowRewardedVideo(*this, std::move(onSuccess), std::move(onFailure));
 }
 
 void GameManager::ShowInterstitial() {
-  if (!InterstitialReady()) return;
-  const double sinceRewarded = GetWorld().GetTime().RealTime() - _lastRewardedWatchedRealTime;
-  if (sinceRewarded <= InterstitialAfterRewardedDelay()) return;
-  Controls::AdControls::Instance()->ShowInterstitial();
-}
-
-float GameManager::InterstitialAfterRewardedDelay() const {
-  const Controls::AdControls* ads = Controls::AdControls::Instance();
-  return ads != nullptr ? ads->InterstitialAfterRewardedDelay : 0.0f;
+  ads_.ShowInterstitial(*this);
 }
 
 engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {

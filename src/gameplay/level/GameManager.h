@@ -12,8 +12,8 @@
 // closed). One rendered frame later the pause factor of the time scale is
 // set to 0 or 1; the effect factor (slow motion) is never touched here.
 //
-// Ads: with no ad ready, a rewarded request fails at once and an
-// interstitial is skipped. Timings of the flow (popup delays) count real
+// Ads: the rules of AdPacing (with no ad ready, a rewarded request fails at
+// once and an interstitial is skipped). Timings of the flow (popup delays) count real
 // time, so they run while the game is paused.
 //
 // A SingletonBehaviour placed in the game scene. Main thread only.
@@ -24,12 +24,19 @@
 #include "core/SingletonBehaviour.h"
 #include "core/Subject.h"
 #include "engine/routines/Routine.h"
+#include "gameplay/mission/AdPacing.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Managers {
 
-class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
+class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager>,
+                    public Mission::IGameFlow {
  public:
+  // --- Mission::IGameFlow: what the screens' door asks --------------------------
+  bool GamePaused() const override { return Paused.Value(); }
+  void SetGamePaused(bool paused) override { Paused = paused; }
+
   Veldmark::Core::Subject<bool> Paused{false};
 
   // The ad controls' remote switch for the no-internet popup.
@@ -45,14 +52,14 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   // The map, then the next level (LastPlayedLevel), with a fresh clip.
   void TransitionToNextLevel();
   // Replays the current level (defeat screen's retry and rewarded continue).
-  void RetryGame();
+  void RetryGame() override;
   // A restart asked for from the settings popup.
   void SettingsRestart();
 
   // Either callback may be empty. See the header comment for "no ad ready".
   void ShowRewardedVideo(std::function<void()> onSuccess = {},
-                         std::function<void()> onFailure = {});
-  void ShowInterstitial();
+                         std::function<void()> onFailure = {}) override;
+  void ShowInterstitial() override;
 
   void OnPauseStateChanged(bool initial, const bool& value);
   void RecoverFromFalsePauseAtLevelStart();
@@ -90,15 +97,10 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager> {
   void OnMapContinued();
   // Two frames of real time (the fades out of black).
   float TwoFrames() const;
-  bool RewardedVideoReady() const;
-  bool InterstitialReady() const;
-  float InterstitialAfterRewardedDelay() const;
-  void OnRewardedVideoEnded(const std::function<void()>& next);
 
   engine::RoutineHandle _pauseRoutine{};
   engine::RoutineHandle _recoverFromFalsePauseRoutine{};
-  bool _requestedRewardedVideo = false;
-  double _lastRewardedWatchedRealTime = -1.0e12;  // real seconds; "never"
+  AdPacing ads_;
   bool _restart = false;
   bool initialized_ = false;
   std::string lastLevelEvent_;

@@ -25,6 +25,10 @@ void LevelBehaviour::Describe(engine::ComponentType<LevelBehaviour>& type) {
   type.Operation("LevelCompleteState", &LevelBehaviour::LevelCompleteState);
 }
 
+engine::NavSurface* LevelBehaviour::WalkableSurface() const {
+  return navMeshSurfaces.Get();
+}
+
 void LevelBehaviour::LevelCompleteState(bool success) {
   Completed.Invoke(success);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "core/Visions.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
 template <typename T>
@@ -37,8 +38,14 @@ namespace Behaviours {
 
 class WPController;
 
-class LevelBehaviour : public engine::Component {
+class LevelBehaviour : public engine::Component, public Mission::ILevel {
  public:
+  // --- Mission::ILevel ---------------------------------------------------------
+  Enumerations::Visions Vision() const override { return levelVision; }
+  bool IsBonus() const override { return isBonus; }
+  engine::NavSurface* WalkableSurface() const override;
+  void Complete(bool success) override { LevelCompleteState(success); }
+
   static void Describe(engine::ComponentType<LevelBehaviour>& type);
 
   // Declared for enemy deaths; nothing raises it.

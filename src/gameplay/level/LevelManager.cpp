@@ -38,7 +38,7 @@ void LevelManager::LoadLevel() {
                                                       levelNameList.front() + "' instead");
     level = CreateLevel(levelNameList.front());
   }
-  CurrentLevel = level;
+  SetCurrentLevel(level);
   if (level == nullptr) {
     Extensions::EngineExtensions::LogError(*this, "no level could be loaded");
     return;
@@ -68,6 +68,15 @@ Behaviours::LevelBehaviour* LevelManager::CreateLevel(const std::string& name) {
   return level;
 }
 
+void LevelManager::SetCurrentLevel(Behaviours::LevelBehaviour* level) {
+  CurrentLevel = level;
+  Mission::Record::SetLevel(level);
+}
+
+engine::Light* LevelManager::EnvironmentLight() const {
+  return environmentLight.Get();
+}
+
 void LevelManager::DisposeLevel() {
   if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
     player->RestartRoute();
@@ -87,6 +96,7 @@ void LevelManager::CurrentLevelOnCompleted(bool success) {
     level->Completed.Remove(
         engine::Callback<bool>::Bind(this, &LevelManager::CurrentLevelOnCompleted));
   }
+  Mission::Record::SetOutcome(success ? Mission::Outcome::Won : Mission::Outcome::Lost);
   LevelCompleted.Invoke(Models::LevelFinishedArgs{success});
 }
 

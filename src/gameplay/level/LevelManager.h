@@ -21,6 +21,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
 template <typename T>
@@ -34,11 +35,15 @@ class LevelBehaviour;
 
 namespace Managers {
 
-class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager> {
+class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
+                     public Mission::ILevelSource {
  public:
+  engine::Light* EnvironmentLight() const override;
+
   static void Describe(engine::ComponentType<LevelManager>& type);
 
-  static inline engine::CallbackList<> LevelLoaded{};
+  // The mission record's: the pieces below the level listen there.
+  static inline engine::CallbackList<>& LevelLoaded = Mission::Record::LevelLoaded;
   static inline engine::CallbackList<Models::LevelFinishedArgs> LevelCompleted{};
 
   engine::Ref<engine::Light> environmentLight;   // the level's sun
@@ -49,6 +54,8 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager> {
   // The template name for level `number` (see above); empty when there are
   // no designed levels.
   std::string LevelName(std::int32_t number) const;
+  // Makes `level` the one in play: CurrentLevel and the mission record.
+  void SetCurrentLevel(Behaviours::LevelBehaviour* level);
   // Disposes the current level, creates the one for LastPlayedLevel,
   // initialises it, listens to its outcome and raises LevelLoaded.
   void LoadLevel();

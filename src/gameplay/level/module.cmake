@@ -1,7 +1,6 @@
 target_sources(game PRIVATE
   gameplay/level/GameManager.cpp
   gameplay/level/GameStateWhileAd.cpp
-  gameplay/level/GameplayCalls.cpp
   gameplay/level/Level.cpp
   gameplay/level/LevelBehaviour.cpp
   gameplay/level/LevelComponents.cpp

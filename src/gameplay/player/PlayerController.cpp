@@ -15,13 +15,13 @@
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
 #include "gameplay/player/CameraFollow.h"
-#include "gameplay/player/InterfaceLinks.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/route/PathController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
+#include "gameplay/weapon/GunHanddle.h"
 
 namespace Controller {
 
@@ -55,6 +55,7 @@ void PlayerController::Describe(engine::ComponentType<PlayerController>& type) {
 void PlayerController::OnCreated() {
   if (!animationController) animationController = GetComponent<AnimationController>();
   player = this;
+  Mission::Record::SetPlayer(this);
   paths = PathController::pathController;
   startRot = GetTransform().Rotation();
   if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
@@ -63,12 +64,12 @@ void PlayerController::OnCreated() {
 }
 
 void PlayerController::OnEnabled() {
-  Managers::LevelManager::LevelLoaded.Add(
+  Mission::Record::LevelLoaded.Add(
       engine::Callback<>::Bind(this, &PlayerController::OnLevelLoaded));
 }
 
 void PlayerController::OnDisabled() {
-  Managers::LevelManager::LevelLoaded.Remove(
+  Mission::Record::LevelLoaded.Remove(
       engine::Callback<>::Bind(this, &PlayerController::OnLevelLoaded));
 }
 
@@ -135,7 +136,7 @@ void PlayerController::MoveForwardFront() {
   if (mover != nullptr) mover->Pause(mForwardpauseTime);
   TargetPathChange();
   if (mover != nullptr) mover->SetSpeed(kRunSpeed);
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
   if (engine::AudioSource* steps = audioSource.Get()) steps->Play();
 }
 
@@ -157,6 +158,19 @@ void PlayerController::FirstCoverLook() {
   const engine::Vec3 flat{to.x, 0.0f, to.z};
   if (flat.x == 0.0f && flat.z == 0.0f) return;
   GetTransform().SetRotation(engine::Quat::LookRotation(flat));
+}
+
+void PlayerController::PauseAtCover() {
+  isGunControl = true;
+  if (engine::WaypointMover* mover = RouteMover()) mover->Stop();
+}
+
+Mission::IPlayer::ShotList PlayerController::Shots() const {
+  engine::SceneObject* rig = fpsModObject.Get();
+  if (rig == nullptr) return {};
+  auto* holder = rig->GetComponentInChildren<Weapons::GunHanddle>(true);
+  if (holder == nullptr) return {};
+  return {&holder->ShootAction, holder};
 }
 
 void PlayerController::RestartRoute() {
@@ -192,10 +206,7 @@ bool PlayerController::TouchOpensScope(const engine::Input& input) const {
 }
 
 bool PlayerController::CurrentLevelIsBonus() const {
-  const auto* levels = ExistingInstance<Managers::LevelManager>();
-  const Behaviours::LevelBehaviour* level =
-      levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
-  return level != nullptr && level->isBonus;
+  return Mission::Record::LevelIsBonus();
 }
 
 void PlayerController::SetFollowCamera(engine::Vec3 offset, float smoothTime) {
@@ -281,7 +292,7 @@ engine::Routine PlayerController::FPSOpen() {
     Extensions::EngineExtensions::LogWarning(
         *this, rig == nullptr ? "FPSOpen: no first-person rig" : "FPSOpen: no group to look at");
   }
-  SetCrossHairShown(true);
+  Links::Interface().SetCrossHairShown(true);
   SetShown(fpsModObject, true);
   lookControl = false;
   if (auto* enemies = ExistingInstance<Managers::EnemyManager>())
@@ -308,17 +319,15 @@ engine::Routine PlayerController::OpenTps(float time) {
   co_await engine::WaitGameSeconds{time};
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
 
   Managers::EnemyManager* manager = Managers::EnemyManager::Instance();
   const std::int32_t groupsLeft = manager != nullptr ? manager->currentLevel_enemyCounter : 0;
   const Weapons::Gun* rifle = Weapons::Gun::gun.Get();
   const std::int32_t clip = rifle != nullptr ? rifle->Clip : 0;
   if (clip <= 0 || groupsLeft <= 0) {
-    if (Managers::LevelManager* levels = Managers::LevelManager::Instance()) {
-      if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) {
-        level->LevelCompleteState(groupsLeft <= 0 || clip > 0);
-      }
+    if (Mission::ILevel* level = Mission::Record::Level()) {
+      level->Complete(groupsLeft <= 0 || clip > 0);
     }
     co_return;
   }
@@ -336,7 +345,7 @@ engine::Routine PlayerController::DeadTps(float t) {
 engine::Routine PlayerController::bonusShowTps(float t) {
   co_await engine::WaitGameSeconds{t};
   isGunControl = false;
-  SetCrossHairShown(false);
+  Links::Interface().SetCrossHairShown(false);
   SetShown(fpsModObject, false);
   SetShown(tpsCharacter, true);
   if (CameraFollow* follow = CameraFollow::cam.Get()) follow->Offset = saveCamPos;

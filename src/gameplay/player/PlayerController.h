@@ -37,6 +37,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Quat.h"
 #include "engine/math/Vec3.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
 template <typename T>
@@ -51,8 +52,23 @@ namespace Controller {
 class AnimationController;
 class PathController;
 
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public Mission::IPlayer {
  public:
+  // --- Mission::IPlayer: what the pieces below the player ask of it -------------
+  bool GunControl() const override { return isGunControl; }
+  void SetGunControl(bool control) override { isGunControl = control; }
+  engine::SceneObject* Rig() const override { return fpsModObject.Get(); }
+  void OpenThirdPersonView(float delay) override { StartRoutine(OpenTps(delay)); }
+  void ShowBonusView(float delay) override { StartRoutine(bonusShowTps(delay)); }
+  void StopAtCover(float pauseTime, engine::Vec3 camPos, const std::string& stopAnim,
+                   const std::string& runAnim, float currentSpeed, bool isControl, float smoothTime,
+                   engine::Vec3 fpscamAlign) override {
+    CoverStopAnim(pauseTime, camPos, stopAnim, runAnim, currentSpeed, isControl, smoothTime,
+                  fpscamAlign);
+  }
+  void PauseAtCover() override;
+  ShotList Shots() const override;
+
   static void Describe(engine::ComponentType<PlayerController>& type);
 
   static inline engine::Ref<PlayerController> player{};

@@ -3,7 +3,6 @@ target_sources(game PRIVATE
   gameplay/player/CameraFollow.cpp
   gameplay/player/CameraShake.cpp
   gameplay/player/Click.cpp
-  gameplay/player/InterfaceLinks.cpp
   gameplay/player/Move.cpp
   gameplay/player/PlayerComponents.cpp
   gameplay/player/PlayerController.cpp

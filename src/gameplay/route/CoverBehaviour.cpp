@@ -4,7 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Behaviours {
 
@@ -31,30 +31,27 @@ void CoverBehaviour::OnEnabled() {
   Player();
 }
 
-Controller::PlayerController* CoverBehaviour::Player() {
-  if (Controller::PlayerController* player = playerControl.Get()) return player;
+Mission::IPlayer* CoverBehaviour::Player() {
+  if (auto* player = dynamic_cast<Mission::IPlayer*>(playerControl.Get())) return player;
   engine::SceneObject* tagged = GetWorld().FindWithTag("Player");
-  playerControl =
-      tagged != nullptr ? tagged->GetComponent<Controller::PlayerController>() : nullptr;
-  return playerControl.Get();
+  auto* found = tagged != nullptr ? tagged->GetComponent<Mission::IPlayer>() : nullptr;
+  playerControl = dynamic_cast<engine::Component*>(found);
+  return found;
 }
 
 void CoverBehaviour::CoverInitiate() {
-  Controller::PlayerController* player = Player();
+  Mission::IPlayer* player = Player();
   if (player == nullptr) return;
-  player->CoverStopAnim(pauseTime, camPos, stopAnim, runAnim, currentSpeed, isControl, smoothTime,
-                        fpsCamAlignPos);
+  player->StopAtCover(pauseTime, camPos, stopAnim, runAnim, currentSpeed, isControl, smoothTime,
+                      fpsCamAlignPos);
 }
 
 void CoverBehaviour::PauseEvent() {
-  Controller::PlayerController* player = Player();
-  if (player == nullptr) return;
-  player->isGunControl = true;
-  if (engine::WaypointMover* mover = player->RouteMover()) mover->Stop();
+  if (Mission::IPlayer* player = Player()) player->PauseAtCover();
 }
 
 void CoverBehaviour::OnTriggerEntered(engine::Collider& other) {
-  if (other.Object().GetComponent<Controller::PlayerController>() != nullptr) PauseEvent();
+  if (other.Object().GetComponent<Mission::IPlayer>() != nullptr) PauseEvent();
 }
 
 }  // namespace Behaviours

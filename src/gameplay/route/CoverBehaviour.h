@@ -6,8 +6,8 @@
 // CoverInitiate to eventCover, which hands this cover's stop (pose, pause,
 // gun control, camera alignment) to the player.
 //
-// A collider entering the cover's trigger whose object has a
-// PlayerController also stops the player there, with gun control
+// A collider entering the cover's trigger whose object has the player
+// (Mission::IPlayer) also stops the player there, with gun control
 // (PauseEvent).
 //
 // The cover belongs to its level (it is a child of a route waypoint) and goes
@@ -27,8 +27,8 @@ template <typename T>
 class ComponentType;
 }
 
-namespace Controller {
-class PlayerController;
+namespace Mission {
+class IPlayer;
 }
 
 namespace Behaviours {
@@ -54,9 +54,9 @@ class CoverBehaviour : public engine::Component {
   engine::Vec3 fpsCamAlignPos{};  // first-person rig offset at this cover
   // Called by the player's waypoint mover at this cover's waypoint.
   engine::CallbackList<> eventCover;
-  engine::Ref<Controller::PlayerController> playerControl;
+  engine::Ref<engine::Component> playerControl;  // the player (a Mission::IPlayer)
 
-  // Hands this cover's stop to the player (PlayerController::CoverStopAnim).
+  // Hands this cover's stop to the player (Mission::IPlayer::StopAtCover).
   void CoverInitiate();
   // The player may shoot, and its waypoint mover stops.
   void PauseEvent();
@@ -66,7 +66,7 @@ class CoverBehaviour : public engine::Component {
   void OnTriggerEntered(engine::Collider& other) override;
 
  private:
-  Controller::PlayerController* Player();
+  Mission::IPlayer* Player();
 };
 
 }  // namespace Behaviours

@@ -6,7 +6,7 @@
 #include "engine/navigation/NavSurface.h"
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/packages/waypoints/WaypointPath.h"
-#include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "gameplay/route/CoverBehaviour.h"
 
 namespace Behaviours {
@@ -113,8 +113,8 @@ void WPBehaviour::EventsAdd(CoverBehaviour& cover, int id) {
 
 void WPBehaviour::RebuildNavigation() {
   // The route is a child of the level being set up, which is the current one.
-  LevelBehaviour* level = Object().GetComponentInParent<LevelBehaviour>();
-  engine::NavSurface* surface = level != nullptr ? level->navMeshSurfaces.Get() : nullptr;
+  const auto* level = Object().GetComponentInParent<Mission::ILevel>();
+  engine::NavSurface* surface = level != nullptr ? level->WalkableSurface() : nullptr;
   if (surface == nullptr) return;  // a level walked without a surface (transform movers)
   surface->RemoveData();
   surface->BuildNavMesh();

@@ -10,9 +10,8 @@
 #include "engine/physics/CharacterMover.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "gameplay/player/InterfaceLinks.h"
-#include "gameplay/player/PlayerController.h"
-#include "ui/screens/topbar/TopBarModel.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/MissionRecord.h"
 
 // Sections: set-up, physics steps (touch-down point, camera bob), frames
 // (kick, sway, drag, edges, steadiness).
@@ -73,8 +72,8 @@ void FPSController::OnStarted() {
 }
 
 bool FPSController::HasGunControl() const {
-  const Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  return player != nullptr && player->isGunControl;
+  const Mission::IPlayer* player = Mission::Record::Player();
+  return player != nullptr && player->GunControl();
 }
 
 // --- Physics steps -------------------------------------------------------------------
@@ -178,19 +177,12 @@ void FPSController::EachFrame() {
                                 engine::Quat::AngleAxis(rotationX, engine::Vec3::Up()) *
                                 engine::Quat::AngleAxis(rotationY, engine::Vec3::Left());
     const auto width = static_cast<float>(engine::Screen::In(world).Width());
-    Models::TopBarModel* topBar = Controller::TopBar();
     if (at.x > kEdgeZone && at.x < width - kEdgeZone) {
-      if (topBar != nullptr) {
-        topBar->LeftTouchLine = false;
-        topBar->RightTouchLine = false;
-      }
+      Links::Interface().SetTouchLines(false, false);
       rig.SetLocalRotation(engine::Slerp(rig.LocalRotation(), target, time.DeltaTime() * Speed));
     } else {
       const bool left = at.x <= kEdgeZone;
-      if (topBar != nullptr) {
-        topBar->LeftTouchLine = left;
-        topBar->RightTouchLine = !left;
-      }
+      Links::Interface().SetTouchLines(left, !left);
       SwingTowardEdge(rig, left ? minimumX : maximumX);
     }
   }

@@ -16,15 +16,12 @@
 #include "engine/render/Camera.h"
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyManager.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
-#include "gameplay/player/InterfaceLinks.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/ExistingInstance.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/GunHanddle.h"
 #include "persistence/PlayerData.h"
-#include "ui/screens/defeat/DefeatModel.h"
-#include "ui/screens/topbar/TopBarModel.h"
 
 // Sections: set-up, per-frame work, the shot, running out of ammunition.
 
@@ -93,8 +90,8 @@ void Gun::Describe(engine::ComponentType<Gun>& type) {
 void Gun::OnCreated() {
   GunHanddle* holder = Object().GetComponentInParent<GunHanddle>();
   if (holder == nullptr) {
-    if (Controller::PlayerController* player = Controller::PlayerController::player.Get()) {
-      if (engine::SceneObject* rig = player->fpsModObject.Get())
+    if (const Mission::IPlayer* player = Mission::Record::Player()) {
+      if (engine::SceneObject* rig = player->Rig())
         holder = rig->GetComponentInChildren<GunHanddle>(true);
     }
   }
@@ -127,8 +124,7 @@ void Gun::GunReset() {
   AmmoIn = 1;
   gunState = 0;
   Clip = Managers::PlayerData::GunAmmo();
-  if (const Models::DefeatModel* defeat = Controller::DefeatScreen();
-      defeat != nullptr && defeat->AdSuccess) {
+  if (Links::Interface().ContinueBought()) {
     Clip += kContinueBonusShots;
   }
   ShowClip();
@@ -180,7 +176,7 @@ void Gun::SetMagazine(const std::string& state) {
 }
 
 void Gun::ShowClip() const {
-  if (Models::TopBarModel* topBar = Controller::TopBar()) topBar->Bullet = Clip;
+  Links::Interface().SetClip(Clip);
 }
 
 // --- The shot ----------------------------------------------------------------------
@@ -288,11 +284,10 @@ void Gun::CheckOutOfAmmunition() {
   if (++settledSteps_ < kSettleSteps) return;
   auto* enemies = Controller::ExistingInstance<Managers::EnemyManager>();
   if (enemies == nullptr || enemies->currentLevel_enemyCounter <= 0) return;
-  auto* levels = Controller::ExistingInstance<Managers::LevelManager>();
-  Behaviours::LevelBehaviour* level = levels != nullptr ? levels->CurrentLevel.Get() : nullptr;
+  Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;
   outOfAmmoReported_ = true;
-  level->LevelCompleteState(false);
+  level->Complete(false);
 }
 
 }  // namespace Weapons

@@ -3,7 +3,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
-#include "gameplay/player/PlayerController.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "gameplay/weapon/GunRecoil.h"
@@ -38,9 +38,9 @@ void GunHanddle::OnStarted() {
 
 void GunHanddle::Shoot() {
   Gun* current = CurrentGun.Get();
-  const Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  if (current == nullptr || player == nullptr || !player->isGunControl) return;
-  const engine::SceneObject* rig = player->fpsModObject.Get();
+  const Mission::IPlayer* player = Mission::Record::Player();
+  if (current == nullptr || player == nullptr || !player->GunControl()) return;
+  const engine::SceneObject* rig = player->Rig();
   if (rig == nullptr || !rig->ActiveInHierarchy()) return;
   if (engine::SceneObject* model = current->gunRecoilGO.Get()) {
     if (GunRecoil* recoil = model->GetComponent<GunRecoil>()) recoil->Fire();

@@ -5,9 +5,7 @@
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/render/NightVisionEffect.h"
 #include "engine/render/ThermalEffect.h"
-#include "gameplay/level/LevelBehaviour.h"
-#include "gameplay/level/LevelManager.h"
-#include "gameplay/player/InterfaceLinks.h"
+#include "gameplay/mission/MissionRecord.h"
 
 namespace Weapons {
 
@@ -17,12 +15,12 @@ void VisionController::Describe(engine::ComponentType<VisionController>& type) {
 }
 
 void VisionController::OnEnabled() {
-  Managers::LevelManager::LevelLoaded.Add(
+  Mission::Record::LevelLoaded.Add(
       engine::Callback<>::Bind(this, &VisionController::OnLevelLoaded));
 }
 
 void VisionController::OnDisabled() {
-  Managers::LevelManager::LevelLoaded.Remove(
+  Mission::Record::LevelLoaded.Remove(
       engine::Callback<>::Bind(this, &VisionController::OnLevelLoaded));
 }
 
@@ -33,12 +31,7 @@ void VisionController::OnStarted() {
 }
 
 void VisionController::OnLevelLoaded() {
-  Enumerations::Visions vision = Enumerations::Visions::Default;
-  if (auto* levels = Controller::ExistingInstance<Managers::LevelManager>()) {
-    if (const Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get())
-      vision = level->levelVision;
-  }
-  ApplyVision(vision);
+  ApplyVision(Mission::Record::LevelVision());
 }
 
 void VisionController::ApplyVision(Enumerations::Visions vision) {

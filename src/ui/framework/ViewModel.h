@@ -45,6 +45,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "ui/framework/IGameplay.h"
 #include "ui/framework/View.h"
 
 namespace Veldmark::Core {
@@ -191,13 +192,11 @@ class ViewModel<TView, TModel> : public ViewModel<TModel> {
 
 // Logs "[ObjectName (Type)]: has no view" (once per call).
 void ReportMissingView(const engine::Component& viewModel);
-// Applies the lighting and sky of the current level's vision mode.
-void ApplyCurrentVisionLighting();
 
 template <typename TView, typename TModel>
 void ViewModel<TView, TModel>::VisionActive(engine::Callback<> callback) {
   (void)callback;
-  ApplyCurrentVisionLighting();
+  Managers::Gameplay().ApplyVisionLighting();
 }
 
 }  // namespace Veldmark::Core

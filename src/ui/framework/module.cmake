@@ -4,6 +4,7 @@ target_sources(game PRIVATE
   ui/framework/Countdown.cpp
   ui/framework/CustomButtonElement.cpp
   ui/framework/DisplayFormat.cpp
+  ui/framework/IGameplay.cpp
   ui/framework/LocalScaleXView.cpp
   ui/framework/ModernToggleElement.cpp
   ui/framework/NumberAnimator.cpp

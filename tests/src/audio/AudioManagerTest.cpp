@@ -13,7 +13,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "persistence/PlayerData.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace {
 
@@ -67,7 +67,8 @@ TEST_F(AudioManagerTest, PauseMutingRestoresThePlayersOwnSetting) {
   AudioManager* manager = AudioManager::Instance();
   engine::AudioSource* player = Source("Player");
   manager->Register(player);
-  Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
+  Managers::GameplayCalls::Instance();
+  Managers::IGameplay* game = &Managers::Gameplay();
 
   for (bool playerMuted : {false, true}) {
     manager->SetMuted(playerMuted);

@@ -1,7 +1,9 @@
 #pragma once
 // A headless world for screen tests: tweens, the player data on a memory
-// store, a game-scene module and helpers that build a screen (an object with
-// a view and a view model, its content as a child) and step real time.
+// store, a game-scene module, the game's door into gameplay (the pause and
+// ad rules the screens rely on are gameplay's) and helpers that build a
+// screen (an object with a view and a view model, its content as a child)
+// and step real time.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/tween/TweenRunner.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "persistence/PlayerData.h"
 #include "ui/framework/AnimatedView.h"
 #include "ui/framework/SimpleView.h"
@@ -38,6 +41,7 @@ class ScreenFixture : public ::testing::Test {
     engine::Tweens(world);
     Managers::PlayerData::Install(store);
     module = world.CreateObject("UIModule")->AddComponent<Veldmark::Core::UIModule>();
+    Managers::GameplayCalls::Instance();
   }
   ~ScreenFixture() override { Managers::PlayerData::Uninstall(); }
 

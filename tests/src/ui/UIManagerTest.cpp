@@ -9,7 +9,7 @@
 #include "gameplay/level/GameManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/topbar/TopBarModel.h"

@@ -5,7 +5,7 @@
 
 #include "startup/SessionManager.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "ui/framework/IGameplay.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/topbar/TopBarModel.h"
@@ -20,7 +20,7 @@ void HideTopBarMoney() {
 }
 
 void ReplayLevel() {
-  if (Managers::GameplayCalls* game = Managers::GameplayCalls::Instance()) game->RetryGame();
+  Managers::Gameplay().RetryGame();
 }
 
 }  // namespace
@@ -64,21 +64,16 @@ void DefeatModel::Continue() {
   if (resolved_ || Locked) return;
   Locked = true;
   AdSuccess = false;
-  Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
-  if (game == nullptr) {
-    Locked = false;
-    return;
-  }
   std::weak_ptr<const bool> life = life_.Token();
   const std::uint32_t opening = opening_;
-  game->ShowRewardedVideo(
+  Managers::Gameplay().ShowRewardedVideo(
       [this, life, opening] {
         if (life.expired() || opening != opening_ || resolved_) return;
         resolved_ = true;
         Locked = false;
         DisposeAdState();
         if (auto* session = Managers::SessionManager::Instance()) session->ResumeSession();
-        if (auto* calls = Managers::GameplayCalls::Instance()) calls->SetGunControl(true);
+        Managers::Gameplay().SetGunControl(true);
         After(0.05f, [this] {
           AdSuccess = true;
           HideTopBarMoney();

@@ -1,6 +1,6 @@
 #include "ui/screens/shop/ShopViewModel.h"
 
-#include "ui/GameplayCalls.h"
+#include "ui/framework/IGameplay.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/topbar/TopBarModel.h"
 
@@ -30,10 +30,9 @@ void ShopViewModel::ItemVisionOnLevel(Enumerations::Visions levelVision) {
     default:
       return;  // not a vision mode
   }
-  if (Managers::GameplayCalls* game = Managers::GameplayCalls::Instance()) {
-    game->SetCurrentLevelVision(levelVision);
-    game->ApplyVisionLighting(levelVision);
-  }
+  Managers::IGameplay& game = Managers::Gameplay();
+  game.SetCurrentLevelVision(levelVision);
+  game.ApplyVisionLighting(levelVision);
 }
 
 }  // namespace ViewModels

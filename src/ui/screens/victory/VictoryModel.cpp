@@ -5,7 +5,7 @@
 #include "engine/core/SafeInt.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "ui/framework/IGameplay.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/topbar/TopBarModel.h"
@@ -79,10 +79,8 @@ void VictoryModel::RewardedContinue() {
   if (resolved_) return;
   CompletedInteraction = true;
   std::weak_ptr<const bool> life = life_.Token();
-  Managers::GameplayCalls* game = Managers::GameplayCalls::Instance();
-  if (game == nullptr) return;
   const std::uint32_t opening = opening_;
-  game->ShowRewardedVideo(
+  Managers::Gameplay().ShowRewardedVideo(
       [this, life, opening] {
         if (life.expired() || opening != opening_ || resolved_) return;
         resolved_ = true;

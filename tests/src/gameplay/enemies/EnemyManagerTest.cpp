@@ -29,7 +29,7 @@ class EnemyGroups : public ::testing::Test {
     levels = world.CreateObject("LevelManager")->AddComponent<LevelManager>();
     engine::SceneObject* root = world.CreateObject("Level");
     level = root->AddComponent<Behaviours::LevelBehaviour>();
-    levels->CurrentLevel = level;
+    levels->SetCurrentLevel(level);
     level->Completed.Add(
         engine::Callback<bool>::Bind(levels, &LevelManager::CurrentLevelOnCompleted));
     LevelManager::LevelCompleted.Add(engine::Callback<Models::LevelFinishedArgs>::Owned(

@@ -75,7 +75,7 @@ TEST_F(SoldierDeath, DeadBodiesGoUnderTheEnemyContainerElseTheLevel) {
   auto* levels = world.CreateObject("Levels")->AddComponent<Managers::LevelManager>();
   Managers::LevelManager::Instance();  // recorded, as the game does at start
   engine::SceneObject* levelRoot = world.CreateObject("Level");
-  levels->CurrentLevel = levelRoot->AddComponent<Behaviours::LevelBehaviour>();
+  levels->SetCurrentLevel(levelRoot->AddComponent<Behaviours::LevelBehaviour>());
   for (bool container : {false, true}) {
     SCOPED_TRACE(container ? "container" : "level");
     engine::SceneObject* enemies = nullptr;

@@ -24,7 +24,7 @@
 #include "gameplay/hits/Hit_Normal.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/VisionController.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace hits_testing {
 namespace {
@@ -79,7 +79,8 @@ TEST_F(BulletCameraTest, ASlowMotionEndingUnderAPopupLeavesTheGameFrozen) {
   camera->SlowTime(0.1f, 1);
   w.Step();
   EXPECT_FALSE(topBar->SettingsButtonState.Value()) << "no settings during slow motion";
-  Managers::GameplayCalls::Instance()->SetPaused(true);  // a popup opens
+  Managers::GameplayCalls::Instance();
+  Managers::Gameplay().SetPaused(true);  // a popup opens
   RunUntil(1.5, [&] { return false; });
   EXPECT_FALSE(camera->IsSlowMotion());
   EXPECT_TRUE(topBar->SettingsButtonState.Value());
@@ -89,7 +90,7 @@ TEST_F(BulletCameraTest, ASlowMotionEndingUnderAPopupLeavesTheGameFrozen) {
   w.Step(30);
   EXPECT_EQ(GameTime(), frozenAt);
 
-  Managers::GameplayCalls::Instance()->SetPaused(false);  // the popup closes
+  Managers::Gameplay().SetPaused(false);  // the popup closes
   w.Step(2);
   EXPECT_EQ(world.GetTime().TimeScale(), 1.0f);
 }

@@ -7,7 +7,7 @@
 #include "HitsFixture.h"
 #include "engine/core/SafeInt.h"
 #include "persistence/PlayerData.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 
 namespace hits_testing {
 namespace {
@@ -63,7 +63,8 @@ TEST_F(DistanceGUIManagerTest, AShowingSwitchedOffFromOutsideEndsAtOnce) {
   display->AddScore(10, 120, 0);
   w.Step();
   EXPECT_EQ(display->IndicatorText(), "Head Shot 240 m.\n");
-  Managers::GameplayCalls::Instance()->SetShowDistance(false);  // a result popup
+  Managers::GameplayCalls::Instance();
+  Managers::Gameplay().SetShowDistance(false);  // a result popup
   EXPECT_FALSE(display->showdistance);
   w.Step();
   EXPECT_TRUE(display->IndicatorText().empty());

@@ -167,7 +167,7 @@ class PlayerBlockWorld : public ::testing::Test {
     levels = world.CreateObject("LevelManager")->AddComponent<Managers::LevelManager>();
     engine::SceneObject* root = world.CreateObject("Level");
     level = root->AddComponent<Behaviours::LevelBehaviour>();
-    levels->CurrentLevel = level;
+    levels->SetCurrentLevel(level);
     level->Completed.Add(
         engine::Callback<bool>::Bind(levels, &Managers::LevelManager::CurrentLevelOnCompleted));
     Managers::LevelManager::LevelCompleted.Add(engine::Callback<Models::LevelFinishedArgs>::Owned(

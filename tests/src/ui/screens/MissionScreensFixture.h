@@ -22,7 +22,7 @@
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 
@@ -40,6 +40,7 @@ class MissionScreensFixture : public ::testing::Test {
     RegisterGameComponents(registry);
     Managers::PlayerData::Install(store);
     ads = Controls::AdControls::Instance();
+    Managers::GameplayCalls::Instance();  // the screens' door, as the app makes it
   }
   ~MissionScreensFixture() override { Managers::PlayerData::Uninstall(); }
 

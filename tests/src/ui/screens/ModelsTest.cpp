@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
-#include "ui/GameplayCalls.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/shop/ShopViewModel.h"
@@ -29,14 +29,14 @@ class ModelsTest : public ScreenFixture {
     topBar = MakeScreen<TopBarViewModel, SimpleView>("TopBar");
     module->InitializeModule();
     ads = Controls::AdControls::Instance();
-    game = Managers::GameplayCalls::Instance();
-    game->RetryRequested.Add([this] { ++retries; });
+    Managers::GameplayCalls::Instance()->RetryRequested.Add([this] { ++retries; });
+    game = &Managers::Gameplay();
   }
   Models::TopBarModel& Bar() { return topBar->Model(); }
 
   TopBarViewModel* topBar = nullptr;
   Controls::AdControls* ads = nullptr;
-  Managers::GameplayCalls* game = nullptr;
+  Managers::IGameplay* game = nullptr;  // the door the screens use
   int retries = 0;
 };
 

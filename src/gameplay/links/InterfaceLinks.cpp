@@ -1,0 +1,180 @@
+#include "gameplay/links/InterfaceLinks.h"
+
+#include "engine/core/SafeInt.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldService.h"
+#include "engine/ui/OpacityGroup.h"
+#include "gameplay/mission/ExistingInstance.h"
+#include "ui/UIManager.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/map/MapView.h"
+#include "ui/screens/shop/ShopManager.h"
+#include "ui/screens/topbar/TopBarModel.h"
+#include "ui/screens/victory/VictoryModel.h"
+
+namespace Links {
+namespace {
+
+using Managers::UIManager;
+using Veldmark::Core::UIModule;
+
+// --- Finding the screens ---------------------------------------------------------
+// The player, the rifle and the hit zones only use what exists. The game
+// manager's mission flow asks the screen module for itself (made on demand),
+// and counts the scene as having screens when it has an interface manager.
+
+template <typename TModel>
+TModel* ExistingModel() {
+  UIModule* module = Controller::ExistingInstance<UIModule>();
+  return module != nullptr ? module->GetModel<TModel>() : nullptr;
+}
+
+template <typename TModel>
+TModel* MissionModel() {
+  UIModule* module = UIModule::Instance();
+  return module != nullptr ? module->GetModel<TModel>() : nullptr;
+}
+
+UIManager* SceneInterface() {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) return nullptr;
+  auto* ui = world->FindFirstObjectOfType<UIManager>();
+  if (ui == nullptr || UIModule::Instance() == nullptr) return nullptr;
+  return ui;
+}
+
+template <typename TModel>
+void ClosePopup() {
+  UIModule* module = UIModule::Instance();
+  if (module == nullptr) return;
+  if (auto* popup = module->GetByModel<TModel>()) popup->Close({});
+}
+
+// The scene's own links. Stateless: one instance serves every world.
+class SceneLinks final : public InterfaceLinks {
+ public:
+  void SetClip(std::int32_t bullets) override {
+    if (auto* topBar = ExistingModel<Models::TopBarModel>()) topBar->Bullet = bullets;
+  }
+  void ShowMoney(std::int32_t coins) override {
+    if (auto* topBar = ExistingModel<Models::TopBarModel>()) {
+      topBar->Money = coins;
+      topBar->ShowMoney = true;
+    }
+  }
+  void SetSettingsButton(bool shown) override {
+    if (auto* topBar = ExistingModel<Models::TopBarModel>()) topBar->SettingsButtonState = shown;
+  }
+  void SetTouchLines(bool left, bool right) override {
+    if (auto* topBar = ExistingModel<Models::TopBarModel>()) {
+      topBar->LeftTouchLine = left;
+      topBar->RightTouchLine = right;
+    }
+  }
+
+  void AddHeadMoney(std::int32_t amount) override {
+    if (auto* victory = ExistingModel<Models::VictoryModel>()) {
+      victory->HeadMoney = engine::SaturatingAdd(victory->HeadMoney.Value(), amount);
+    }
+  }
+  std::optional<std::int32_t> EarnedMoney() override {
+    if (auto* victory = MissionModel<Models::VictoryModel>()) return victory->EarnedMoney.Value();
+    return std::nullopt;
+  }
+  void ClearVictoryCounters() override {
+    if (auto* victory = MissionModel<Models::VictoryModel>()) {
+      victory->EarnedMoney = 0;
+      victory->ExMoney = 0;
+      victory->HeadMoney = 0;
+      victory->LevelComplete = 0;
+    }
+  }
+
+  void SetCrossHairShown(bool shown) override {
+    auto* ui = Controller::ExistingInstance<UIManager>();
+    if (ui == nullptr) return;
+    if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
+  }
+  void ShowHeadDistance(const std::string& text) override {
+    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->ShowHeadDistanceIndicator(text);
+  }
+  void HideHeadDistance() override {
+    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->HideHeadDistanceIndicator();
+  }
+
+  bool ContinueBought() override {
+    const auto* defeat = ExistingModel<Models::DefeatModel>();
+    return defeat != nullptr && defeat->AdSuccess;
+  }
+  void ClearContinue() override {
+    if (auto* defeat = MissionModel<Models::DefeatModel>()) defeat->AdSuccess = false;
+  }
+
+  void InitializeScreens() override {
+    if (Managers::ShopManager* shop = Managers::ShopManager::Instance()) shop->Initialize();
+    if (UIManager* ui = UIManager::Instance()) ui->InitializeUi();
+  }
+  bool HasScreens() override { return SceneInterface() != nullptr; }
+  bool HasFade() override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr && static_cast<bool>(ui->_fade);
+  }
+  bool HasMap() override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr && static_cast<bool>(ui->_mapView);
+  }
+  void ShowVictoryPopup(std::int32_t reward, engine::Callback<> onClosed, bool bonus) override {
+    if (UIManager* ui = SceneInterface()) ui->ShowVictoryPopup(reward, std::move(onClosed), bonus);
+  }
+  void CloseVictoryPopup() override { ClosePopup<Models::VictoryModel>(); }
+  void ShowDefeatPopup(engine::Callback<> onDone) override {
+    if (UIManager* ui = SceneInterface()) ui->ShowDefeatPopup(std::move(onDone), false);
+  }
+  void CloseDefeatPopup() override { ClosePopup<Models::DefeatModel>(); }
+  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
+    if (UIManager* ui = SceneInterface())
+      ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
+  }
+  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
+    if (UIManager* ui = SceneInterface()) {
+      ui->FadeOut(std::move(onStart), std::move(onComplete), duration);
+    }
+  }
+  void ShowMap(engine::Callback<> onContinueClicked) override {
+    if (UIManager* ui = SceneInterface()) ui->ShowMap(std::move(onContinueClicked));
+  }
+  void HideMap() override {
+    if (UIManager* ui = SceneInterface()) ui->HideMap();
+  }
+  void ShowNoInternetPopup(bool shown) override {
+    if (UIManager* ui = SceneInterface()) ui->ToggleNoInternetConnectionPopup(shown);
+  }
+};
+
+// The links a test put in place, owned by the world.
+class InstalledLinks final : public engine::WorldService {
+ public:
+  std::unique_ptr<InterfaceLinks> links;
+};
+
+}  // namespace
+
+InterfaceLinks& Interface() {
+  static SceneLinks scene;
+  if (engine::World* world = engine::World::Current()) {
+    if (auto* installed = world->GetService<InstalledLinks>(); installed && installed->links) {
+      return *installed->links;
+    }
+  }
+  return scene;
+}
+
+void Install(engine::World& world, std::unique_ptr<InterfaceLinks> links) {
+  auto* installed = world.GetService<InstalledLinks>();
+  if (installed == nullptr) installed = &world.AddService(std::make_unique<InstalledLinks>());
+  installed->links = std::move(links);
+}
+
+}  // namespace Links

@@ -1,0 +1,93 @@
+#pragma once
+// Gameplay's one door into the screens: everything the game in play tells or
+// asks the interface (the top bar's clip, money, settings button and touch
+// lines; the victory counters; the crosshair; the shot-distance indicator;
+// the defeat model's bought continue; and, for the game manager, the mission
+// popups, the fade and the level map). Nothing else in gameplay names a
+// screen, a screen model or the interface manager.
+//
+// Interface() answers the links of the current world: the ones a test has
+// installed with Install(), else the scene's own (SceneLinks). The scene's
+// links find the interface manager and the screen module where they exist
+// and do nothing (answer "none") where the scene lacks them, so a headless
+// level plays on without screens. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Callback.h"
+
+namespace engine {
+class World;
+}  // namespace engine
+
+namespace Links {
+
+class InterfaceLinks {
+ public:
+  virtual ~InterfaceLinks() = default;
+
+  // --- The top bar -----------------------------------------------------------
+  // Cartridges left in the magazine.
+  virtual void SetClip(std::int32_t bullets) = 0;
+  // The coin counter set to `coins` and slid in.
+  virtual void ShowMoney(std::int32_t coins) = 0;
+  virtual void SetSettingsButton(bool shown) = 0;
+  // The aim's edge lines (left first, then right).
+  virtual void SetTouchLines(bool left, bool right) = 0;
+
+  // --- The victory counters --------------------------------------------------
+  // HeadMoney + `amount`, saturating.
+  virtual void AddHeadMoney(std::int32_t amount) = 0;
+  // The level's earned money so far, or none without a victory model.
+  virtual std::optional<std::int32_t> EarnedMoney() = 0;
+  // All four counters back to 0.
+  virtual void ClearVictoryCounters() = 0;
+
+  // --- The crosshair and the shot-distance indicator --------------------------
+  virtual void SetCrossHairShown(bool shown) = 0;
+  virtual void ShowHeadDistance(const std::string& text) = 0;
+  virtual void HideHeadDistance() = 0;
+
+  // --- The defeat model's continue ---------------------------------------------
+  // True once a rewarded continue was bought for the replay.
+  virtual bool ContinueBought() = 0;
+  virtual void ClearContinue() = 0;
+
+  // --- The mission screens (the game manager's) --------------------------------
+  // The shop's and the interface's set-up, in that order.
+  virtual void InitializeScreens() = 0;
+  // True when the scene has an interface manager and a screen module.
+  virtual bool HasScreens() = 0;
+  virtual bool HasFade() = 0;
+  virtual bool HasMap() = 0;
+  // The interface manager pays `reward` as it opens the popup.
+  virtual void ShowVictoryPopup(std::int32_t reward, engine::Callback<> onClosed, bool bonus) = 0;
+  virtual void CloseVictoryPopup() = 0;
+  virtual void ShowDefeatPopup(engine::Callback<> onDone) = 0;
+  virtual void CloseDefeatPopup() = 0;
+  // Real-time fades to black (in) and back (out).
+  virtual void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                      float duration) = 0;
+  virtual void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                       float duration) = 0;
+  virtual void ShowMap(engine::Callback<> onContinueClicked) = 0;
+  virtual void HideMap() = 0;
+  virtual void ShowNoInternetPopup(bool shown) = 0;
+
+ protected:
+  InterfaceLinks() = default;
+  InterfaceLinks(const InterfaceLinks&) = default;
+  InterfaceLinks& operator=(const InterfaceLinks&) = default;
+};
+
+// The links of the current world (installed, else the scene's own).
+InterfaceLinks& Interface();
+
+// Puts `links` in place of the scene's own for `world`, for as long as the
+// world lives (tests: a recording version). A second call replaces the first.
+void Install(engine::World& world, std::unique_ptr<InterfaceLinks> links);
+
+}  // namespace Links

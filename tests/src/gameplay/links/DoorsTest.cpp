@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlayerBlockWorld.h"
+#include "gameplay/links/InterfaceLinks.h"
+#include "gameplay/mission/MissionRecord.h"
+
+namespace {
+
+using Managers::PlayerData;
+
+// Links that write down what gameplay tells the screens, and answer as a
+// scene whose defeat popup sold a continue.
+class RecordingLinks final : public Links::InterfaceLinks {
+ public:
+  void SetClip(std::int32_t bullets) override { Note("clip " + std::to_string(bullets)); }
+  void ShowMoney(std::int32_t coins) override { Note("money " + std::to_string(coins)); }
+  void SetSettingsButton(bool shown) override { Note(shown ? "settings on" : "settings off"); }
+  void SetTouchLines(bool left, bool right) override {
+    (void)left;
+    (void)right;
+  }
+  void AddHeadMoney(std::int32_t amount) override { Note("head " + std::to_string(amount)); }
+  std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
+  void ClearVictoryCounters() override { Note("counters cleared"); }
+  void SetCrossHairShown(bool shown) override { Note(shown ? "crosshair on" : "crosshair off"); }
+  void ShowHeadDistance(const std::string& text) override { Note("distance " + text); }
+  void HideHeadDistance() override {}
+  bool ContinueBought() override { return continueBought; }
+  void ClearContinue() override { continueBought = false; }
+  void InitializeScreens() override {}
+  bool HasScreens() override { return false; }
+  bool HasFade() override { return false; }
+  bool HasMap() override { return false; }
+  void ShowVictoryPopup(std::int32_t, engine::Callback<>, bool) override {}
+  void CloseVictoryPopup() override {}
+  void ShowDefeatPopup(engine::Callback<>) override {}
+  void CloseDefeatPopup() override {}
+  void FadeIn(engine::Callback<>, engine::Callback<>, float) override {}
+  void FadeOut(engine::Callback<>, engine::Callback<>, float) override {}
+  void ShowMap(engine::Callback<>) override {}
+  void HideMap() override {}
+  void ShowNoInternetPopup(bool) override {}
+
+  void Note(std::string line) { lines->push_back(std::move(line)); }
+  std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
+  bool continueBought = true;
+};
+
+class Doors : public player_testing::PlayerBlockWorld {
+ protected:
+  Doors() {
+    auto recording = std::make_unique<RecordingLinks>();
+    links = recording.get();
+    lines = recording->lines;
+    Links::Install(world, std::move(recording));
+  }
+  bool Saw(const std::string& line) const {
+    return std::find(lines->begin(), lines->end(), line) != lines->end();
+  }
+
+  RecordingLinks* links = nullptr;
+  std::shared_ptr<std::vector<std::string>> lines;
+};
+
+TEST_F(Doors, TheRifleAndThePlayerTalkToTheScreensOnlyThroughTheInstalledLinks) {
+  PlayerData::SetGunAmmo(6);
+  rifle->GunReset();
+  EXPECT_EQ(rifle->Clip, 9) << "the continue the links report adds three shots";
+  EXPECT_TRUE(Saw("clip 9"));
+  EXPECT_EQ(topBar->Model().Bullet.Value(), 0) << "the scene's own top bar is not reached";
+
+  links->continueBought = false;
+  rifle->GunReset();
+  EXPECT_EQ(rifle->Clip, 6);
+  EXPECT_TRUE(Saw("clip 6"));
+
+  crossHair->SetActive(true);
+  player->MoveForwardFront();
+  EXPECT_TRUE(Saw("crosshair off"));
+  EXPECT_TRUE(crossHair->ActiveSelf()) << "nor the scene's crosshair";
+}
+
+TEST_F(Doors, TheMissionRecordFollowsTheLevelAndThePlayerAndTheOutcome) {
+  EXPECT_EQ(Mission::Record::Player(), static_cast<Mission::IPlayer*>(player));
+  EXPECT_EQ(Mission::Record::PlayerObject(), &player->Object());
+  EXPECT_EQ(Mission::Record::Level(), nullptr);
+  EXPECT_EQ(Mission::Record::LevelVision(), Enumerations::Visions::Default);
+
+  BuildLevel(1);
+  level->levelVision = Enumerations::Visions::TrijiconThermal;
+  level->isBonus = true;
+  EXPECT_EQ(Mission::Record::LevelRoot(), &level->Object());
+  EXPECT_EQ(Mission::Record::LevelVision(), Enumerations::Visions::TrijiconThermal);
+  EXPECT_TRUE(Mission::Record::LevelIsBonus());
+  EXPECT_EQ(Mission::Record::MissionOutcome(), Mission::Outcome::InPlay);
+
+  Mission::Record::Level()->Complete(false);
+  EXPECT_EQ(outcomes, (std::vector<bool>{false}));
+  EXPECT_EQ(Mission::Record::MissionOutcome(), Mission::Outcome::Lost);
+
+  world.Destroy(&level->Object());
+  Step();
+  EXPECT_EQ(Mission::Record::Level(), nullptr) << "gone with the level";
+  EXPECT_FALSE(Mission::Record::LevelIsBonus());
+}
+
+}  // namespace
