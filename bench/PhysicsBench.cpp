@@ -138,15 +138,23 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepLevel)->Unit(benchmark::kMicrosecond);
 
 // Rebuilding the surface of a 200 m × 200 m level with its 300 covers.
+// The argument is the tile size in metres: 0 builds the level as one tile on
+// one thread, 32 (the default) in tiles on worker threads.
 void BM_NavSurfaceRebuild200m(benchmark::State& state) {
   World world;
   BuildLevel(world);
   NavSurface* surface = world.CreateObject("Level")->AddComponent<NavSurface>();
   surface->settings.layers = kDefaultQueryLayers & ~LayerMask::Of(kTargetLayer);
+  surface->settings.tileSize = static_cast<float>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
   state.counters["polygons"] = static_cast<double>(surface->PolygonCount());
 }
-BENCHMARK(BM_NavSurfaceRebuild200m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavSurfaceRebuild200m)
+    ->ArgName("tileSize")
+    ->Arg(0)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // 100 agents walking across the level: one frame of the navigation service.
 void BM_Agents100OneFrame(benchmark::State& state) {
