@@ -374,7 +374,7 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
   const int tileCount = grid.columns * grid.rows;
   const int tileBits = std::min(IntLog2(NextPowerOfTwo(tileCount)), 14);
   const int polyBits = 22 - tileBits;  // Detour's 32-bit polygon references
-  if (tileBits > 14 || tileCount > (1 << tileBits)) {
+  if (tileCount > (1 << tileBits)) {
     Log::Warningf("[{}]: too many navigation tiles ({}); use larger tiles", DisplayName(),
                   tileCount);
     return false;
@@ -400,13 +400,14 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
 
   // Tiles are built on worker threads, each with its own Recast context.
   std::vector<TileResult> tiles(static_cast<std::size_t>(tileCount));
-  const int threads = std::min(
-      {tileCount, kMaxBuildThreads, std::max(1, static_cast<int>(std::thread::hardware_concurrency()))});
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int threads = std::min({tileCount, kMaxBuildThreads, cores});
   std::atomic<int> next{0};
   auto work = [&] {
     rcContext ctx(false);
     for (int i = next++; i < tileCount; i = next++) {
-      tiles[static_cast<std::size_t>(i)] = BuildTile(ctx, input, i % grid.columns, i / grid.columns);
+      tiles[static_cast<std::size_t>(i)] =
+          BuildTile(ctx, input, i % grid.columns, i / grid.columns);
     }
   };
   if (threads <= 1) {
