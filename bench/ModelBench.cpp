@@ -1,9 +1,13 @@
 // The models' cost: reading every model of the content folder from its file
 // (what check-content and the first use of each pay once), with the memory
-// their meshes take as counters.
+// they take as counters: their meshes' vertices and indices (mesh_KiB), and
+// the heap that all of them held at once takes (heap_KiB: meshes, nodes,
+// materials and names, as the content library keeps them; glibc's count).
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -46,6 +50,18 @@ void BM_LoadEveryModel(benchmark::State& state) {
       benchmark::DoNotOptimize(model);
     }
   }
+  // Every model kept at once, outside the timed loop.
+  const std::size_t before = mallinfo2().uordblks;
+  std::vector<Model> kept;
+  kept.reserve(files.size());
+  for (const std::filesystem::path& file : files) {
+    std::string problem;
+    if (std::optional<Model> model = LoadGltfModel(file, file.filename().string(), problem)) {
+      kept.push_back(std::move(*model));
+    }
+  }
+  const std::size_t after = mallinfo2().uordblks;
+  state.counters["heap_KiB"] = static_cast<double>(after - std::min(after, before)) / 1024.0;
   state.counters["models"] = static_cast<double>(files.size());
   state.counters["triangles"] = static_cast<double>(triangles);
   state.counters["mesh_KiB"] = static_cast<double>(bytes) / 1024.0;

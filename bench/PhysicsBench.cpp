@@ -6,7 +6,11 @@
 #include <memory>
 #include <vector>
 
+#include "GameComponents.h"
+#include "engine/EngineComponents.h"
+#include "engine/content/ContentService.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -138,15 +142,50 @@ void BM_PhysicsStepLevel(benchmark::State& state) {
 BENCHMARK(BM_PhysicsStepLevel)->Unit(benchmark::kMicrosecond);
 
 // Rebuilding the surface of a 200 m × 200 m level with its 300 covers.
+// The argument is the tile size in metres: 0 builds the level as one tile on
+// one thread, 32 (the default) in tiles on worker threads.
 void BM_NavSurfaceRebuild200m(benchmark::State& state) {
   World world;
   BuildLevel(world);
   NavSurface* surface = world.CreateObject("Level")->AddComponent<NavSurface>();
   surface->settings.layers = kDefaultQueryLayers & ~LayerMask::Of(kTargetLayer);
+  surface->settings.tileSize = static_cast<float>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
   state.counters["polygons"] = static_cast<double>(surface->PolygonCount());
 }
-BENCHMARK(BM_NavSurfaceRebuild200m)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NavSurfaceRebuild200m)
+    ->ArgName("tileSize")
+    ->Arg(0)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A shipped level's surface (180 m × 240 m of height-field ground, its props,
+// 0.5 m cells) without the covers the route set-up adds; the argument is the
+// tile size as above.
+void BM_NavSurfaceBuildShippedLevel(benchmark::State& state) {
+  World world;
+  auto registry = std::make_unique<ComponentRegistry>();
+  RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  auto& content = world.AddService(std::make_unique<ContentService>(
+      world, std::move(registry), SNIPER_SOURCE_DIR "/content"));
+  SceneObject* level = content.Instantiate("LevelPrefabs/ForestCamp");
+  NavSurface* surface = level != nullptr ? level->GetComponentInChildren<NavSurface>() : nullptr;
+  if (surface == nullptr) {
+    state.SkipWithError("no level or no navigation surface");
+    return;
+  }
+  surface->settings.tileSize = static_cast<float>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(surface->BuildNavMesh());
+  state.counters["polygons"] = static_cast<double>(surface->PolygonCount());
+}
+BENCHMARK(BM_NavSurfaceBuildShippedLevel)
+    ->ArgName("tileSize")
+    ->Arg(0)
+    ->Arg(32)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // 100 agents walking across the level: one frame of the navigation service.
 void BM_Agents100OneFrame(benchmark::State& state) {

@@ -12,6 +12,7 @@ void NavBuildSettings::Describe(RecordType<NavBuildSettings>& type) {
       .Field("cellSize", &NavBuildSettings::cellSize)
       .Field("cellHeight", &NavBuildSettings::cellHeight)
       .Field("minRegionArea", &NavBuildSettings::minRegionArea)
+      .Field("tileSize", &NavBuildSettings::tileSize)
       .Field("layers", &NavBuildSettings::layers);
 }
 

@@ -18,6 +18,9 @@ struct NavBuildSettings {
   float cellSize = 0.3f;       // horizontal voxel size; smaller is finer and slower
   float cellHeight = 0.2f;     // vertical voxel size
   float minRegionArea = 4.0f;  // islands smaller than this (m²) are dropped
+  // Built in square tiles this many metres a side, on worker threads; 0
+  // builds one tile on the calling thread.
+  float tileSize = 32.0f;
   // Which colliders' layers count as level geometry.
   LayerMask layers = kDefaultQueryLayers;
 

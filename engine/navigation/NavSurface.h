@@ -14,9 +14,11 @@
 // stands, and requests its destination again. Disabling or destroying the
 // surface takes the agents off it (they keep their places and wait).
 //
-// Building is synchronous, on the main thread: about 0.2 s for a 200 m ×
-// 200 m level at the default 0.3 m cells (bench/PhysicsBench.cpp); larger
-// cells build faster and coarser.
+// Building is synchronous for the caller: the level is cut into square tiles
+// (settings.tileSize, 32 m by default) built on up to 8 worker threads and
+// joined by Detour; a 200 m × 200 m level at the default 0.3 m cells takes
+// about 25 ms, or about 105 ms as one tile on one thread (tileSize 0;
+// bench/PhysicsBench.cpp). Larger cells build faster and coarser.
 
 #include <memory>
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/model/Model.h"
+#include "engine/physics/HeightFieldField.h"
 
 namespace engine {
 
@@ -32,6 +33,29 @@ TriangleMesh TrianglesOf(const Model& model, int node) {
   return out;
 }
 
+TriangleMesh TrianglesOf(const HeightField& field) {
+  TriangleMesh out;
+  if (!field.IsValid()) return out;
+  out.vertices.reserve(field.heights.size());
+  for (int r = 0; r < field.rows; ++r) {
+    for (int c = 0; c < field.columns; ++c) {
+      out.vertices.push_back({static_cast<float>(c) * field.cellSize, field.Sample(c, r),
+                              static_cast<float>(r) * field.cellSize});
+    }
+  }
+  const auto columns = static_cast<std::uint32_t>(field.columns);
+  out.indices.reserve(static_cast<std::size_t>(field.columns - 1) *
+                      static_cast<std::size_t>(field.rows - 1) * 6);
+  for (std::uint32_t r = 0; r + 1 < static_cast<std::uint32_t>(field.rows); ++r) {
+    for (std::uint32_t c = 0; c + 1 < columns; ++c) {
+      const std::uint32_t a = r * columns + c;
+      const std::uint32_t up = a + columns;
+      out.indices.insert(out.indices.end(), {a, up, up + 1, a, up + 1, a + 1});
+    }
+  }
+  return out;
+}
+
 bool FieldTraits<std::shared_ptr<const TriangleMesh>>::Decode(
     const Json& value, std::shared_ptr<const TriangleMesh>& out, PrepareContext& context) {
   using namespace content_detail;
@@ -40,22 +64,39 @@ bool FieldTraits<std::shared_ptr<const TriangleMesh>>::Decode(
     return true;
   }
   if (!IsObject(value)) {
-    Expected(context, "an object with \"model\" (and \"node\")", value);
+    Expected(context, "an object with \"model\" (and \"node\") or \"heightField\"", value);
     return false;
   }
   const Json* modelPath = nullptr;
   const Json* nodeName = nullptr;
+  const Json* heightField = nullptr;
   bool ok = true;
   ForEachMember(value, [&](const std::string& key, const Json& member) {
     if (key == "model") {
       modelPath = &member;
     } else if (key == "node") {
       nodeName = &member;
+    } else if (key == "heightField") {
+      heightField = &member;
     } else {
-      context.Error(fmt::format("unknown key '{}' (expected model, node)", key));
+      context.Error(fmt::format("unknown key '{}' (expected model, node, heightField)", key));
       ok = false;
     }
   });
+  if (heightField != nullptr) {
+    if (modelPath != nullptr || nodeName != nullptr) {
+      context.Error("a mesh is a model or a height field, not both");
+      return false;
+    }
+    if (!ok) return false;
+    HeightField grid;
+    context.PushPath("heightField");
+    const bool decoded = FieldTraits<HeightField>::Decode(*heightField, grid, context);
+    context.PopPath();
+    if (!decoded) return false;
+    out = std::make_shared<TriangleMesh>(TrianglesOf(grid));
+    return true;
+  }
   if (modelPath == nullptr || !IsString(*modelPath)) {
     context.PushPath("model");
     if (modelPath == nullptr) {

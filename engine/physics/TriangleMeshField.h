@@ -6,10 +6,15 @@
 //       below it) when it has one, else every mesh the model draws;
 //   "mesh": {"model": "models/House.glb", "node": "Walls"}
 //       that node with what lies below it;
+//   "mesh": {"heightField": {"columns": 3, "rows": 2, "cellSize": 10,
+//                            "heights": [0, 1, 0, 0, 2, 0]}}
+//       terrain: the triangles of a height field (HeightFieldField.h), the
+//       same grid a MeshRenderer of shape "HeightField" draws;
 //   "mesh": null
 //       none (collides with nothing).
 // The model is read when the file is checked; a missing model, a node it
-// does not have or a choice without triangles is an error of the file. The
+// does not have, a height field that is not usable, both a model and a
+// height field, or a choice without triangles is an error of the file. The
 // triangles are made once and shared by every copy.
 
 #include <memory>
@@ -20,10 +25,15 @@
 namespace engine {
 
 struct Model;
+struct HeightField;
 
 // The triangles of node `node` (-1: the collision node or every drawn mesh,
 // as above) and what lies below it, in model space; empty when there are none.
 TriangleMesh TrianglesOf(const Model& model, int node = -1);
+// The height field's ground as two triangles a cell, split along the same
+// diagonal as the drawn ground, in the field's space (HeightField.h); empty
+// when the grid is not usable.
+TriangleMesh TrianglesOf(const HeightField& field);
 
 template <>
 struct FieldTraits<std::shared_ptr<const TriangleMesh>> {

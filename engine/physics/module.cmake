@@ -3,6 +3,7 @@ target_sources(engine PRIVATE
   physics/CapsuleCollider.cpp
   physics/CharacterMover.cpp
   physics/Collider.cpp
+  physics/HeightFieldField.cpp
   physics/MeshCollider.cpp
   physics/PhysicsComponents.cpp
   physics/PhysicsScene.cpp

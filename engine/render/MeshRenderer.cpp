@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/reflect/ComponentRegistry.h"
-#include "engine/render/HeightFieldField.h"
+#include "engine/physics/HeightFieldField.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {

@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "engine/render/HeightField.h"
+#include "engine/model/HeightField.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -70,6 +70,7 @@ std::unique_ptr<Prepared<ModelRef>> FieldTraits<ModelRef>::Prepare(const Json& v
 void ModelRenderer::Describe(ComponentType<ModelRenderer>& type) {
   type.Inherit<Renderer>();
   type.Field("model", &ModelRenderer::model);
+  type.Field("cullDistance", &ModelRenderer::cullDistance);
 }
 
 void ModelRenderer::OnCreated() {

@@ -19,6 +19,9 @@
 // The model is read when the file is checked (ContentLibrary keeps one copy
 // per path); a missing file, one that cannot be read or a node the model does
 // not have is an error of the file naming it.
+//
+// A model whose box lies wholly beyond the camera's far plane, or beyond
+// "cullDistance" metres from the camera when that is positive, is not drawn.
 
 #include <memory>
 #include <string>
@@ -48,6 +51,9 @@ struct FieldTraits<ModelRef> {
 class ModelRenderer : public Renderer {
  public:
   ModelRef model;
+  // Not drawn farther than this from the camera (metres; 0: up to the far
+  // plane).
+  float cullDistance = 0.0f;
 
   static void Describe(ComponentType<ModelRenderer>& type);
 

@@ -1,5 +1,6 @@
 #include "engine/render/RenderFrameBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -164,6 +165,11 @@ void AddModel(const ModelRenderer& r, const DrawItem& item, int order, const Cam
               RenderResources& resources, gl::RenderFrame& frame) {
   const Model* model = r.model.model.get();
   if (model == nullptr) return;
+  // Distance culling: the box's nearest point beyond the far plane or the
+  // renderer's own distance.
+  float reach = camera.farClipPlane;
+  if (r.cullDistance > 0.0f) reach = std::min(reach, r.cullDistance);
+  if (r.WorldBounds().SqrDistance(camera.GetTransform().Position()) > reach * reach) return;
   const ModelMeshes* meshes = resources.MeshesOf(r.model.model);
   if (meshes == nullptr) return;
   gl::MeshInstance base;

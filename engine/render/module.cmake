@@ -3,8 +3,6 @@ target_sources(engine PRIVATE
   render/CharacterFigure.cpp
   render/DrawList.cpp
   render/GlRenderResources.cpp
-  render/HeightField.cpp
-  render/HeightFieldField.cpp
   render/Light.cpp
   render/SceneLook.cpp
   render/LineRenderer.cpp

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json.
 
-Each level: a ground of its theme's colour with a few props behind the
+Each level: a ground of its theme's colour, a height field with gentle
+relief (berms behind the groups and along the sides, flat along the route,
+around each group and under each prop), with a few props behind the
 groups (never between the player and a group; models of the theme's kit
 where it has one), the player's route of one
 waypoint per group plus the last (a cover template under each but the last,
@@ -17,6 +19,7 @@ four of the clip's six. Run from the repository root:
 import json
 import math
 import os
+import re
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 OUT = os.path.join(ROOT, "content", "templates", "LevelPrefabs")
@@ -82,6 +85,80 @@ def box(name, position, size, color, layer):
     }
 
 
+# The ground: x -90..90, z -50..190, heights every GROUND_CELL metres.
+GROUND_ORIGIN = (-90.0, -50.0)
+GROUND_SIZE = (180.0, 240.0)
+GROUND_CELL = 5.0
+ROUTE_FLAT = 10.0        # half-width of the level strip along the route
+GROUP_FLAT = 16.0        # level ground around each group's point
+PROP_FLAT = 9.0          # level ground around each prop
+FLAT_BLEND = 8.0         # metres over which the relief rises from level ground
+BERM_HEIGHT = 1.6
+
+
+def smoothstep(edge0, edge1, x):
+    t = max(0.0, min(1.0, (x - edge0) / (edge1 - edge0)))
+    return t * t * (3 - 2 * t)
+
+
+def ground_heights(groups, props, seed):
+    """Heights row by row (z), column by column (x): rolling ground and a
+    berm behind the groups, brought down to level ground along the route,
+    around every group and under every prop, so that spawns, walks, covers
+    and every line of fire stay as on flat ground."""
+    columns = int(GROUND_SIZE[0] / GROUND_CELL) + 1
+    rows = int(GROUND_SIZE[1] / GROUND_CELL) + 1
+    far = max(g[1] for g in groups)
+    heights = []
+    for r in range(rows):
+        for c in range(columns):
+            x = GROUND_ORIGIN[0] + c * GROUND_CELL
+            z = GROUND_ORIGIN[1] + r * GROUND_CELL
+            rolling = 0.6 * (1 + math.sin(0.09 * x + seed) * math.cos(0.07 * z + 0.5 * seed))
+            # A berm across the level behind the farthest group, and one at
+            # each side of every group.
+            berm = BERM_HEIGHT * math.exp(-((z - (far + 26)) / 7.0) ** 2)
+            for gx, gz in groups:
+                for side in (-1, 1):
+                    berm += BERM_HEIGHT * math.exp(-((z - gz - 6) / 8.0) ** 2) * \
+                        math.exp(-((x - gx - side * 30) / 8.0) ** 2)
+            level = smoothstep(ROUTE_FLAT, ROUTE_FLAT + FLAT_BLEND, abs(x))
+            # The strip opens behind the farthest group for the berm there.
+            level = max(level, smoothstep(far + 10, far + 10 + FLAT_BLEND, z))
+            for gx, gz in groups:
+                level = min(level, smoothstep(GROUP_FLAT, GROUP_FLAT + FLAT_BLEND,
+                                              math.dist([x, z], [gx, gz])))
+            for px, pz in props:
+                level = min(level, smoothstep(PROP_FLAT, PROP_FLAT + FLAT_BLEND,
+                                              math.dist([x, z], [px, pz])))
+            heights.append(round((rolling + berm) * level, 2))
+    return columns, rows, heights
+
+
+def ground(theme, groups, props, seed):
+    columns, rows, heights = ground_heights(groups, props, seed)
+    grid = {"columns": columns, "rows": rows, "cellSize": GROUND_CELL, "heights": heights}
+    return {
+        "name": "Ground", "layer": "Ground",
+        "position": [GROUND_ORIGIN[0], 0, GROUND_ORIGIN[1]],
+        "components": [
+            {"type": "MeshRenderer", "fields": {"shape": "HeightField", "heightField": grid,
+                                                "materials": [{"color": GROUND[theme]}]}},
+            {"type": "MeshCollider", "fields": {"mesh": {"heightField": grid}}},
+        ],
+    }
+
+
+def compact_heights(text, columns):
+    """One grid row a line in the written file, not one number."""
+    def rows(match):
+        numbers = re.findall(r"-?[0-9.e+-]+", match.group(2))
+        lines = [", ".join(numbers[i:i + columns]) for i in range(0, len(numbers), columns)]
+        indent = match.group(1)
+        return f'"heights": [\n{indent} ' + f",\n{indent} ".join(lines) + f"\n{indent}]"
+    return re.sub(r'"heights": \[\n(\s*)([^\]]*)\]', rows, text)
+
+
 def model_prop(name, position, model, layer):
     """A prop standing on the ground at `position` (x, z), drawn and solid
     as its model."""
@@ -139,7 +216,7 @@ def level(name, theme, vision, bonus, soldiers, placements):
         ],
         "children": [{"name": f"WP{i}", "position": p} for i, p in enumerate(waypoints)],
     }
-    children = [box("Ground", [0, -0.5, 70], [180, 1, 240], GROUND[theme], "Ground")]
+    children = []
     group_objects = []
     group_points = [[waypoints[g][0] + dx, waypoints[g][2] + distance]
                     for g, (dx, distance) in enumerate(placements)]
@@ -174,6 +251,8 @@ def level(name, theme, vision, bonus, soldiers, placements):
         else:
             children.append(box(f"Prop{g}a", [a[0], 1.2, a[1]], [3, 2.4, 3], PROP[theme], "Props"))
             children.append(box(f"Prop{g}b", [b[0], 1.0, b[1]], [5, 2, 2], PROP[theme], "Props"))
+    prop_spots = [[c["position"][0], c["position"][2]] for c in children]
+    children.insert(0, ground(theme, group_points, prop_spots, len(name)))
     children.append(route)
     children.append({"name": "Navigation", "components": [
         {"type": "NavSurface", "fields": {"settings": {
@@ -201,7 +280,8 @@ def level(name, theme, vision, bonus, soldiers, placements):
 def main():
     for design in LEVELS + LOOPED:
         name = design[0]
-        text = json.dumps(level(*design), indent=1)
+        text = compact_heights(json.dumps(level(*design), indent=1),
+                               int(GROUND_SIZE[0] / GROUND_CELL) + 1)
         header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
         with open(os.path.join(OUT, name + ".json"), "w") as f:
             f.write(header + text + "\n")

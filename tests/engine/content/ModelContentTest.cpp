@@ -1,6 +1,7 @@
 // Models named by content files: a renderer's model with its node objects, a
 // mesh collider's triangles from a model, one copy per file, the problems a
-// file naming a model can have, and a building whose window a shot passes.
+// file naming a model can have, a building whose window a shot passes, and
+// terrain from a height field that shots meet and agents walk on.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,10 @@
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/math/Math.h"
+#include "engine/model/HeightField.h"
 #include "engine/model/Model.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsScene.h"
@@ -169,6 +173,95 @@ TEST_F(ModelContentTest, AShotPassesThroughAHousesWindowAndStopsAtItsWall) {
 
   ASSERT_TRUE(physics.Raycast(Ray({10, 1.0f, 0}, Vec3::Forward()), hit));
   EXPECT_NEAR(hit.point.z, 20 + 2.25f, 1e-3f) << "through the door";
+}
+
+// A 40 m square of ground rising 0.25 m a cell along x, with a 0.8 m mound
+// at its middle: a shot from above meets it where the height field says, and
+// an agent walks over the rise on a surface built from it.
+TEST_F(ModelContentTest, TerrainFromAHeightFieldMeetsShotsAndCarriesAnAgent) {
+  HeightField field = HeightField::Flat(11, 11, 4.0f);
+  for (int r = 0; r < 11; ++r) {
+    for (int c = 0; c < 11; ++c) field.SetSample(c, r, 0.25f * static_cast<float>(c));
+  }
+  field.SetSample(5, 5, field.Sample(5, 5) + 0.8f);
+  std::string heights;
+  for (float h : field.heights) heights += (heights.empty() ? "" : ", ") + std::to_string(h);
+  content.Write("templates/Ground.json",
+                R"({"objects": [{"name": "Ground", "components": [
+      {"type": "MeshRenderer", "fields": {"shape": "HeightField", "heightField": {
+          "columns": 11, "rows": 11, "cellSize": 4, "heights": [)" +
+                    heights + R"(]}}},
+      {"type": "MeshCollider", "fields": {"mesh": {"heightField": {
+          "columns": 11, "rows": 11, "cellSize": 4, "heights": [)" +
+                    heights + "]}}}}]}]}");
+  EXPECT_TRUE(Problems().empty()) << ::testing::PrintToString(Problems());
+  SceneObject* ground = library.Instantiate("Ground", world);
+  ASSERT_NE(ground, nullptr);
+  const Vec3 origin{-20, 0, -20};
+  ground->GetTransform().SetPosition(origin);
+  PhysicsScene& physics = Physics(world).DefaultScene();
+
+  // Along the grid's lines the drawn triangles and the bilinear height agree.
+  const Vec2 points[] = {{0, 0}, {20, 20}, {18, 20}, {20, 22.5f}, {37, 8}, {4, 39}};
+  for (Vec2 p : points) {
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast(Ray(origin + Vec3{p.x, 50, p.y}, Vec3::Down()), hit))
+        << p.x << ", " << p.y;
+    EXPECT_EQ(hit.Object(), ground);
+    EXPECT_NEAR(hit.point.y, field.HeightAt(p.x, p.y), 1e-3f) << p.x << ", " << p.y;
+  }
+  EXPECT_NEAR(field.HeightAt(20, 20), 2.05f, 1e-6f) << "the mound's top";
+
+  NavSurface* surface = world.CreateObject("Level")->AddComponent<NavSurface>();
+  ASSERT_TRUE(surface->BuildNavMesh());
+  SceneObject* walker = world.CreateObject("Soldier");
+  walker->GetTransform().SetPosition({-16, 0, -2});
+  NavAgent* agent = walker->AddComponent<NavAgent>();
+  agent->SetDestination({16, 0, 2});
+  // The surface follows the ground within its voxel height (0.2 m) and the
+  // detail mesh's error (0.2 m).
+  float highest = -1;
+  for (int frame = 0; frame < 30 * 20; ++frame) {
+    world.StepFrame(1.0 / 30.0);
+    const Vec3 at = walker->GetTransform().Position();
+    RaycastHit below;
+    ASSERT_TRUE(physics.Raycast(Ray(at + Vec3{0, 10, 0}, Vec3::Down()), below, 20,
+                                LayerMask::Of(ground->Layer())));
+    ASSERT_NEAR(at.y, below.point.y, 0.45f) << "stands on the relief at " << at.x << ", " << at.z;
+    highest = std::max(highest, at.y);
+  }
+  const Vec3 end = walker->GetTransform().Position();
+  EXPECT_NEAR(end.x, 16, 0.5f);
+  EXPECT_NEAR(end.z, 2, 0.5f);
+  EXPECT_GT(highest, 8.0f * 0.25f) << "climbed the rise to the far side";
+}
+
+TEST_F(ModelContentTest, ATerrainColliderWithAnUnusableGridHasErrors) {
+  struct Case {
+    const char* mesh;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"heightField": {"columns": 1, "rows": 3, "cellSize": 1}})",
+       "MeshCollider.mesh.heightField: a height field needs at least 2 columns and 2 rows, got "
+       "1 × 3"},
+      {R"({"heightField": {"columns": 2, "rows": 2, "cellSize": 1, "heights": [0, 1, 2]}})",
+       "MeshCollider.mesh.heightField.heights: expected 4 heights (2 columns × 2 rows), got 3"},
+      {R"({"heightField": {"columns": 2, "rows": 2, "cellSize": 1}, "model": "models/Parts.glb"})",
+       "MeshCollider.mesh: a mesh is a model or a height field, not both"},
+  };
+  for (const Case& c : cases) {
+    content.Write("templates/T.json", std::string(R"({"objects": [{"name": "T", "components": [
+        {"type": "MeshCollider", "fields": {"mesh": )") +
+                                          c.mesh + "}}]}]}");
+    ContentLibrary fresh(registry, content.Root());
+    fresh.SetReportToLog(false);
+    std::vector<std::string> texts;
+    for (const ContentError& e : fresh.CheckAll()) texts.push_back(e.Text());
+    const std::string expected = std::string("templates/T.json: T: ") + c.problem;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end())
+        << c.mesh << "\n  got: " << ::testing::PrintToString(texts);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,37 @@ TEST_F(NavigationTest, AgentWalksAroundAWallToItsDestinationAndStops) {
   EXPECT_EQ(agent->RemainingDistance(), 0.0f);
 }
 
+// Built as one tile or in small tiles joined by Detour, the surface gives the
+// same way round a wall, across the tiles' seams, and the same bounds.
+TEST_F(NavigationTest, TiledAndSingleTileSurfacesGiveTheSameWay) {
+  Box("Wall", {0, 1, 0}, {12, 2, 1});
+  float lengths[2] = {};
+  Bounds bounds[2];
+  const float tileSizes[2] = {0.0f, 5.0f};
+  for (int i = 0; i < 2; ++i) {
+    surface->settings.tileSize = tileSizes[i];
+    ASSERT_TRUE(surface->BuildNavMesh()) << tileSizes[i];
+    bounds[i] = surface->DataBounds();
+    NavAgent* agent = Agent({-3, 0, -12});
+    world.StepFrame(1.0 / 30.0);
+    ASSERT_TRUE(agent->SetDestination({3, 0, 12}));
+    world.StepFrame(1.0 / 30.0);
+    ASSERT_TRUE(agent->HasPath()) << tileSizes[i];
+    lengths[i] = agent->RemainingDistance();
+    const float taken = RunUntil(30, [&] {
+      return agent->RemainingDistance() < 0.05f && Length(agent->Velocity()) < 0.05f;
+    });
+    EXPECT_LT(taken, 30.0f) << tileSizes[i];
+    EXPECT_LT(Distance(At(agent), {3, 0, 12}), 0.3f) << tileSizes[i];
+    world.Destroy(&agent->Object());
+    world.StepFrame(1.0 / 30.0);
+  }
+  EXPECT_GT(lengths[0], 25.0f) << "around the wall's end";
+  EXPECT_NEAR(lengths[1], lengths[0], 1.0f);
+  EXPECT_NEAR(bounds[1].Min().x, bounds[0].Min().x, 1e-3f);
+  EXPECT_NEAR(bounds[1].Max().z, bounds[0].Max().z, 1e-3f);
+}
+
 // The route set-up places covers and rebuilds: agents stay and walk on.
 TEST_F(NavigationTest, RebuildWithAgentsPresentKeepsThemAndTheirDestinations) {
   ASSERT_TRUE(surface->BuildNavMesh());

@@ -198,6 +198,34 @@ TEST_F(FrameFixture, ModelsDrawEachPartOfEachNodeInItsColourButTheCollisionNode)
   EXPECT_TRUE(Build().meshes.empty());
 }
 
+// A model beyond the far plane or its renderer's cull distance is left out,
+// measured to the nearest point of its box, not its centre.
+TEST_F(FrameFixture, ModelsBeyondTheFarPlaneOrTheirCullDistanceAreNotDrawn) {
+  auto model = std::make_shared<Model>();
+  model->materials = {{"grey", Color{0.5f, 0.5f, 0.5f, 1}}};
+  model->meshes = {ModelMesh{"Wall", {ModelPart{{}, {}, 0}}}};
+  model->nodes.push_back(ModelNode{"Wall", -1, {}, {}, Quat::Identity(), {1, 1, 1}, 0});
+  model->bounds = Bounds::FromMinMax({-1, 0, -10}, {1, 2, 10});
+  SceneObject* o = world.CreateObject("Wall");
+  auto* r = o->AddComponent<ModelRenderer>();
+  r->model.model = model;
+  camera->farClipPlane = 100;
+  struct Case {
+    float z;
+    float cullDistance;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {50, 0, true},     {105, 0, true},  // the near end within the far plane
+      {115, 0, false},   {50, 30, false}, {35, 30, true}, {50, 200, true},
+  };
+  for (const Case& c : cases) {
+    o->GetTransform().SetPosition({0, 0, c.z});
+    r->cullDistance = c.cullDistance;
+    EXPECT_EQ(Build().meshes.size(), c.drawn ? 1u : 0u) << c.z << " " << c.cullDistance;
+  }
+}
+
 TEST_F(FrameFixture, GroundComesFromTheResourcesCentredOnItsGrid) {
   MeshRenderer* ground = Mesh("Ground", PrimitiveShape::HeightField, {}, {-50, 0, 0});
   ground->heightField = HeightField::Flat(11, 21, 10.0f);  // 100 x 200

@@ -1,4 +1,4 @@
-#include "engine/render/HeightFieldField.h"
+#include "engine/physics/HeightFieldField.h"
 
 #include <fmt/format.h>
 
@@ -15,6 +15,13 @@ namespace {
 constexpr std::int64_t kMaxSamples = 4097 * 4097;
 
 }  // namespace
+
+void HeightField::Describe(RecordType<HeightField>& type) {
+  type.Field("columns", &HeightField::columns)
+      .Field("rows", &HeightField::rows)
+      .Field("cellSize", &HeightField::cellSize)
+      .Field("heights", &HeightField::heights);
+}
 
 bool FieldTraits<HeightField>::Decode(const Json& value, HeightField& out,
                                       PrepareContext& context) {

@@ -1,19 +1,11 @@
-#include "engine/render/HeightField.h"
+#include "engine/model/HeightField.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/math/Mathf.h"
 
 namespace engine {
-
-void HeightField::Describe(RecordType<HeightField>& type) {
-  type.Field("columns", &HeightField::columns)
-      .Field("rows", &HeightField::rows)
-      .Field("cellSize", &HeightField::cellSize)
-      .Field("heights", &HeightField::heights);
-}
 
 HeightField HeightField::Flat(int columns, int rows, float cellSize, float height) {
   HeightField h;

@@ -1,13 +1,16 @@
 #pragma once
-// HeightField: ground described as a grid of heights, for the renderer to
-// draw as terrain (and for anything that needs the ground's height).
+// HeightField: ground described as a grid of heights, shared by the renderer
+// (MeshRenderer's "HeightField" shape draws it) and physics (a MeshCollider
+// of "mesh": {"heightField": ...} collides with it), and by anything else
+// that needs the ground's height.
 //
 // The grid lies in its object's local x-z plane from (0, 0) to (Width(),
 // Depth()): sample (column, row) stands at (column × cellSize, height,
 // row × cellSize). Heights between samples are interpolated bilinearly; a
 // point outside the grid takes the height at the nearest edge.
 //
-// In content files (HeightFieldField.h): {"columns": 3, "rows": 2,
+// In content files (engine/physics/HeightFieldField.h, which also describes
+// its fields): {"columns": 3, "rows": 2,
 // "cellSize": 10, "heights": [0, 1, 0, 0, 2, 0]}, heights left out meaning
 // flat ground at 0; a grid that is not usable is an error of the file.
 
@@ -52,7 +55,8 @@ struct HeightField {
   Vec3 NormalAt(float x, float z) const;
   Bounds LocalBounds() const;
 
-  // Content fields: "columns", "rows", "cellSize", "heights".
+  // Content fields: "columns", "rows", "cellSize", "heights" (defined with
+  // the field kind, engine/physics/HeightFieldField.cpp).
   static void Describe(RecordType<HeightField>& type);
 };
 
