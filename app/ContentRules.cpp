@@ -16,7 +16,10 @@
 #include "engine/content/FileDescription.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavBuildSettings.h"
 #include "engine/packages/waypoints/WaypointPath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -248,6 +251,11 @@ void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneOb
           "nothing");
     return;
   }
+  if (spawner->MaxObject > Controller::EnemySpawner::kMaxSpawned) {
+    error(&at, fmt::format("MaxObject {} is more than the {} soldiers a spawner may create",
+                           spawner->MaxObject, Controller::EnemySpawner::kMaxSpawned));
+    return;
+  }
   if (spawner->MaxObject <= 0) return;
   if (spawner->PlayerEnter && cover != nullptr) {
     const engine::SceneObject* place =
@@ -270,6 +278,43 @@ void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneOb
   }
   soldiers += spawner->MaxObject;
   shots += spawner->MaxObject * worst;
+}
+
+// The level's geometry: every object, and the far side of every collider,
+// inside the world the navigation surface is built for.
+void CheckWorldSize(engine::SceneObject* root, const LevelError& error) {
+  constexpr float kLimit = engine::NavBuildSettings::kMaxWorldCoordinate;
+  // The largest distance from the origin on any axis, of `at` grown by `reach`.
+  const auto outside = [](engine::Vec3 at, float reach) {
+    const float far = std::max({std::fabs(at.x), std::fabs(at.y), std::fabs(at.z)}) + reach;
+    return !(far <= kLimit);
+  };
+  std::vector<engine::SceneObject*> objects{root};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    engine::SceneObject* o = objects[i];
+    for (std::size_t c = 0; c < o->ChildCount(); ++c) objects.push_back(o->Child(c));
+    const engine::Transform& t = o->GetTransform();
+    const engine::Vec3 at = t.Position();
+    if (outside(at, 0)) {
+      error(o, fmt::format("at ({}, {}, {}), outside the world (±{} on each axis)", at.x, at.y,
+                           at.z, kLimit));
+      continue;
+    }
+    const engine::Vec3 scale = t.LossyScale();
+    const float grow = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    for (const engine::Collider* collider : o->GetComponents<engine::Collider>()) {
+      const engine::ColliderShape shape = collider->Shape();
+      const float size =
+          std::max({shape.size.x, shape.size.y, shape.size.z, 2 * shape.radius, shape.height});
+      const float reach = size * grow + engine::Length(engine::Scale(shape.center, scale));
+      if (outside(at, reach)) {
+        error(o, fmt::format("a collider reaching {} from ({}, {}, {}) goes outside the world "
+                             "(±{} on each axis)",
+                             reach, at.x, at.y, at.z, kLimit));
+        break;
+      }
+    }
+  }
 }
 
 // The groups: each creates at least one soldier. Returns the shots they take.
@@ -337,6 +382,7 @@ void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
     if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
       error(root, "a level template needs a level component on its root");
     }
+    CheckWorldSize(root, error);
     const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
     const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
     if (rifle.found && shots > rifle.clip) {

@@ -12,6 +12,10 @@
 //   a non-zero x and z scale (its reach and area), and reaches the cover
 //   from which the player faces its group (group i is faced from waypoint
 //   i), so that its soldiers appear when the player gets there;
+// - every object of a level, and every collider's far side, lies inside the
+//   world a navigation surface is built for
+//   (NavBuildSettings::kMaxWorldCoordinate on each axis), and no spawner's
+//   MaxObject is above EnemySpawner::kMaxSpawned;
 // - every soldier has at least four animation names in each of its two
 //   lists;
 // - the budget: the shots a level needs (each soldier's health against the
