@@ -1,4 +1,5 @@
 #include "GameApp.h"
+#include "StorageNotice.h"
 
 #include <fmt/core.h>
 
@@ -89,7 +90,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
       std::move(settingsStore), std::move(reachability)));
   environment.SetDevelopmentKeys(options.dev);
   // The player's progress, kept in the data folder.
-  world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  auto& progress = world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  if (!progress.Persistent()) ShowUnsavedProgressNotice(*world);
   // Start-up: the application settings, then the game scene (or the scene
   // asked for), loaded at the first frame. A name that is not a plain
   // content name is refused by the library. The renderer's benchmark scene
