@@ -42,8 +42,8 @@ for ((i = 1; i <= count; i++)); do
   "$sniper" --headless --autoplay --levels 100000 --seed "$i" --data-dir "$data" \
     >"$out" 2>>"$work/stderr.log" &
   pid=$!
-  # 50 ms to 1.5 s: from start-up and the first level's load to a few missions in.
-  delay_ms=$((50 + RANDOM % 1450))
+  # 50 ms to 2.5 s: from start-up and the first level's load to several missions in.
+  delay_ms=$((50 + RANDOM % 2450))
   sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
