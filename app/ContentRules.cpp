@@ -34,7 +34,17 @@
 #include "catalogue/WeaponItem.h"
 
 namespace app {
+
+// The default rifle: its damage per shot and its clip.
+struct ContentRules::DefaultRifle {
+  std::int32_t damage = 0;
+  std::int32_t clip = 0;
+  bool found = false;
+};
+
 namespace {
+
+using DefaultRifle = ContentRules::DefaultRifle;
 
 namespace fs = std::filesystem;
 using engine::ContentError;
@@ -64,12 +74,6 @@ std::string PathOf(const engine::SceneObject& object) {
   return path;
 }
 
-// The default rifle: its damage per shot and its clip.
-struct DefaultRifle {
-  std::int32_t damage = 0;
-  std::int32_t clip = 0;
-  bool found = false;
-};
 
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
@@ -361,34 +365,40 @@ std::int32_t CheckGroups(engine::SceneObject* root,
 }  // namespace
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
-  const DefaultRifle rifle = ReadDefaultRifle(library_.Root());
-  if (!rifle.found) {
-    errors.push_back({"catalogue/catalogue.json", "",
-                      "no default rifle (item settings of SniperGun): the shot budget of the "
-                      "levels cannot be checked"});
-  }
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
-  engine::World scratch;
   for (const std::string& leaf : NamesUnder(levelRoot)) {
-    const std::string name = std::string(kLevelFolder) + "/" + leaf;
-    auto level = library_.LoadTemplate(name);
-    if (level == nullptr) continue;  // its problems of form are listed already
-    const std::string file = level->File();
-    auto error = [&](const engine::SceneObject* at, std::string problem) {
-      errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
-    };
-    engine::SceneObject* root = InactiveCopy(scratch, *level);
-    if (root == nullptr) continue;
-    if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
-      error(root, "a level template needs a level component on its root");
+    CheckLevel(std::string(kLevelFolder) + "/" + leaf, errors);
+  }
+}
+
+void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>& errors) {
+  if (!rifle_) {
+    rifle_ = std::make_shared<DefaultRifle>(ReadDefaultRifle(library_.Root()));
+    if (!rifle_->found) {
+      errors.push_back({"catalogue/catalogue.json", "",
+                        "no default rifle (item settings of SniperGun): the shot budget of the "
+                        "levels cannot be checked"});
     }
-    CheckWorldSize(root, error);
-    const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
-    const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
-    if (rifle.found && shots > rifle.clip) {
-      error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
-                              shots, rifle.clip));
-    }
+  }
+  const DefaultRifle& rifle = *rifle_;
+  engine::World scratch;
+  auto level = library_.LoadTemplate(name);
+  if (level == nullptr) return;  // its problems of form are listed already
+  const std::string file = level->File();
+  auto error = [&](const engine::SceneObject* at, std::string problem) {
+    errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
+  };
+  engine::SceneObject* root = InactiveCopy(scratch, *level);
+  if (root == nullptr) return;
+  if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
+    error(root, "a level template needs a level component on its root");
+  }
+  CheckWorldSize(root, error);
+  const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
+  const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
+  if (rifle.found && shots > rifle.clip) {
+    error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
+                            shots, rifle.clip));
   }
 }
 

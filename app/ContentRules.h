@@ -27,6 +27,8 @@
 // The level templates are copied, inactive, into a scratch world of their
 // own to read their fields (no component is started). Main thread only.
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -50,11 +52,18 @@ class ContentRules {
 
   std::vector<engine::ContentError> Check();
 
+  // The level rules alone, for the level template `name` (e.g.
+  // "LevelPrefabs/Level1"), appended to `errors`; loads what it needs.
+  void CheckLevel(const std::string& name, std::vector<engine::ContentError>& errors);
+
+  struct DefaultRifle;
+
  private:
   void CheckTags(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
+  std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level
 };
 
 }  // namespace app
