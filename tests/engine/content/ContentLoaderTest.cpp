@@ -418,6 +418,15 @@ TEST_F(ContentLoaderTest, FilesBeyondTheBoundsAreErrorsOfTheFile) {
     EXPECT_EQ(Load(c.text, errors), nullptr);
     EXPECT_EQ(Texts(errors), std::vector<std::string>{c.error});
   }
+  // The library refuses a file over the bound before reading it.
+  content.Write("templates/Big.json", huge);
+  library.SetReportToLog(false);
+  EXPECT_EQ(library.LoadTemplate("Big"), nullptr);
+  ASSERT_EQ(library.Errors().size(), 1u);
+  EXPECT_EQ(library.Errors().front().Text(),
+            fmt::format("templates/Big.json: the file is {} bytes, more than the 4194304 a "
+                        "content file may have",
+                        huge.size()));
   // At the bounds the file loads.
   std::vector<ContentError> errors;
   EXPECT_NE(Load(NestedObjects(ContentLoader::kMaxObjectDepth), errors), nullptr);
