@@ -37,9 +37,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_option("--frames", options.frames, "Stop after N frames")
       ->check(UnsignedDecimal)
       ->check(CLI::PositiveNumber);
-  cli.add_option(
-      "--seed", options.seed,
-      "Seed of the game's random generator (default: from the clock; 1 with --autoplay)")
+  cli.add_option("--seed", options.seed,
+                 "Seed of the game's random generator (default: from the clock; 1 with --autoplay)")
       ->check(UnsignedDecimal);
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "

@@ -74,7 +74,6 @@ std::string PathOf(const engine::SceneObject& object) {
   return path;
 }
 
-
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
   const Models::Catalogue catalogue =

@@ -158,8 +158,8 @@ std::string ParseProblem(const Json::parse_error& e) {
 bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
   description_ = &out;
   if (text.size() > ContentLoader::kMaxFileBytes) {
-    Error(fmt::format("the file is {} bytes, more than the {} a content file may have",
-                      text.size(), ContentLoader::kMaxFileBytes));
+    Error(fmt::format("the file is {} bytes, more than the {} a content file may have", text.size(),
+                      ContentLoader::kMaxFileBytes));
     return false;
   }
   if (const std::optional<std::string> where = TooDeep(text, ContentLoader::kMaxJsonNesting)) {

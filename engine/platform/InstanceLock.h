@@ -12,9 +12,9 @@ namespace engine {
 class InstanceLock {
  public:
   enum class State {
-    Held,        // this process holds the lock
-    HeldByOther, // another running process holds it
-    Unavailable  // the lock file can be neither made nor opened (logged): no lock
+    Held,         // this process holds the lock
+    HeldByOther,  // another running process holds it
+    Unavailable   // the lock file can be neither made nor opened (logged): no lock
   };
 
   // Takes the lock on `path`, creating the file when missing; an existing

@@ -11,7 +11,8 @@ std::unique_ptr<PlayerDataStore> PlayerDataStore::Open(const std::filesystem::pa
   std::unique_ptr<engine::IPreferenceStore> store = engine::PreferenceStore::Open(folder / kFileName);
   if (store) return std::make_unique<PlayerDataStore>(std::move(store));
   // The player still sees the progress the file holds, when it can be read.
-  std::unique_ptr<engine::IPreferenceStore> copy = engine::PreferenceStore::ReadCopy(folder / kFileName);
+  std::unique_ptr<engine::IPreferenceStore> copy =
+      engine::PreferenceStore::ReadCopy(folder / kFileName);
   engine::Log::Warningf(
       "[PlayerData]: cannot keep the player's progress in {}; {}this run's progress will not be "
       "saved",

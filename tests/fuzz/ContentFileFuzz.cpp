@@ -26,10 +26,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterGameComponents(*r);
     return r;
   }();
-  static engine::ContentLibrary* library = new engine::ContentLibrary(*registry, SNIPER_CONTENT_DIR);
+  static engine::ContentLibrary* library =
+      new engine::ContentLibrary(*registry, SNIPER_CONTENT_DIR);
   library->SetReportToLog(false);
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const engine::ContentKind kind : {engine::ContentKind::Template, engine::ContentKind::Scene}) {
+  for (const engine::ContentKind kind :
+       {engine::ContentKind::Template, engine::ContentKind::Scene}) {
     std::vector<engine::ContentError> errors;
     auto file = engine::ContentLoader::LoadText(text, "Fuzz", "templates/Fuzz.json", kind,
                                                 *registry, library, errors);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -26,17 +27,29 @@ namespace {
 // templates/LevelPrefabs holding only the fuzzed level.
 fs::path MakeRoot() {
   const fs::path content = SNIPER_CONTENT_DIR;
-  const fs::path root = fs::temp_directory_path() / ("sniper-fuzz-level-" + std::to_string(::getpid()));
+  const fs::path root =
+      fs::temp_directory_path() / ("sniper-fuzz-level-" + std::to_string(::getpid()));
   fs::remove_all(root);
   fs::create_directories(root / "templates" / "LevelPrefabs");
   for (const auto& entry : fs::directory_iterator(content)) {
-    if (entry.path().filename() != "templates") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    if (entry.path().filename() != "templates")
+      fs::create_directory_symlink(entry.path(), root / entry.path().filename());
   }
   for (const auto& entry : fs::directory_iterator(content / "templates")) {
     if (entry.path().filename() != "LevelPrefabs") {
       fs::create_directory_symlink(entry.path(), root / "templates" / entry.path().filename());
     }
   }
+  return root;
+}
+
+const fs::path& Root() {
+  static const fs::path root = MakeRoot();
+  static const int removeAtExit = std::atexit([] {
+    std::error_code error;
+    fs::remove_all(Root(), error);
+  });
+  (void)removeAtExit;
   return root;
 }
 
@@ -50,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RegisterGameComponents(*r);
     return r;
   }();
-  static const fs::path root = MakeRoot();
+  const fs::path& root = Root();
   std::ofstream(root / "templates" / "LevelPrefabs" / "Fuzz.json", std::ios::binary)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   engine::ContentLibrary library(*registry, root);

@@ -8,9 +8,9 @@
 #include <span>
 
 #include "FuzzSupport.h"
+#include "persistence/stash/PassPhraseSetting.h"
 #include "persistence/stash/StashCodec.h"
 #include "persistence/stash/StashContext.h"
-#include "persistence/stash/PassPhraseSetting.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::QuietLog();

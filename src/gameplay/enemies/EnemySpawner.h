@@ -6,11 +6,11 @@
 //
 // Each frame while active (a PlayerTag object nearer than the x scale, or
 // always without PlayerEnter) it creates one soldier, until it has created
-// MaxObject (never more than kMaxSpawned, whatever the file says): dropped onto the ground below a drawn offset, put under its
-// "EnemyParent" object, listed in spawnList and on the enemy manager's live
-// list. With two templates the first soldier uses template 0 and the rest
-// template 1; otherwise each is drawn at random. An empty template slot
-// stops spawning.
+// MaxObject (never more than kMaxSpawned, whatever the file says): dropped
+// onto the ground below a drawn offset, put under its "EnemyParent" object,
+// listed in spawnList and on the enemy manager's live list. With two
+// templates the first soldier uses template 0 and the rest template 1;
+// otherwise each is drawn at random. An empty template slot stops spawning.
 //
 // At start it moves under spawnerParent (keeping its local scale), sets the
 // bullet camera's preset range ([2, 4) with followCamEffect, else [0, 2))

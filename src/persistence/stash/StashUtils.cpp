@@ -155,9 +155,8 @@ Result<std::optional<std::filesystem::path>, StashFileError> StashUtils::MoveAsi
     if (errno == ENOENT) return std::optional<std::filesystem::path>();
     if (errno != EEXIST) return Failure("move aside", path, errno);
   }
-  return StashFileError{
-      fmt::format("cannot move aside \"{}\": {} damaged copies are kept already", path.string(),
-                  kMaxKept)};
+  return StashFileError{fmt::format("cannot move aside \"{}\": {} damaged copies are kept already",
+                                    path.string(), kMaxKept)};
 }
 
 int StashUtils::RemoveStaleTemporaries(const std::filesystem::path& path) {

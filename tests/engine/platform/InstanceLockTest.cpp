@@ -1,11 +1,10 @@
 // One holder of a data folder's lock at a time; the lock goes with its holder.
 
-#include "engine/platform/InstanceLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/InstanceLock.h"
 #include "support/TempFolder.h"
 
 namespace engine {
