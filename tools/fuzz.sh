@@ -28,9 +28,11 @@ log=$(mktemp /tmp/sniper-fuzz-$name.XXXXXX)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:allocator_may_return_null=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 status=0
+started=$(date +%s)
 "$binary" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=20 -max_len=65536 \
   -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" \
   "$corpus" "tests/fixtures/fuzz/$name" >"$log" 2>&1 || status=$?
+elapsed=$(($(date +%s) - started))
 runs=$(grep -Eo 'stat::number_of_executed_units: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
 rate=$(grep -Eo 'stat::average_exec_per_sec: *[0-9]+' "$log" | grep -Eo '[0-9]+$' || echo 0)
 last=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
@@ -41,5 +43,5 @@ if [ "$status" -ne 0 ]; then
   echo "fuzz $name: FAILED after $runs executions (log: $log)" >&2
   exit 1
 fi
-echo "fuzz $name: $seconds s, $runs executions ($rate/s), coverage $cov, corpus $units, no crash"
+echo "fuzz $name: $elapsed s, $runs executions ($rate/s), coverage $cov, corpus $units, no crash"
 rm -f "$log"
