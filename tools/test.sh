@@ -27,7 +27,8 @@ ctest --preset release -j "$jobs"
 if [ "${SNIPER_SKIP_RELIABILITY:-0}" != "1" ]; then
   echo "== reliability =="
   cmake --preset fuzz
-  cmake --build --preset fuzz -j "$jobs"
+  cmake --build --preset fuzz -j "$jobs" --target fuzz_settings_file fuzz_settings_table \
+    fuzz_content_file fuzz_level_rules fuzz_inventory_json fuzz_date_code
   tools/fuzz.sh all 30
   tools/killtest.sh 20
   if [ ! -x build/sanitize/app/sniper ]; then
