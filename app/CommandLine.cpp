@@ -3,24 +3,49 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "ContentFolder.h"
 
 namespace app {
+namespace {
+
+// A whole number 0 ... 2^64-1 in decimal, checked as typed: the conversion
+// alone would clamp "-1" or a number too large without a word.
+std::string UnsignedDecimal(const std::string& text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || stop != end) {
+    return fmt::format("expected a whole number from 0 to {}, got '{}'",
+                       std::numeric_limits<std::uint64_t>::max(), text);
+  }
+  return {};
+}
+
+std::string NotEmpty(const std::string& text) {
+  return text.empty() ? "needs a value; an empty one names nothing" : std::string();
+}
+
+}  // namespace
 
 std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   CLI::App cli{"A single-player 3D sniper game.", "sniper"};
   cli.set_version_flag("--version", std::string(SNIPER_VERSION));
   cli.add_flag("--headless", options.headless,
                "Run without a window on the virtual clock, as fast as the CPU allows");
-  cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option(
-      "--seed", options.seed,
-      "Seed of the game's random generator (default: from the clock; 1 with --autoplay)");
+  cli.add_option("--frames", options.frames, "Stop after N frames")
+      ->check(UnsignedDecimal)
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", options.seed,
+                 "Seed of the game's random generator (default: from the clock; 1 with --autoplay)")
+      ->check(UnsignedDecimal);
   cli.add_option("--data-dir", options.dataDir,
                  "Folder for saved data and the log (default: $XDG_DATA_HOME/sniper or "
-                 "~/.local/share/sniper)");
+                 "~/.local/share/sniper)")
+      ->check(NotEmpty);
   const std::optional<std::filesystem::path> defaultContent = FindContentFolder();
   cli.add_option("--content-dir", options.contentDir,
                  fmt::format("Folder of the game's content: templates/ and scenes/ (default: {})",
@@ -46,6 +71,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "Render --frames frames (default 60), write the last one to this PNG and exit");
   cli.add_option("--bench-frames", options.benchFrames,
                  "Render N frames as fast as possible and print frame-time figures")
+      ->check(UnsignedDecimal)
       ->check(CLI::PositiveNumber);
   cli.add_option("--scene", options.scene,
                  "Open the content scene scenes/NAME.json at start (e.g. RendererShowcase)");

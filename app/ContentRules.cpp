@@ -16,7 +16,10 @@
 #include "engine/content/FileDescription.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/navigation/NavBuildSettings.h"
 #include "engine/packages/waypoints/WaypointPath.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/ColliderShape.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
@@ -31,7 +34,17 @@
 #include "catalogue/WeaponItem.h"
 
 namespace app {
+
+// The default rifle: its damage per shot and its clip.
+struct ContentRules::DefaultRifle {
+  std::int32_t damage = 0;
+  std::int32_t clip = 0;
+  bool found = false;
+};
+
 namespace {
+
+using DefaultRifle = ContentRules::DefaultRifle;
 
 namespace fs = std::filesystem;
 using engine::ContentError;
@@ -60,13 +73,6 @@ std::string PathOf(const engine::SceneObject& object) {
   }
   return path;
 }
-
-// The default rifle: its damage per shot and its clip.
-struct DefaultRifle {
-  std::int32_t damage = 0;
-  std::int32_t clip = 0;
-  bool found = false;
-};
 
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
@@ -248,6 +254,11 @@ void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneOb
           "nothing");
     return;
   }
+  if (spawner->MaxObject > Controller::EnemySpawner::kMaxSpawned) {
+    error(&at, fmt::format("MaxObject {} is more than the {} soldiers a spawner may create",
+                           spawner->MaxObject, Controller::EnemySpawner::kMaxSpawned));
+    return;
+  }
   if (spawner->MaxObject <= 0) return;
   if (spawner->PlayerEnter && cover != nullptr) {
     const engine::SceneObject* place =
@@ -270,6 +281,43 @@ void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneOb
   }
   soldiers += spawner->MaxObject;
   shots += spawner->MaxObject * worst;
+}
+
+// The level's geometry: every object, and the far side of every collider,
+// inside the world the navigation surface is built for.
+void CheckWorldSize(engine::SceneObject* root, const LevelError& error) {
+  constexpr float kLimit = engine::NavBuildSettings::kMaxWorldCoordinate;
+  // The largest distance from the origin on any axis, of `at` grown by `reach`.
+  const auto outside = [](engine::Vec3 at, float reach) {
+    const float far = std::max({std::fabs(at.x), std::fabs(at.y), std::fabs(at.z)}) + reach;
+    return !(far <= kLimit);
+  };
+  std::vector<engine::SceneObject*> objects{root};
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    engine::SceneObject* o = objects[i];
+    for (std::size_t c = 0; c < o->ChildCount(); ++c) objects.push_back(o->Child(c));
+    const engine::Transform& t = o->GetTransform();
+    const engine::Vec3 at = t.Position();
+    if (outside(at, 0)) {
+      error(o, fmt::format("at ({}, {}, {}), outside the world (±{} on each axis)", at.x, at.y,
+                           at.z, kLimit));
+      continue;
+    }
+    const engine::Vec3 scale = t.LossyScale();
+    const float grow = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    for (const engine::Collider* collider : o->GetComponents<engine::Collider>()) {
+      const engine::ColliderShape shape = collider->Shape();
+      const float size =
+          std::max({shape.size.x, shape.size.y, shape.size.z, 2 * shape.radius, shape.height});
+      const float reach = size * grow + engine::Length(engine::Scale(shape.center, scale));
+      if (outside(at, reach)) {
+        error(o, fmt::format("a collider reaching {} from ({}, {}, {}) goes outside the world "
+                             "(±{} on each axis)",
+                             reach, at.x, at.y, at.z, kLimit));
+        break;
+      }
+    }
+  }
 }
 
 // The groups: each creates at least one soldier. Returns the shots they take.
@@ -316,33 +364,40 @@ std::int32_t CheckGroups(engine::SceneObject* root,
 }  // namespace
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
-  const DefaultRifle rifle = ReadDefaultRifle(library_.Root());
-  if (!rifle.found) {
-    errors.push_back({"catalogue/catalogue.json", "",
-                      "no default rifle (item settings of SniperGun): the shot budget of the "
-                      "levels cannot be checked"});
-  }
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
-  engine::World scratch;
   for (const std::string& leaf : NamesUnder(levelRoot)) {
-    const std::string name = std::string(kLevelFolder) + "/" + leaf;
-    auto level = library_.LoadTemplate(name);
-    if (level == nullptr) continue;  // its problems of form are listed already
-    const std::string file = level->File();
-    auto error = [&](const engine::SceneObject* at, std::string problem) {
-      errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
-    };
-    engine::SceneObject* root = InactiveCopy(scratch, *level);
-    if (root == nullptr) continue;
-    if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
-      error(root, "a level template needs a level component on its root");
+    CheckLevel(std::string(kLevelFolder) + "/" + leaf, errors);
+  }
+}
+
+void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>& errors) {
+  if (!rifle_) {
+    rifle_ = std::make_shared<DefaultRifle>(ReadDefaultRifle(library_.Root()));
+    if (!rifle_->found) {
+      errors.push_back({"catalogue/catalogue.json", "",
+                        "no default rifle (item settings of SniperGun): the shot budget of the "
+                        "levels cannot be checked"});
     }
-    const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
-    const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
-    if (rifle.found && shots > rifle.clip) {
-      error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
-                              shots, rifle.clip));
-    }
+  }
+  const DefaultRifle& rifle = *rifle_;
+  engine::World scratch;
+  auto level = library_.LoadTemplate(name);
+  if (level == nullptr) return;  // its problems of form are listed already
+  const std::string file = level->File();
+  auto error = [&](const engine::SceneObject* at, std::string problem) {
+    errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
+  };
+  engine::SceneObject* root = InactiveCopy(scratch, *level);
+  if (root == nullptr) return;
+  if (root->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
+    error(root, "a level template needs a level component on its root");
+  }
+  CheckWorldSize(root, error);
+  const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
+  const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
+  if (rifle.found && shots > rifle.clip) {
+    error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
+                            shots, rifle.clip));
   }
 }
 

@@ -12,6 +12,10 @@
 //   a non-zero x and z scale (its reach and area), and reaches the cover
 //   from which the player faces its group (group i is faced from waypoint
 //   i), so that its soldiers appear when the player gets there;
+// - every object of a level, and every collider's far side, lies inside the
+//   world a navigation surface is built for
+//   (NavBuildSettings::kMaxWorldCoordinate on each axis), and no spawner's
+//   MaxObject is above EnemySpawner::kMaxSpawned;
 // - every soldier has at least four animation names in each of its two
 //   lists;
 // - the budget: the shots a level needs (each soldier's health against the
@@ -23,6 +27,8 @@
 // The level templates are copied, inactive, into a scratch world of their
 // own to read their fields (no component is started). Main thread only.
 
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,11 +52,18 @@ class ContentRules {
 
   std::vector<engine::ContentError> Check();
 
+  // The level rules alone, for the level template `name` (e.g.
+  // "LevelPrefabs/Level1"), appended to `errors`; loads what it needs.
+  void CheckLevel(const std::string& name, std::vector<engine::ContentError>& errors);
+
+  struct DefaultRifle;
+
  private:
   void CheckTags(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
+  std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level
 };
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include "GameApp.h"
+#include "StorageNotice.h"
 
 #include <fmt/core.h>
 
@@ -92,7 +93,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   environment.SetDevelopmentKeys(options.dev);
   // The player's progress, kept in the data folder; the aim settings given
   // on the command line are stored there (until the settings popup sets them).
-  world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  auto& progress = world->AddService(Persistence::PlayerDataStore::Open(folder.Path()));
+  if (!progress.Persistent()) ShowUnsavedProgressNotice(*world);
   if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
   // Start-up: the application settings, then the game scene (or the scene

@@ -11,6 +11,7 @@
 #include "WindowedRunner.h"
 #include "engine/log/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InstanceLock.h"
 
 #include <fmt/core.h>
 
@@ -34,6 +35,15 @@ int main(int argc, char** argv) {
   if (!folder) {
     fmt::print(stderr, "sniper: cannot use the data folder\n");
     return 1;
+  }
+  // One game per data folder: a second would play on the same stores.
+  const engine::InstanceLock lock = engine::InstanceLock::Acquire(folder->File("sniper.lock"));
+  if (lock.GetState() == engine::InstanceLock::State::HeldByOther) {
+    fmt::print(stderr,
+               "sniper: another sniper is already running on the data folder {}; close it first, "
+               "or start this one with another --data-dir\n",
+               folder->Path().string());
+    return 3;
   }
   engine::Log::OpenFile(folder->File("sniper.log").string());
   int status = 0;

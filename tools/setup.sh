@@ -16,6 +16,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # window tests on machines without a display, the settings store's reference reader
   xvfb xauth libgl1-mesa-dri mono-mcs
+  # the fuzz preset (clang's libFuzzer and sanitizer runtimes), the kill test's store check
+  clang libclang-rt-14-dev sqlite3
 )
 
 missing=()

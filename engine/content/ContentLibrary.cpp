@@ -67,7 +67,23 @@ ContentLibrary::Entry& ContentLibrary::Load(std::string_view name, ContentKind k
   std::string text;
   std::error_code ec;
   const std::filesystem::path path = root_ / file;
-  if (!std::filesystem::is_regular_file(path, ec) || !ReadFile(path, text)) {
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    entry.state = State::Missing;
+    return entry;
+  }
+  // A file over the loader's bound is refused before it is read into memory.
+  if (const auto size = std::filesystem::file_size(path, ec);
+      !ec && size > ContentLoader::kMaxFileBytes) {
+    entry.state = State::HasErrors;
+    ++filesRead_;
+    ContentError error{file, "",
+                       fmt::format("the file is {} bytes, more than the {} a content file may have",
+                                   size, ContentLoader::kMaxFileBytes)};
+    if (reportToLog_) Log::Errorf("{}", error.Text());
+    errors_.push_back(std::move(error));
+    return entry;
+  }
+  if (!ReadFile(path, text)) {
     entry.state = State::Missing;
     return entry;
   }

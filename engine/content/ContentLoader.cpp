@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
 // The loader checks a file in two passes over the parsed JSON:
 //   1. the object tree: names, placement, component types, template
@@ -82,7 +83,8 @@ class Checker final : public PrepareContext {
     const Json* fields;
   };
 
-  void ReadObject(const Json& json, int parent, const std::string& parentPath, std::size_t slot);
+  void ReadObject(const Json& json, int parent, const std::string& parentPath, std::size_t slot,
+                  int depth);
   void ReadObjectKey(int index, const std::string& key, const Json& value, bool isInstance);
   void ReadComponents(int index, const Json& list);
   std::shared_ptr<const ObjectTemplate> FindTemplate(std::string_view name, TemplateUse use);
@@ -109,6 +111,42 @@ class Checker final : public PrepareContext {
   bool failed_ = false;
 };
 
+// Where the JSON in `text` first nests deeper than `limit` lists and objects,
+// as "line L, column C"; nullopt when it never does. Strings and comments are
+// skipped as the parser skips them. Run before parsing, so that nothing
+// recursive ever meets a deeper document.
+std::optional<std::string> TooDeep(std::string_view text, int limit) {
+  int depth = 0;
+  int line = 1;
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      ++line;
+      lineStart = i + 1;
+    } else if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i) {
+        if (text[i] == '\\') ++i;
+      }
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+      while (i + 1 < text.size() && text[i + 1] != '\n') ++i;
+    } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+      for (i += 2; i + 1 < text.size() && !(text[i] == '*' && text[i + 1] == '/'); ++i) {
+        if (text[i] == '\n') {
+          ++line;
+          lineStart = i + 1;
+        }
+      }
+      ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > limit) return fmt::format("line {}, column {}", line, i - lineStart + 1);
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
 std::string ParseProblem(const Json::parse_error& e) {
   // what() is "[json.exception.parse_error.101] parse error at line 3, column 5: ...".
   std::string_view text = e.what();
@@ -120,6 +158,16 @@ std::string ParseProblem(const Json::parse_error& e) {
 
 bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
   description_ = &out;
+  if (text.size() > ContentLoader::kMaxFileBytes) {
+    Error(fmt::format("the file is {} bytes, more than the {} a content file may have", text.size(),
+                      ContentLoader::kMaxFileBytes));
+    return false;
+  }
+  if (const std::optional<std::string> where = TooDeep(text, ContentLoader::kMaxJsonNesting)) {
+    Error(fmt::format("lists and objects nest deeper than {} levels at {}",
+                      ContentLoader::kMaxJsonNesting, *where));
+    return false;
+  }
   Json root;
   // JSON lets a key appear twice in one object and keeps one of them; in a
   // content file that is a mistake, so the parser reports it.
@@ -172,7 +220,7 @@ bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& ou
     }
     return false;
   }
-  for (std::size_t i = 0; i < objects->size(); ++i) ReadObject((*objects)[i], -1, "", i);
+  for (std::size_t i = 0; i < objects->size(); ++i) ReadObject((*objects)[i], -1, "", i, 1);
   objectPath_.clear();
   if (kind == ContentKind::Template && out.roots.size() != 1 && !failed_) {
     Error(fmt::format("a template has exactly one root object, this one has {}", out.roots.size()));
@@ -193,7 +241,7 @@ bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& ou
 }
 
 void Checker::ReadObject(const Json& json, int parent, const std::string& parentPath,
-                         std::size_t slot) {
+                         std::size_t slot, int depth) {
   const int index = static_cast<int>(description_->objects.size());
   description_->objects.emplace_back();
   Object(index).parent = parent;
@@ -259,8 +307,13 @@ void Checker::ReadObject(const Json& json, int parent, const std::string& parent
     PopPath();
     return;
   }
+  if (depth >= ContentLoader::kMaxObjectDepth && !children->empty()) {
+    Error(fmt::format("objects nest deeper than {} levels through \"children\"",
+                      ContentLoader::kMaxObjectDepth));
+    return;
+  }
   for (std::size_t i = 0; i < children->size(); ++i) {
-    ReadObject((*children)[i], index, path, i);
+    ReadObject((*children)[i], index, path, i, depth + 1);
     objectPath_ = path;
   }
 }

@@ -31,6 +31,7 @@
 #include "engine/content/ContentError.h"
 #include "engine/content/ObjectTemplate.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -71,6 +72,14 @@ class TemplateSource {
 
 class ContentLoader {
  public:
+  // Bounds on one file, far above what any content needs, so that a hostile
+  // or broken file is an error of that file and never a stack overflow or a
+  // runaway allocation: its size in bytes, how deep lists and objects nest
+  // in its JSON, and how deep objects nest through "children".
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr int kMaxJsonNesting = 256;
+  static constexpr int kMaxObjectDepth = 24;
+
   // Checks `text` as the content of `into`'s file and, when there are no
   // errors, fills `into`. Appends every problem to `errors`; returns whether
   // it loaded. `templates` may be null (then every template is unknown).

@@ -11,6 +11,13 @@ template <typename T>
 class RecordType;
 
 struct NavBuildSettings {
+  // The world a surface is built for: every vertex within this distance of
+  // the origin on each axis, and at most kMaxGridCells voxels along either
+  // horizontal side. Geometry beyond it is refused before Recast sees it (far
+  // out, Recast's grid arithmetic overflows; even 10 km asks for gigabytes).
+  static constexpr float kMaxWorldCoordinate = 2000.0f;
+  static constexpr int kMaxGridCells = 8192;
+
   float agentRadius = 0.5f;    // the surface keeps this far from walls
   float agentHeight = 2.0f;    // the clearance a walkable place needs
   float maxClimb = 0.4f;       // the highest step walked up

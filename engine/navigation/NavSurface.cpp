@@ -354,9 +354,24 @@ bool NavSurface::BuildNavMesh(const TriangleMesh& geometry) {
   cfg.maxVertsPerPoly = kMaxVertsPerPoly;
   cfg.detailSampleDist = cfg.cs * 6.0f;
   cfg.detailSampleMaxError = cfg.ch;
+  for (const Vec3& v : geometry.vertices) {
+    const float far = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+    if (!(far <= NavBuildSettings::kMaxWorldCoordinate)) {
+      Log::Errorf("[{}]: level geometry at ({}, {}, {}) is outside the world (±{} on each axis); "
+                  "no navigation surface is built",
+                  DisplayName(), v.x, v.y, v.z, NavBuildSettings::kMaxWorldCoordinate);
+      return false;
+    }
+  }
   rcCalcBounds(verts, vertCount, cfg.bmin, cfg.bmax);
   cfg.bmax[1] += s.agentHeight;  // room to stand on the highest surface
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  if (cfg.width > NavBuildSettings::kMaxGridCells || cfg.height > NavBuildSettings::kMaxGridCells) {
+    Log::Errorf("[{}]: a navigation grid of {} × {} cells is more than {} a side; no navigation "
+                "surface is built (use larger cells)",
+                DisplayName(), cfg.width, cfg.height, NavBuildSettings::kMaxGridCells);
+    return false;
+  }
 
   // The tiles: square, tileSize metres a side (0: one tile for everything).
   TileGrid grid;

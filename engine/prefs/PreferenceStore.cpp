@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <ctime>
 #include <limits>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "engine/log/Log.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 
 // Sections: the file layout, opening (with the damaged-file path), writes,
 // reads, removal and flushing.
@@ -234,6 +236,77 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   }
   return std::unique_ptr<PreferenceStore>(
       new PreferenceStore(path, attempt.db, attempt.statements));
+}
+
+namespace {
+
+// A file URI for `path` with every byte outside the unreserved set escaped,
+// so that no '?' or '#' in a folder name reads as a URI parameter.
+std::string FileUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (const unsigned char c : path.string()) {
+    if (std::isalnum(c) != 0 || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+      uri += static_cast<char>(c);
+    } else {
+      uri += fmt::format("%{:02X}", c);
+    }
+  }
+  return uri;
+}
+
+}  // namespace
+
+std::unique_ptr<MemoryPreferenceStore> PreferenceStore::ReadCopy(
+    const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return nullptr;
+  // Read-only first, which still sees what a write-ahead log holds; where the
+  // folder cannot even take the log's index, the file as it stands.
+  sqlite3* db = nullptr;
+  const char* modes[] = {"?mode=ro", "?immutable=1"};
+  std::string reason;
+  for (const char* mode : modes) {
+    const std::string uri = FileUri(path) + mode;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    if (rc == SQLITE_OK) {
+      rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM prefs", -1, &stmt, nullptr);
+    }
+    if (rc == SQLITE_OK) {
+      auto copy = std::make_unique<MemoryPreferenceStore>();
+      while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (key == nullptr) continue;
+        switch (sqlite3_column_int(stmt, 1)) {
+          case kKindInt:
+            copy->SetInt(key, sqlite3_column_int(stmt, 2));
+            break;
+          case kKindFloat:
+            copy->SetFloat(key, static_cast<float>(sqlite3_column_double(stmt, 2)));
+            break;
+          case kKindString: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+            copy->SetString(key, std::string_view(text != nullptr ? text : "",
+                                                  static_cast<std::size_t>(
+                                                      sqlite3_column_bytes(stmt, 2))));
+            break;
+          }
+          default:
+            break;
+        }
+      }
+      sqlite3_finalize(stmt);
+      if (rc == SQLITE_DONE) {
+        sqlite3_close(db);
+        return copy;
+      }
+    }
+    reason = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
+    db = nullptr;
+  }
+  Log::Errorf("[PreferenceStore]: cannot read {}: {}", path.string(), reason);
+  return nullptr;
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path path, sqlite3* db,

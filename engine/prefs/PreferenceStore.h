@@ -24,6 +24,8 @@ struct sqlite3_stmt;
 
 namespace engine {
 
+class MemoryPreferenceStore;
+
 class PreferenceStore final : public IPreferenceStore {
  public:
   // Opens the store at `path`, creating the file when missing, and replacing
@@ -31,6 +33,11 @@ class PreferenceStore final : public IPreferenceStore {
   // when no store can be kept there (missing folder, no permission, the file
   // locked by another process).
   static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& path);
+
+  // Every value of the store at `path`, read without writing anything (for a
+  // folder that cannot be written), into a store in memory. nullptr when
+  // there is no such file or it cannot be read (logged).
+  static std::unique_ptr<MemoryPreferenceStore> ReadCopy(const std::filesystem::path& path);
 
   ~PreferenceStore() override;
   PreferenceStore(const PreferenceStore&) = delete;

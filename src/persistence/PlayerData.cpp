@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/EngineExtensions.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
+#include "engine/log/Log.h"
 
 namespace Managers {
 namespace {
@@ -124,7 +127,19 @@ void PlayerData::SetLastPlayedLevel(std::int32_t value) {
   SetInt("LastPlayedLevel", value);
 }
 void PlayerData::AddLastPlayedLevel(std::int32_t amount) {
-  AddInt("LastPlayedLevel", 0, amount);
+  SetLastPlayedLevel(
+      std::clamp(engine::SaturatingAdd(LastPlayedLevel(), amount), 0, kMaxStoredLevel));
+}
+
+void PlayerData::RepairStoredLevels() {
+  for (const std::string_view key : {"LastPlayedLevel", "LastUnlockedLevel"}) {
+    const std::int32_t stored = GetInt(key, 0);
+    const std::int32_t repaired = std::clamp(stored, 0, kMaxStoredLevel);
+    if (repaired == stored) continue;
+    engine::Log::Warningf("[PlayerData]: the stored \"{}\" {} is outside 0 ... {}; it is now {}",
+                          key, stored, kMaxStoredLevel, repaired);
+    SetInt(key, repaired);
+  }
 }
 
 float PlayerData::BestDistance() {

@@ -59,7 +59,16 @@ class PlayerData {
 
   static std::int32_t LastPlayedLevel();  // "LastPlayedLevel", 0 (zero-based)
   static void SetLastPlayedLevel(std::int32_t value);
+  // Saturating, and held to 0 ... kMaxStoredLevel.
   static void AddLastPlayedLevel(std::int32_t amount);
+
+  // The highest level number kept: one below the largest 32-bit integer, so
+  // that the level after it is still a number the store holds.
+  static constexpr std::int32_t kMaxStoredLevel = 2147483646;
+  // Puts the stored levels ("LastPlayedLevel", "LastUnlockedLevel") back
+  // into 0 ... kMaxStoredLevel when a damaged or edited store holds one
+  // outside, with a warning for each; the store's owner calls it on opening.
+  static void RepairStoredLevels();
 
   static float BestDistance();  // "BestDistance", 0
   static void SetBestDistance(float value);

@@ -10,11 +10,15 @@ namespace Persistence {
 std::unique_ptr<PlayerDataStore> PlayerDataStore::Open(const std::filesystem::path& folder) {
   std::unique_ptr<engine::IPreferenceStore> store = engine::PreferenceStore::Open(folder / kFileName);
   if (store) return std::make_unique<PlayerDataStore>(std::move(store));
+  // The player still sees the progress the file holds, when it can be read.
+  std::unique_ptr<engine::IPreferenceStore> copy =
+      engine::PreferenceStore::ReadCopy(folder / kFileName);
   engine::Log::Warningf(
-      "[PlayerData]: cannot keep the player's progress in {}; this run's progress will not be "
+      "[PlayerData]: cannot keep the player's progress in {}; {}this run's progress will not be "
       "saved",
-      (folder / kFileName).string());
-  auto inMemory = std::make_unique<PlayerDataStore>(std::make_unique<engine::MemoryPreferenceStore>());
+      (folder / kFileName).string(), copy ? "playing on what it holds, but " : "");
+  if (!copy) copy = std::make_unique<engine::MemoryPreferenceStore>();
+  auto inMemory = std::make_unique<PlayerDataStore>(std::move(copy));
   inMemory->persistent_ = false;
   return inMemory;
 }
@@ -22,6 +26,7 @@ std::unique_ptr<PlayerDataStore> PlayerDataStore::Open(const std::filesystem::pa
 PlayerDataStore::PlayerDataStore(std::unique_ptr<engine::IPreferenceStore> store)
     : store_(std::move(store)) {
   Managers::PlayerData::Install(*store_);
+  Managers::PlayerData::RepairStoredLevels();
 }
 
 PlayerDataStore::~PlayerDataStore() {

@@ -3,9 +3,14 @@
 // and installs it as PlayerData's store for the life of the world.
 //
 // Open() keeps the store in "PlayerPrefs.sqlite" in the given folder. When
-// no store can be kept there (the folder is read-only, the file is locked by
-// another running game) the game still starts, on a store in memory: the
-// reason is logged and the progress of this run is not kept.
+// no store can be kept there (the folder or the file is read-only, the disk
+// is full) the game still starts, on a store in memory holding a copy of
+// what the file has (empty when it cannot be read either): the reason is
+// logged, Persistent() is false so the interface can say so, and the
+// progress of this run is not kept. One game runs per data folder (the
+// app's instance lock), so no other process holds the file.
+//
+// Opening repairs stored levels outside 0 ... PlayerData::kMaxStoredLevel.
 
 #include <filesystem>
 #include <memory>

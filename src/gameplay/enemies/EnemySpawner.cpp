@@ -1,5 +1,7 @@
 #include "gameplay/enemies/EnemySpawner.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "engine/reflect/ComponentRegistry.h"
@@ -81,7 +83,7 @@ bool EnemySpawner::PlayerIsNear() const {
 void EnemySpawner::Spawn() {
   if (indexSpawn < 0 || static_cast<std::size_t>(indexSpawn) >= Objectman.size()) return;
   const engine::TemplateRef& chosen = Objectman[static_cast<std::size_t>(indexSpawn)];
-  if (!chosen.IsSet() || ObjectsNumber >= MaxObject) return;
+  if (!chosen.IsSet() || ObjectsNumber >= std::min(MaxObject, kMaxSpawned)) return;
   engine::SceneObject* point = spawnPoint.Get();
   engine::SceneObject* holder = enemyParent.Get();
   if (point == nullptr || holder == nullptr) return;

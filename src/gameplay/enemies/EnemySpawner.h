@@ -6,11 +6,11 @@
 //
 // Each frame while active (a PlayerTag object nearer than the x scale, or
 // always without PlayerEnter) it creates one soldier, until it has created
-// MaxObject: dropped onto the ground below a drawn offset, put under its
-// "EnemyParent" object, listed in spawnList and on the enemy manager's live
-// list. With two templates the first soldier uses template 0 and the rest
-// template 1; otherwise each is drawn at random. An empty template slot
-// stops spawning.
+// MaxObject (never more than kMaxSpawned, whatever the file says): dropped
+// onto the ground below a drawn offset, put under its "EnemyParent" object,
+// listed in spawnList and on the enemy manager's live list. With two
+// templates the first soldier uses template 0 and the rest template 1;
+// otherwise each is drawn at random. An empty template slot stops spawning.
 //
 // At start it moves under spawnerParent (keeping its local scale), sets the
 // bullet camera's preset range ([2, 4) with followCamEffect, else [0, 2))
@@ -42,6 +42,10 @@ class EnemySpawner : public engine::Component {
   static void Describe(engine::ComponentType<EnemySpawner>& type);
 
   static inline engine::Ref<EnemySpawner> enemySpawner{};
+
+  // The most soldiers one spawner creates: the content check refuses a
+  // larger MaxObject, and a spawner given one anyway stops here.
+  static constexpr std::int32_t kMaxSpawned = 50;
 
   // --- Designer-set ---------------------------------------------------------
   ObjectList enemyWalkPoints;                      // patrol points of its soldiers

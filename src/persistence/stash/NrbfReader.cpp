@@ -337,7 +337,10 @@ bool Parser::ReadObject(RecordType type, int depth, std::int32_t& id) {
     case RecordType::BinaryObjectString: {
       std::string text;
       if (!ReadText(text)) return false;
-      return StoreObject(id, offset, StringObject{Utf8::Sanitize(text)});
+      // Refused whole, as the reference runtime's decoder refuses it: mended,
+      // two different damaged keys could become one.
+      if (!Utf8::IsValid(text)) return Fail("text that is not valid UTF-8");
+      return StoreObject(id, offset, StringObject{std::move(text)});
     }
     case RecordType::SystemClassWithMembersAndTypes:
     case RecordType::ClassWithMembersAndTypes:

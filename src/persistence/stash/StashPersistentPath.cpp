@@ -36,6 +36,10 @@ std::unique_ptr<StashPersistentPath> StashPersistentPath::Create(const StashCont
     store->RaiseError(StashError::Unknown);
   } else {
     engine::Log::Infof("Stash : {}", store->path_.string());
+    if (const int removed = StashUtils::RemoveStaleTemporaries(store->path_); removed > 0) {
+      engine::Log::Warningf("[Stash]: removed {} temporary file(s) an interrupted save left",
+                            removed);
+    }
   }
   return store;
 }
@@ -70,6 +74,10 @@ StashPersistentPath::FileState StashPersistentPath::Load() {
   if (bytes.Value().empty()) return FileState::Missing;
   auto table = Context().Codec().FromDecryptedBytes(bytes.Value());
   if (!table) {
+    engine::Log::Errorf(
+        "[Stash]: \"{}\" does not open: it is damaged, or the pass phrase may be wrong (it was "
+        "written with another one); it is kept beside the new file at the first save",
+        path_.string());
     moveAsidePending_ = true;
     RaiseError(table.Error());
     return FileState::Damaged;
@@ -209,12 +217,15 @@ std::optional<StashError> StashPersistentPath::Write(std::uint64_t sequence,
   // A later table reached the file first (a Save while this one waited).
   if (sequence <= writtenSequence_) return std::nullopt;
   if (moveAsidePending_) {
-    if (auto failure = StashUtils::MoveAside(path_)) {
-      engine::Log::Errorf("[Stash]: {}; not overwriting it", failure->reason);
+    auto moved = StashUtils::MoveAside(path_);
+    if (!moved) {
+      engine::Log::Errorf("[Stash]: {}; not overwriting it", moved.Error().reason);
       return StashError::Unknown;
     }
-    engine::Log::Warningf("[Stash]: the file that did not open was kept as \"{}\"",
-                          StashUtils::CorruptPath(path_).string());
+    if (moved.Value()) {
+      engine::Log::Warningf("[Stash]: the file that did not open was kept as \"{}\"",
+                            moved.Value()->string());
+    }
     moveAsidePending_ = false;
   }
   const StashContext::FileWriter& writeFile = Context().writeFile;

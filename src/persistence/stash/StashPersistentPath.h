@@ -3,9 +3,11 @@
 // that caches a table the owner downloads (location Cloud, see Stash::Cloud).
 //
 // Saving replaces the whole file atomically (StashUtils::WriteToDisk). A file
-// that could not be opened (damaged, foreign, or unreadable) is moved aside
-// to "{file}.corrupt", replacing an older one there, just before the first
-// save would overwrite it; if it cannot be moved, that save is refused.
+// that could not be opened (damaged, written with another pass phrase, or
+// unreadable) is moved aside to the first free "{file}.corrupt-N", never
+// replacing an earlier one, just before the first save would overwrite it;
+// if it cannot be moved, that save is refused. Opening removes the
+// temporary files an interrupted save left beside the file.
 //
 // Saves of one store never overlap. SaveAsync encodes and writes a copy of
 // the table on a worker thread, so the table may change meanwhile; asked

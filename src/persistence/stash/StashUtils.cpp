@@ -1,6 +1,7 @@
 #include "persistence/stash/StashUtils.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,18 +137,45 @@ std::optional<StashFileError> StashUtils::WriteToDisk(const std::filesystem::pat
   return std::nullopt;
 }
 
-std::filesystem::path StashUtils::CorruptPath(const std::filesystem::path& path) {
-  return std::filesystem::path(path.string() + ".corrupt");
+std::filesystem::path StashUtils::CorruptPath(const std::filesystem::path& path, int n) {
+  return std::filesystem::path(fmt::format("{}.corrupt-{}", path.string(), n));
 }
 
-std::optional<StashFileError> StashUtils::MoveAside(const std::filesystem::path& path) {
-  const std::filesystem::path aside = CorruptPath(path);
-  if (::rename(path.c_str(), aside.c_str()) != 0) {
-    if (errno == ENOENT) return std::nullopt;
-    return Failure("move aside", path, errno);
+Result<std::optional<std::filesystem::path>, StashFileError> StashUtils::MoveAside(
+    const std::filesystem::path& path) {
+  // A file that did not open may only have been written with another pass
+  // phrase, so every one is kept: the rename refuses to replace a name taken.
+  constexpr int kMaxKept = 10000;
+  for (int n = 1; n <= kMaxKept; ++n) {
+    const std::filesystem::path aside = CorruptPath(path, n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      // The next write flushes the folder, and with it this rename.
+      return std::optional<std::filesystem::path>(aside);
+    }
+    if (errno == ENOENT) return std::optional<std::filesystem::path>();
+    if (errno != EEXIST) return Failure("move aside", path, errno);
   }
-  // The next write flushes the folder, and with it this rename.
-  return std::nullopt;
+  return StashFileError{fmt::format("cannot move aside \"{}\": {} damaged copies are kept already",
+                                    path.string(), kMaxKept)};
+}
+
+int StashUtils::RemoveStaleTemporaries(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string() + ".tmp-";
+  std::error_code error;
+  int removed = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(FolderOf(path), error)) {
+    const std::string name = entry.path().filename().string();
+    // mkostemp's suffix: six characters.
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) continue;
+    if (!entry.is_regular_file(error)) continue;
+    if (std::filesystem::remove(entry.path(), error)) {
+      ++removed;
+    } else if (error) {
+      engine::Log::Warningf("[Stash]: cannot remove the stale temporary file \"{}\": {}",
+                            entry.path().string(), error.message());
+    }
+  }
+  return removed;
 }
 
 bool StashUtils::AddOrCreate(StashTable& table, std::string_view key, StashValue value) {

@@ -40,12 +40,19 @@ class StashUtils {
   static std::optional<StashFileError> WriteToDisk(const std::filesystem::path& path,
                                                    std::span<const std::uint8_t> bytes);
 
-  // Where a damaged store file is kept: the path with ".corrupt" appended.
-  static std::filesystem::path CorruptPath(const std::filesystem::path& path);
+  // The n-th name a damaged store file can be kept under:
+  // "{path}.corrupt-{n}", n from 1.
+  static std::filesystem::path CorruptPath(const std::filesystem::path& path, int n);
 
-  // Moves `path` to CorruptPath(path), replacing an older one there. A
-  // missing file is nothing to move (nullopt).
-  static std::optional<StashFileError> MoveAside(const std::filesystem::path& path);
+  // Moves `path` to the first CorruptPath(path, n) not taken, never
+  // replacing an earlier one, and gives the name it now has; a missing file
+  // is nothing to move (nullopt).
+  static Result<std::optional<std::filesystem::path>, StashFileError> MoveAside(
+      const std::filesystem::path& path);
+
+  // Removes the temporary files ("{path}.tmp-XXXXXX") that a save killed
+  // before its rename leaves beside the file; returns how many went.
+  static int RemoveStaleTemporaries(const std::filesystem::path& path);
 
   // Adds `key` with `value` only when the key is absent; returns whether it did.
   static bool AddOrCreate(StashTable& table, std::string_view key, StashValue value);

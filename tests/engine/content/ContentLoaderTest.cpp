@@ -357,3 +357,81 @@ TEST_F(ContentLoaderTest, BrokenFilesReportEveryErrorAndLoadNothing) {
 
 }  // namespace
 }  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// `depth` objects, each the only child of the one before.
+std::string NestedObjects(int depth) {
+  std::string text = R"({"objects": [)";
+  for (int i = 0; i < depth; ++i) {
+    text += R"({"name": "a")";
+    if (i + 1 < depth) text += R"(, "children": [)";
+  }
+  text += "}";
+  for (int i = 0; i + 1 < depth; ++i) text += "]}";
+  return text + "]}";
+}
+
+std::vector<std::string> Texts(const std::vector<ContentError>& errors) {
+  std::vector<std::string> texts;
+  for (const ContentError& e : errors) texts.push_back(e.Text());
+  return texts;
+}
+
+// Hostile sizes are errors of the file, never a stack overflow or a runaway
+// allocation: 12,800 objects deep (once a crash of the loader's recursion),
+// lists nested past the bound, objects nested past theirs, and a file too big.
+TEST_F(ContentLoaderTest, FilesBeyondTheBoundsAreErrorsOfTheFile) {
+  std::string deepList = R"({"objects": [{"name": "a", "components": [{"type": "Patrol",
+    "fields": {"names": )" + std::string(20000, '[') + std::string(20000, ']') + "}}]}]}";
+  std::string huge = R"({"objects": [{"name": "a", "tag": ")" +
+                     std::string(ContentLoader::kMaxFileBytes, 'x') + R"("}]})";
+  const std::string pathAtBound =
+      [] {
+        std::string path = "a";
+        for (int i = 1; i < ContentLoader::kMaxObjectDepth; ++i) path += "/a";
+        return path;
+      }();
+  const struct {
+    std::string what;
+    std::string text;
+    std::string error;
+  } cases[] = {
+      {"12,800 objects deep", NestedObjects(12800),
+       "templates/Squad.json: lists and objects nest deeper than 256 levels at line 1, column "
+       "3443"},
+      {"a field's lists nested 20,000 deep", deepList,
+       "templates/Squad.json: lists and objects nest deeper than 256 levels at line 2, column "
+       "275"},
+      {"one object beyond the object bound", NestedObjects(ContentLoader::kMaxObjectDepth + 1),
+       "templates/Squad.json: " + pathAtBound +
+           ": objects nest deeper than 24 levels through \"children\""},
+      {"a file over the size bound", huge,
+       fmt::format("templates/Squad.json: the file is {} bytes, more than the 4194304 a content "
+                   "file may have",
+                   huge.size())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ContentError> errors;
+    EXPECT_EQ(Load(c.text, errors), nullptr);
+    EXPECT_EQ(Texts(errors), std::vector<std::string>{c.error});
+  }
+  // The library refuses a file over the bound before reading it.
+  content.Write("templates/Big.json", huge);
+  library.SetReportToLog(false);
+  EXPECT_EQ(library.LoadTemplate("Big"), nullptr);
+  ASSERT_EQ(library.Errors().size(), 1u);
+  EXPECT_EQ(library.Errors().front().Text(),
+            fmt::format("templates/Big.json: the file is {} bytes, more than the 4194304 a "
+                        "content file may have",
+                        huge.size()));
+  // At the bounds the file loads.
+  std::vector<ContentError> errors;
+  EXPECT_NE(Load(NestedObjects(ContentLoader::kMaxObjectDepth), errors), nullptr);
+  EXPECT_TRUE(errors.empty()) << Texts(errors).front();
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -243,3 +243,36 @@ TEST_F(NavigationTest, NothingToBuildFromIsAWarning) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Geometry far out once crashed Recast (1e12) or took gigabytes (10,000):
+// it is refused before the build, and the old surface is gone.
+TEST_F(NavigationTest, GeometryOutsideTheWorldIsRefusedBeforeTheBuild) {
+  ASSERT_TRUE(surface->BuildNavMesh());
+  const float far[] = {1e12f, 10000.0f, -2500.0f, std::nanf("")};
+  for (const float x : far) {
+    SCOPED_TRACE(x);
+    LogCapture log;
+    SceneObject* o = Box("Far", {x, 0, 0}, {4, 1, 4});
+    EXPECT_FALSE(surface->BuildNavMesh());
+    EXPECT_FALSE(surface->HasData());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "outside the world"));
+    world.Destroy(o);
+    world.StepFrame(1.0 / 30.0);
+  }
+  // Inside the coordinates but on a grid too fine for its size.
+  LogCapture log;
+  surface->settings.cellSize = 0.05f;
+  SceneObject* wide = Box("Wide", {0, -0.5f, 0}, {1000, 1, 10});
+  EXPECT_FALSE(surface->BuildNavMesh());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "cells is more than 8192 a side"));
+  world.Destroy(wide);
+  world.StepFrame(1.0 / 30.0);
+  surface->settings.cellSize = 0.3f;
+  EXPECT_TRUE(surface->BuildNavMesh());
+}
+
+}  // namespace
+}  // namespace engine

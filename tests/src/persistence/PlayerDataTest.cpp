@@ -185,9 +185,16 @@ TEST_F(PlayerDataTest, AddingSaturatesAtTheThirtyTwoBitLimits) {
   PlayerData::AddLastPlayedLevel(1);
   EXPECT_EQ(PlayerData::LastPlayedLevel(), 1);
 
+  // The level stops one below: the range a stored level is kept in.
+  PlayerData::AddLastPlayedLevel(engine::kInt32Max);
+  PlayerData::AddLastPlayedLevel(engine::kInt32Max);
+  EXPECT_EQ(PlayerData::LastPlayedLevel(), PlayerData::kMaxStoredLevel);
+  PlayerData::AddLastPlayedLevel(-engine::kInt32Max);
+  PlayerData::AddLastPlayedLevel(-engine::kInt32Max);
+  EXPECT_EQ(PlayerData::LastPlayedLevel(), 0);
+
   using Adder = std::pair<void (*)(std::int32_t), std::int32_t (*)()>;
   const Adder adders[] = {
-      {PlayerData::AddLastPlayedLevel, PlayerData::LastPlayedLevel},
       {PlayerData::AddCurrentXp, PlayerData::CurrentXp},
       {PlayerData::AddAllTimeXp, PlayerData::AllTimeXp},
       {PlayerData::AddGiftBoxValue, PlayerData::GiftBoxValue},

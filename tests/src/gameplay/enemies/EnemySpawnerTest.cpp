@@ -72,7 +72,7 @@ TEST_F(Spawners, NothingSpawnsUntilThePlayerIsWithinReachThenOnePerFrame) {
 }
 
 TEST_F(Spawners, OffsetsAreWholeUnitsWithinTheScaleOverTheDivisor) {
-  EnemySpawner* spawner = Make({0, 1, 0}, {4, 1, 4}, 200);
+  EnemySpawner* spawner = Make({0, 1, 0}, {4, 1, 4}, EnemySpawner::kMaxSpawned);
   spawner->PlayerEnter = false;
   w.Step(200);
   std::set<float> xs, zs;
@@ -105,6 +105,16 @@ TEST_F(Spawners, TwoTemplatesGiveTheFirstThenTheSecondAndAnEmptySlotStops) {
   empty->Objectman[0] = engine::TemplateRef();
   w.Step(4);
   EXPECT_EQ(empty->ObjectsNumber, 0);
+}
+
+// A MaxObject beyond the bound (once a file with a million spawned without
+// end) stops at kMaxSpawned.
+TEST_F(Spawners, AHugeMaxObjectStopsAtTheBound) {
+  EnemySpawner* spawner = Make({0, 1, 0}, {4, 1, 4}, 1000000);
+  spawner->PlayerEnter = false;
+  w.Step(EnemySpawner::kMaxSpawned + 20);
+  EXPECT_EQ(spawner->ObjectsNumber, EnemySpawner::kMaxSpawned);
+  EXPECT_EQ(spawner->spawnList.size(), static_cast<std::size_t>(EnemySpawner::kMaxSpawned));
 }
 
 TEST_F(Spawners, TheFollowEffectPicksTheUpperPresetRange) {

@@ -156,6 +156,18 @@ TEST(NrbfReader, RefusesMalformedGraphs) {
     s.ObjectArray(2, 1).String(4, "a").ObjectArray(3, 1).BoxedInt(1);
     cases.push_back({"no end record", s});
   }
+  {
+    // Ill-formed UTF-8 is refused, not mended: "a\xFF" and "a\xFE" would
+    // otherwise both read as "a\uFFFD".
+    Stream s = TableStart();
+    s.ObjectArray(2, 1).String(4, "a\xFF").ObjectArray(3, 1).BoxedInt(1).End();
+    cases.push_back({"key that is not UTF-8", s});
+  }
+  {
+    Stream s = TableStart();
+    s.ObjectArray(2, 1).String(4, "a").ObjectArray(3, 1).String(5, "\xED\xA0\x80").End();
+    cases.push_back({"text value that is not UTF-8 (an encoded surrogate)", s});
+  }
   for (const Case& c : cases) EXPECT_FALSE(Reads(c.stream)) << c.what;
 }
 

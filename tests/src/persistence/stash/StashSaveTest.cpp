@@ -100,32 +100,81 @@ TEST_F(StashSaveTest, ShrinkingTableLeavesNoStaleBytes) {
   EXPECT_TRUE(errors.empty());
 }
 
-// A file that did not open is kept as "{file}.corrupt" (the newest one) when
-// the first save replaces it.
+// A file that did not open is kept as "{file}.corrupt-N" when the first save
+// replaces it, never over an earlier one.
 TEST_F(StashSaveTest, DamagedFileIsMovedAsideBeforeTheFirstSave) {
   const auto firstDamage = ReadBinaryFile(FixtureDir() / "bad/flip_salt.stash");
   const auto secondDamage = ReadBinaryFile(FixtureDir() / "bad/truncated_95.stash");
+  int n = 0;
   for (const auto* damaged : {&firstDamage, &secondDamage}) {
+    ++n;
     WriteBinaryFile(StoreFile(), *damaged);
     auto store = Open();
     EXPECT_EQ(ReadBinaryFile(StoreFile()), *damaged);
     store->Set("k", 1);
     ASSERT_TRUE(store->Save());
-    EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile())), *damaged);
+    EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile(), n)), *damaged);
     EXPECT_EQ(Decode(ReadBinaryFile(StoreFile())), (StashTable{{"k", 1}}));
     // Later saves write over the good file only.
     ASSERT_TRUE(store->Save());
-    EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile())), *damaged);
+    EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile(), n)), *damaged);
   }
+  EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile(), 1)), firstDamage);
+  EXPECT_EQ(FolderContent(), (std::vector<std::string>{"AppSettings.stash",
+                                                       "AppSettings.stash.corrupt-1",
+                                                       "AppSettings.stash.corrupt-2"}));
+}
+
+// Two starts with different pass phrases: each moves the other's file aside,
+// and the first file, with the real settings, is still there to be opened.
+TEST_F(StashSaveTest, FileOfAnotherPassPhraseIsKeptAndTheMessageSaysSo) {
+  {
+    auto store = Open();
+    store->Set("level", 7);
+    ASSERT_TRUE(store->Save());
+  }
+  const auto real = ReadBinaryFile(StoreFile());
+  StashContext other(folder.Path(), Testing::PhraseSetting(folder.Path(), "another phrase"));
+  for (int start = 0; start < 2; ++start) {
+    const StashContext& used = start == 0 ? other : context;
+    log.Clear();
+    auto store = Stash::PersistentPath(used, "AppSettings", Recorder());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "pass phrase may be wrong"));
+    store->Set("level", 0);
+    ASSERT_TRUE(store->Save());
+  }
+  EXPECT_EQ(ReadBinaryFile(StashUtils::CorruptPath(StoreFile(), 1)), real);
+  EXPECT_EQ(Decode(ReadBinaryFile(StashUtils::CorruptPath(StoreFile(), 1))),
+            (StashTable{{"level", 7}}));
+  EXPECT_TRUE(std::filesystem::exists(StashUtils::CorruptPath(StoreFile(), 2)));
+}
+
+// A save killed between writing its temporary file and the rename leaves
+// "{file}.tmp-XXXXXX"; the next open removes it and nothing else.
+TEST_F(StashSaveTest, OpeningRemovesTemporaryFilesOfAnInterruptedSave) {
+  {
+    auto store = Open();
+    store->Set("k", 1);
+    ASSERT_TRUE(store->Save());
+  }
+  const std::vector<std::uint8_t> bytes = {1, 2, 3};
+  for (const char* name : {"AppSettings.stash.tmp-a1B2c3", "AppSettings.stash.tmp-Zz9Yy8",
+                           "AppSettings.stash.tmp-kept-by-someone", "Other.stash.tmp-a1B2c3"}) {
+    WriteBinaryFile(folder.File(name), bytes);
+  }
+  auto store = Open();
+  EXPECT_EQ(store->Find("k") != nullptr, true);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "removed 2 temporary file"));
   EXPECT_EQ(FolderContent(),
-            (std::vector<std::string>{"AppSettings.stash", "AppSettings.stash.corrupt"}));
+            (std::vector<std::string>{"AppSettings.stash", "AppSettings.stash.tmp-kept-by-someone",
+                                      "Other.stash.tmp-a1B2c3"}));
 }
 
 TEST_F(StashSaveTest, UnreadableFileIsMovedAsideToo) {
   std::filesystem::create_directory(StoreFile());
   auto store = Open();
   ASSERT_TRUE(store->Save());
-  EXPECT_TRUE(std::filesystem::is_directory(StashUtils::CorruptPath(StoreFile())));
+  EXPECT_TRUE(std::filesystem::is_directory(StashUtils::CorruptPath(StoreFile(), 1)));
   EXPECT_TRUE(std::filesystem::is_regular_file(StoreFile()));
 }
 
