@@ -754,8 +754,8 @@ BUCKLE = rgb("#80807A")
 
 def figure_head():
     """The head, 0.24 × 0.27 × 0.26 m: a rounded skull and jaw over a neck,
-    with eyes, a nose, a mouth and ears in front (+z); the helmet covers it
-    above the brows."""
+    with eyes, a nose, a mouth and ears in front (+z) and short hair; the
+    helmet covers it above the brows."""
     root = Node("Head")
     skin = root.child("Skin").part(SKIN)
     lathe(skin, [(-0.135, 0), (-0.125, 0.05), (-0.10, 0.09), (-0.06, 0.115), (0.0, 0.12),
@@ -770,6 +770,10 @@ def figure_head():
         box(face, (x, -0.038, 0.122), (0.036, 0.018, 0.02))                 # eyes
         box(face, (x, -0.012, 0.124), (0.05, 0.012, 0.02))                  # brows
     box(root.child("Mouth").part(rgb("#8A5A4A")), (0, -0.105, 0.112), (0.05, 0.012, 0.012))
+    hair = root.child("Hair").part(rgb("#3A2A1E"))
+    lathe(hair, [(-0.005, 0.124), (0.05, 0.115), (0.10, 0.084), (0.14, 0)], 10,
+          center=(0, 0, -0.008), depth=0.26 / 0.24)
+    box(hair, (0, -0.05, -0.098), (0.17, 0.1, 0.05))                          # nape
     return root
 
 
