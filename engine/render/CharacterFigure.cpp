@@ -57,7 +57,11 @@ void CharacterFigure::Describe(ComponentType<CharacterFigure>& type) {
       .Field("swing", &CharacterFigure::swing)
       .Field("helmetModel", &CharacterFigure::helmetModel)
       .Field("vestModel", &CharacterFigure::vestModel)
-      .Field("rifleModel", &CharacterFigure::rifleModel);
+      .Field("rifleModel", &CharacterFigure::rifleModel)
+      .Field("headModel", &CharacterFigure::headModel)
+      .Field("torsoModel", &CharacterFigure::torsoModel)
+      .Field("armModel", &CharacterFigure::armModel)
+      .Field("legModel", &CharacterFigure::legModel);
 }
 
 SceneObject* CharacterFigure::Part(std::string_view name) const {
@@ -72,10 +76,14 @@ void CharacterFigure::Build() {
   figure->SetLayer(Object().Layer());
   figure_ = figure;
   const float body = heat_level::kBody;
-  torso_ = MakePart(world, *figure, "Torso", PrimitiveShape::Box, {0.44f, 0.62f, 0.26f},
-                    uniformColor, body);
-  head_ = MakePart(world, *figure, "Head", PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
-                   body);
+  // A body part: `model` when one is set, else the primitive.
+  auto bodyPart = [&](const char* name, const ModelRef& model, PrimitiveShape shape, Vec3 size,
+                      Color color) {
+    return model.model != nullptr ? MakeModelPart(world, *figure, name, model, body)
+                                  : MakePart(world, *figure, name, shape, size, color, body);
+  };
+  torso_ = bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor);
+  head_ = bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor);
   SceneObject* helmet =
       helmetModel.model != nullptr
           ? MakeModelPart(world, *head_, "Helmet", helmetModel, body * 0.8f)
@@ -83,14 +91,12 @@ void CharacterFigure::Build() {
                      headgearColor, body * 0.8f);
   helmet->GetTransform().SetLocalPosition({0, 0.07f, -0.01f});
   if (vestModel.model != nullptr) MakeModelPart(world, *torso_, "Vest", vestModel, body * 0.9f);
-  leftArm_ = MakePart(world, *figure, "LeftArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
-                      uniformColor, body);
-  rightArm_ = MakePart(world, *figure, "RightArm", PrimitiveShape::Capsule, {0.12f, 0.62f, 0.12f},
-                       uniformColor, body);
-  leftLeg_ = MakePart(world, *figure, "LeftLeg", PrimitiveShape::Capsule, {0.16f, 0.86f, 0.16f},
-                      uniformColor * 0.8f, body);
-  rightLeg_ = MakePart(world, *figure, "RightLeg", PrimitiveShape::Capsule, {0.16f, 0.86f, 0.16f},
-                       uniformColor * 0.8f, body);
+  const Vec3 arm{0.12f, 0.62f, 0.12f};
+  const Vec3 leg{0.16f, 0.86f, 0.16f};
+  leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
+  rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
+  leftLeg_ = bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
+  rightLeg_ = bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
   if (withRifle) {
     rifle_ = rifleModel.model != nullptr
                  ? MakeModelPart(world, *figure, "Rifle", rifleModel, heat_level::kScenery)

@@ -1,12 +1,13 @@
 #pragma once
-// A person built from primitives — torso, head, arms, legs and a rifle —
-// whose stance follows the pose of the Animator on its object (or a parent):
+// A person built from primitives or models — torso, head, arms, legs and a
+// rifle — whose stance follows the pose of the Animator on its object (or a
+// parent):
 // standing, walking and running with the limbs swinging, crouching, aiming
 // and firing, reloading, crawling, lying dead.
 //
 // On creation it makes a child "Figure" with one child per part, named
 // "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg" and "Rifle",
-// each with a MeshRenderer or, for the gear models below, a ModelRenderer
+// each with a MeshRenderer or, for the models below, a ModelRenderer
 // (so hit zones and outlines can be hung on them by name). After every frame
 // the parts are placed for the current pose; the owner object's own
 // transform is never touched, so an agent or a mover can carry it.
@@ -43,6 +44,14 @@ class CharacterFigure : public Component {
   ModelRef helmetModel;
   ModelRef vestModel;
   ModelRef rifleModel;
+  // Models drawn in place of the body's primitives, each sized and centred
+  // as the part it replaces (the left and right limbs share one): the head,
+  // the torso, an arm, a leg. Each left empty keeps the primitive in the
+  // figure's colours; the hit zones hung on the parts stay as they are.
+  ModelRef headModel;
+  ModelRef torsoModel;
+  ModelRef armModel;
+  ModelRef legModel;
 
   // Content: every field above by its name (read when the figure is built,
   // on creation); the models as a ModelRenderer's "model" (ModelRenderer.h).

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from gltf import Node, count_triangles, write_glb  # noqa: E402
 from shapes import (bevelled_slab, box, box_between, chamfered_box, circle, cylinder,  # noqa: E402
-                    gable_roof, prism, rock, side_wall, wall)
+                    gable_roof, lathe, prism, rock, side_wall, wall)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
@@ -737,6 +737,129 @@ def soldier_rifle():
     return root
 
 
+# The body of the character figure, one model a part, each centred on that
+# part's origin and sized to the part it stands for (its front is +z, the way
+# the figure faces); left and right limbs share one model. Colours are a
+# uniform's palette: a shirt, trousers, webbing and boots, with skin for the
+# face and hands.
+ENEMY_UNIFORM = {"shirt": rgb("#56613C"), "trousers": rgb("#5F5B3A"), "seam": rgb("#454D30"),
+                 "webbing": rgb("#9A8A5C")}
+PLAYER_UNIFORM = {"shirt": rgb("#3E4A5C"), "trousers": rgb("#343E4C"), "seam": rgb("#2C3542"),
+                  "webbing": rgb("#5A5A52")}
+SKIN = rgb("#C99B7A")
+BOOT = rgb("#2B2219")
+SOLE = rgb("#141210")
+BUCKLE = rgb("#80807A")
+
+
+def figure_head():
+    """The head, 0.24 × 0.27 × 0.26 m: a rounded skull and jaw over a neck,
+    with eyes, a nose, a mouth and ears in front (+z) and short hair; the
+    helmet covers it above the brows."""
+    root = Node("Head")
+    skin = root.child("Skin").part(SKIN)
+    lathe(skin, [(-0.135, 0), (-0.125, 0.05), (-0.10, 0.09), (-0.06, 0.115), (0.0, 0.12),
+                 (0.05, 0.11), (0.10, 0.08), (0.135, 0)], 10, depth=0.26 / 0.24)
+    lathe(skin, [(-0.19, 0.05), (-0.09, 0.055)], 8, center=(0, 0, -0.01))    # neck
+    chamfered_box(skin, (0, -0.132, 0.075), (0.17, 0.115, 0.08), 0.03)     # cheeks and chin
+    box(skin, (0, -0.07, 0.128), (0.032, 0.05, 0.035))                      # nose
+    for x in (-0.12, 0.12):
+        box(skin, (x, -0.045, -0.005), (0.03, 0.06, 0.04))                   # ears
+    face = root.child("Face").part(rgb("#2A1E18"))
+    for x in (-0.045, 0.045):
+        box(face, (x, -0.038, 0.122), (0.036, 0.018, 0.02))                 # eyes
+        box(face, (x, -0.012, 0.124), (0.05, 0.012, 0.02))                  # brows
+    box(root.child("Mouth").part(rgb("#8A5A4A")), (0, -0.105, 0.112), (0.05, 0.012, 0.012))
+    hair = root.child("Hair").part(rgb("#3A2A1E"))
+    lathe(hair, [(-0.005, 0.124), (0.05, 0.115), (0.10, 0.084), (0.14, 0)], 10,
+          center=(0, 0, -0.008), depth=0.26 / 0.24)
+    box(hair, (0, -0.05, -0.098), (0.17, 0.1, 0.05))                          # nape
+    return root
+
+
+def figure_torso(uniform, name="Torso"):
+    """The torso, 0.44 × 0.62 × 0.26 m from the hips up: a shirt with breast
+    pockets and a collar, a belt with its buckle in front, the trousers' seat
+    below it."""
+    root = Node(name)
+    shirt = root.child("Shirt").part(uniform["shirt"])
+    chamfered_box(shirt, (0, -0.2, 0), (0.42, 0.46, 0.25), 0.05)
+    chamfered_box(shirt, (0, 0.26, 0), (0.38, 0.05, 0.23), 0.06)            # shoulders
+    seam = root.child("Seams").part(uniform["seam"])
+    chamfered_box(seam, (0, 0.28, 0.005), (0.17, 0.035, 0.16), 0.04)       # collar
+    for x in (-0.1, 0.1):
+        box(seam, (x, 0.12, 0.128), (0.1, 0.1, 0.012))                      # pockets
+    box(seam, (0, 0.02, 0.127), (0.012, 0.4, 0.01))                         # button line
+    belt = root.child("Belt").part(uniform["webbing"])
+    box(belt, (0, -0.225, 0), (0.44, 0.055, 0.27))
+    box(root.child("Buckle").part(BUCKLE), (0, -0.225, 0.138), (0.06, 0.04, 0.012))
+    chamfered_box(root.child("Seat").part(uniform["trousers"]), (0, -0.31, 0), (0.42, 0.06, 0.25),
+                  0.05)
+    return root
+
+
+def figure_arm(uniform, name="Arm"):
+    """An arm, 0.62 m from the shoulder (its top, y = 0.31) to the hand, about
+    0.12 m thick: the upper and lower sleeve with a seam at the elbow and a
+    cuff, and the hand, its thumb forward (+z)."""
+    root = Node(name)
+    sleeve = root.child("Sleeve").part(uniform["shirt"])
+    lathe(sleeve, [(-0.2, 0.05), (-0.02, 0.053)], 8)                        # lower sleeve
+    lathe(sleeve, [(0.01, 0.056), (0.22, 0.062), (0.275, 0.056), (0.30, 0.038), (0.31, 0)], 8)
+    seam = root.child("Seams").part(uniform["seam"])
+    lathe(seam, [(-0.02, 0.055), (0.01, 0.055)], 8)                          # elbow
+    lathe(seam, [(-0.225, 0.054), (-0.19, 0.054)], 8)                        # cuff
+    hand = root.child("Hand").part(SKIN)
+    lathe(hand, [(-0.24, 0.036), (-0.22, 0.036)], 8)                         # wrist
+    chamfered_box(hand, (0, -0.31, 0.005), (0.07, 0.075, 0.095), 0.022)
+    box(hand, (0, -0.25, 0.05), (0.03, 0.05, 0.03))                          # thumb
+    return root
+
+
+def figure_leg(uniform, name="Leg"):
+    """A leg, 0.86 m from the hip (its top, y = 0.43) to the sole, about 0.16 m
+    thick: the trousers' thigh and shin with a knee pad and a side pocket,
+    bloused over a laced boot whose toe points forward (+z)."""
+    root = Node(name)
+    cloth = root.child("Trousers").part(uniform["trousers"])
+    lathe(cloth, [(-0.29, 0.074), (-0.26, 0.068), (-0.03, 0.072)], 8)        # shin
+    lathe(cloth, [(0.0, 0.076), (0.25, 0.084), (0.40, 0.082), (0.43, 0.07)], 8)   # thigh
+    seam = root.child("Seams").part(uniform["seam"])
+    lathe(seam, [(-0.03, 0.073), (0.0, 0.075)], 8)                           # knee
+    box(seam, (0, -0.01, 0.07), (0.1, 0.11, 0.03))                           # knee pad
+    for x in (-0.083, 0.083):
+        box(seam, (x, 0.16, 0.0), (0.02, 0.12, 0.1))                         # pockets
+    boot = root.child("Boot").part(BOOT)
+    lathe(boot, [(-0.39, 0.066), (-0.285, 0.064)], 8)
+    chamfered_box(boot, (0, -0.425, 0.04), (0.11, 0.07, 0.24), 0.03)         # foot
+    box(root.child("Sole").part(SOLE), (0, -0.43, 0.04), (0.116, 0.02, 0.25))
+    return root
+
+
+def soldier_torso():
+    return figure_torso(ENEMY_UNIFORM)
+
+
+def soldier_arm():
+    return figure_arm(ENEMY_UNIFORM)
+
+
+def soldier_leg():
+    return figure_leg(ENEMY_UNIFORM)
+
+
+def player_torso():
+    return figure_torso(PLAYER_UNIFORM)
+
+
+def player_arm():
+    return figure_arm(PLAYER_UNIFORM)
+
+
+def player_leg():
+    return figure_leg(PLAYER_UNIFORM)
+
+
 def test_fixture():
     """The engine's loader test model: a body of two coloured parts, a muzzle
     point turned 90° and a collision box, each where the test expects it."""
@@ -756,8 +879,11 @@ KITS = {
     "City": CITY_KIT,
     # The route's covers, shared by every theme.
     "Covers": [cover_low_wall, cover_sandbags, cover_rock],
-    # The enemy soldier's gear, worn by the character figure.
-    "Soldier": [soldier_helmet, soldier_vest, soldier_rifle],
+    # The enemy soldier's gear and body, worn by the character figure.
+    "Soldier": [soldier_helmet, soldier_vest, soldier_rifle, figure_head, soldier_torso,
+                soldier_arm, soldier_leg],
+    # The player's body in the player's uniform (the head is the soldier's).
+    "Player": [player_torso, player_arm, player_leg],
 }
 
 

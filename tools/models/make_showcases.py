@@ -14,7 +14,9 @@ import os
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 GEAR = {"helmetModel": "models/Soldier/Helmet.glb", "vestModel": "models/Soldier/Vest.glb",
-        "rifleModel": "models/Soldier/Rifle.glb"}
+        "rifleModel": "models/Soldier/Rifle.glb", "headModel": "models/Soldier/Head.glb",
+        "torsoModel": "models/Soldier/Torso.glb", "armModel": "models/Soldier/Arm.glb",
+        "legModel": "models/Soldier/Leg.glb"}
 
 # theme: (ground colour, sky colour, [(object name, model, [x, y, z], turn, solid)])
 SHOWCASES = {

@@ -159,3 +159,32 @@ def rock(part, center, radius, seed, squash=0.7, rings=4, segments=7):
         for i in range(len(rows) - 1):
             for tri in ([rows[i][s], rows[i + 1][s], rows[i][t]], [rows[i][t], rows[i + 1][s], rows[i + 1][t]]):
                 part.face(tri, out(tri))
+
+
+def lathe(part, profile, segments=8, center=(0, 0, 0), depth=1.0):
+    """A round body about the upright axis through `center`: `profile` lists
+    (y, radius) from bottom to top, the ring at each y of that radius (times
+    `depth` along z); a radius of 0 closes that end in a point, any other end
+    is capped flat."""
+    cx, cy, cz = center
+    rings = [[(cx + r * math.cos(2 * math.pi * s / segments), cy + y,
+               cz + depth * r * math.sin(2 * math.pi * s / segments)) for s in range(segments)]
+             for y, r in profile]
+    for i in range(len(profile) - 1):
+        (y0, r0), (y1, r1) = profile[i], profile[i + 1]
+        for s in range(segments):
+            t = (s + 1) % segments
+            a, b, c, d = rings[i][s], rings[i][t], rings[i + 1][t], rings[i + 1][s]
+            mid = [(a[k] + b[k] + c[k] + d[k]) / 4 for k in range(3)]
+            # Out from the axis, tipped by the ring's slope.
+            out = (mid[0] - cx, (r0 - r1) * 0.5, (mid[2] - cz) / max(depth, 1e-6) ** 2)
+            if r0 == 0:
+                part.face([a, c, d], out)
+            elif r1 == 0:
+                part.face([a, b, c], out)
+            else:
+                part.face([a, b, c, d], out)
+    if profile[0][1] > 0:
+        part.face(rings[0], (0, -1, 0))
+    if profile[-1][1] > 0:
+        part.face(rings[-1], (0, 1, 0))

@@ -85,10 +85,12 @@ TEST_F(ModelContentTest, ARendererPlacesItsNodeObjectsAndAColliderTakesTheCollis
   EXPECT_TRUE(Problems().empty());
 }
 
-TEST_F(ModelContentTest, AFigureWearsItsGearModelsAndKeepsPrimitivesForTheRest) {
+TEST_F(ModelContentTest, AFigureWearsItsGearAndBodyModelsAndKeepsPrimitivesForTheRest) {
   content.Write("templates/Soldier.json", R"({"objects": [{"name": "Soldier", "components": [
       {"type": "CharacterFigure", "fields": {"vestModel": "models/Parts.glb",
-                                             "rifleModel": "models/Parts.glb"}}]}]})");
+                                             "rifleModel": "models/Parts.glb",
+                                             "torsoModel": "models/Parts.glb",
+                                             "armModel": "models/Parts.glb"}}]}]})");
   SceneObject* soldier = library.Instantiate("Soldier", world);
   ASSERT_NE(soldier, nullptr);
   auto* figure = soldier->GetComponent<CharacterFigure>();
@@ -101,6 +103,19 @@ TEST_F(ModelContentTest, AFigureWearsItsGearModelsAndKeepsPrimitivesForTheRest) 
   EXPECT_NE(vest->GetComponent<ModelRenderer>()->model.model, nullptr);
   EXPECT_NE(figure->Part("Head")->FindChild("Helmet")->GetComponent<MeshRenderer>(), nullptr)
       << "no helmet model: the primitive helmet";
+  // Body parts: the torso (still wearing the vest) and both arms, sharing
+  // one model, are models; the head and legs keep their primitives.
+  EXPECT_NE(figure->Part("Torso")->GetComponent<ModelRenderer>(), nullptr);
+  EXPECT_EQ(figure->Part("Torso")->GetComponent<MeshRenderer>(), nullptr);
+  const auto* left = figure->Part("LeftArm")->GetComponent<ModelRenderer>();
+  const auto* right = figure->Part("RightArm")->GetComponent<ModelRenderer>();
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_EQ(left->model.model, right->model.model);
+  for (const char* part : {"Head", "LeftLeg", "RightLeg"}) {
+    EXPECT_NE(figure->Part(part)->GetComponent<MeshRenderer>(), nullptr) << part;
+    EXPECT_EQ(figure->Part(part)->GetComponent<ModelRenderer>(), nullptr) << part;
+  }
 }
 
 TEST_F(ModelContentTest, AFileNamingAModelItCannotUseHasErrors) {
