@@ -99,6 +99,12 @@ bool UIManager::IsPopupActive(std::string_view typeName) const {
   return std::find(activePopups.begin(), activePopups.end(), typeName) != activePopups.end();
 }
 
+bool UIManager::MainPopupActiveBesides(std::string_view typeName) const {
+  return std::any_of(activePopups.begin(), activePopups.end(), [typeName](const std::string& p) {
+    return p != typeName && IsMainPopup(p);
+  });
+}
+
 // --- Fades -------------------------------------------------------------------
 
 float UIManager::FadeAlpha() const {
@@ -374,6 +380,7 @@ void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
   } else if (type == kNoInternetPopup) {
     if (!IsPopupActive(type)) activePopups.emplace_back(type);
   }
+  RefreshSettingsButton();
   if (!activePopups.empty()) {
     Gameplay().SetPaused(true);
   }
@@ -383,9 +390,30 @@ void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
   const std::string_view type = viewModel.TypeName();
   if (!IsPopupActive(type)) return;
   std::erase(activePopups, type);
-  if (activePopups.empty()) {
+  RefreshSettingsButton();
+  if (!ShouldPause()) {
     Gameplay().SetPaused(false);
   }
+}
+
+bool UIManager::ShouldPause() const {
+  return !activePopups.empty() || appHidden_ || appUnfocused_;
+}
+
+void UIManager::RefreshSettingsButton() const {
+  if (Models::TopBarModel* topBar = TopBar()) {
+    topBar->SettingsButtonInteractable = !MainPopupActiveBesides("SettingsViewModel");
+  }
+}
+
+void UIManager::OnAppPaused(bool paused) {
+  appHidden_ = paused;
+  Gameplay().SetPaused(ShouldPause());
+}
+
+void UIManager::OnFocus(bool focused) {
+  appUnfocused_ = !focused;
+  Gameplay().SetPaused(ShouldPause());
 }
 
 }  // namespace Managers
