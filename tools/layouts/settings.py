@@ -26,7 +26,7 @@ def slider(name, path, value):
         obj("Fill",[rect(size=[0,0]), image("rounded_rect", color="#50C8FF", sliced=True, touches=False, borderScale=0.5)]),
         obj("Handle",[rect(size=[52,28]), image("circle", color="#FFFFFF", touches=False)]),
     ])]
-    comps=[place((1,0.5),(380,24),(-370,0)), image("rounded_rect", color="#00000099", sliced=True, borderScale=0.5),
+    comps=[place((1,0.5),(340,24),(-350,0)), image("rounded_rect", color="#00000099", sliced=True, borderScale=0.5),
            {"type":"Slider","fields":{"fillRect":path+"/FillArea/Fill","handleRect":path+"/FillArea/Handle","value":value}}]
     return obj(name, comps, kids)
 def row(name, y, title, control, value=None):
