@@ -34,20 +34,20 @@ def row(name, y, title, control, value=None):
     if value: kids.append(obj(value,[place((1,0.5),(180,80),(-90,0)), text("",44,"#FFD84A",bold=True,align="MiddleRight")]))
     return obj(name,[place((0.5,1),(ROW_W,90),(0,y),(0.5,1))], kids)
 rows=[
-    row("SoundRow",-160,"Sound",toggle("SoundToggle",P+"/SoundRow/SoundToggle")),
-    row("VibrationRow",-260,"Vibration",toggle("VibrationToggle",P+"/VibrationRow/VibrationToggle")),
-    row("MusicRow",-360,"Music volume",slider("MusicSlider",P+"/MusicRow/MusicSlider",1),"MusicValue"),
-    row("AimRow",-460,"Aim sensitivity",slider("AimSlider",P+"/AimRow/AimSlider",1),"AimValue"),
-    row("InvertRow",-560,"Invert vertical aim",toggle("InvertToggle",P+"/InvertRow/InvertToggle")),
+    row("SoundRow",-145,"Sound",toggle("SoundToggle",P+"/SoundRow/SoundToggle")),
+    row("VibrationRow",-235,"Vibration",toggle("VibrationToggle",P+"/VibrationRow/VibrationToggle")),
+    row("MusicRow",-325,"Music volume",slider("MusicSlider",P+"/MusicRow/MusicSlider",1),"MusicValue"),
+    row("AimRow",-415,"Aim sensitivity",slider("AimSlider",P+"/AimRow/AimSlider",1),"AimValue"),
+    row("InvertRow",-505,"Invert vertical aim",toggle("InvertToggle",P+"/InvertRow/InvertToggle")),
 ]
-panel=obj("Panel",[place((0.5,0.5),(1100,900),(0,-20)), image("panel_dark", sliced=True)],[
-    obj("Title",[place((0.5,1),(900,110),(0,-30),(0.5,1)), text("SETTINGS",80,"#FFD84A",bold=True,shrinkToFit=True)]),
-    obj("Divider",[place((0.5,1),(ROW_W,4),(0,-140),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
+panel=obj("Panel",[place((0.5,0.5),(1100,840),(0,-60)), image("panel_dark", sliced=True)],[
+    obj("Title",[place((0.5,1),(900,110),(0,-20),(0.5,1)), text("SETTINGS",80,"#FFD84A",bold=True,shrinkToFit=True)]),
+    obj("Divider",[place((0.5,1),(ROW_W,4),(0,-128),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
     *rows,
-    obj("Divider2",[place((0.5,1),(ROW_W,4),(0,-670),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
-    button("RestartButton",(0.5,0),(300,110),(-320,120),"button_orange","RESTART",labelSize=46),
-    button("PrivacyButton",(0.5,0),(300,110),(0,120),"button_grey","PRIVACY",labelSize=46),
-    button("QuitButton",(0.5,0),(300,110),(320,120),"button_red","QUIT GAME",labelSize=46),
+    obj("Divider2",[place((0.5,1),(ROW_W,4),(0,-610),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
+    button("RestartButton",(0.5,0),(300,110),(-320,110),"button_orange","RESTART",labelSize=46),
+    button("PrivacyButton",(0.5,0),(300,110),(0,110),"button_grey","PRIVACY",labelSize=46),
+    button("QuitButton",(0.5,0),(300,110),(320,110),"button_red","QUIT GAME",labelSize=46),
     obj("CloseCorner",[place((1,1),(100,100),(-30,-30)), image("button_grey", sliced=True), {"type":"Button","fields":{"pressedPicture":"button_yellow"}}],[
         obj("Icon",[place((0.5,0.5),(56,56),(0,2)), image("icon_close", touches=False)])]),
 ])
