@@ -38,7 +38,8 @@ int RunHeadless(const Options& options, const engine::DataFolder& folder) {
   const auto framePeriod = std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate());
   auto nextFrame = std::chrono::steady_clock::now();
   std::uint64_t frames = 0;
-  while (!g_interrupted && (!options.frames || frames < *options.frames)) {
+  while (!g_interrupted && !world->IsQuitting() &&
+         (!options.frames || frames < *options.frames)) {
     world->StepFrame();
     ++frames;
     if (realTime) {

@@ -116,6 +116,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   while (true) {
     const auto start = Clock::now();
     if (!ApplyWindowEvents(window, *world, translator)) break;
+    if (world->IsQuitting()) break;  // the game's own quit
     if (autoplay != nullptr && autoplay->Finished()) break;
     engine::Screen::In(*world).SetSize(window.Width(), window.Height());
     if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {

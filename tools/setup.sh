@@ -14,8 +14,9 @@ packages=(
   fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
-  # window tests on machines without a display, the settings store's reference reader
-  xvfb xauth libgl1-mesa-dri mono-mcs
+  # window tests on machines without a display (driven by xdotool from Python),
+  # the settings store's reference reader, the include-floors check
+  xvfb xauth libgl1-mesa-dri mono-mcs xdotool python3
   # the fuzz preset (clang's libFuzzer and sanitizer runtimes), the kill test's store check
   clang libclang-rt-14-dev sqlite3
 )

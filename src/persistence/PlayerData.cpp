@@ -285,6 +285,12 @@ float PlayerData::AimSensitivity() {
 void PlayerData::SetAimSensitivity(float value) {
   SetFloat("AimSensitivity", value);
 }
+float PlayerData::MusicVolume() {
+  return GetFloat("MusicVolume", 1.0f);
+}
+void PlayerData::SetMusicVolume(float value) {
+  SetFloat("MusicVolume", value);
+}
 bool PlayerData::AimInvertY() {
   return GetBool("AimInvertY", false);
 }

@@ -137,6 +137,10 @@ class PlayerData {
   static bool AimInvertY();  // "AimInvertY", false
   static void SetAimInvertY(bool value);
 
+  // The music's loudness, 0 (silent) to 1, apart from the sound switch.
+  static float MusicVolume();  // "MusicVolume", 1
+  static void SetMusicVolume(float value);
+
   static bool RatedUs();  // "RatedUs", false
   static void SetRatedUs(bool value);
 

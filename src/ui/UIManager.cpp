@@ -5,6 +5,7 @@
 
 #include "audio/ButtonAudio.h"
 #include "core/EngineExtensions.h"
+#include "core/Utilities.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/SceneObject.h"
@@ -97,6 +98,11 @@ void UIManager::InitializeUi() {
 
 bool UIManager::IsPopupActive(std::string_view typeName) const {
   return std::find(activePopups.begin(), activePopups.end(), typeName) != activePopups.end();
+}
+
+bool UIManager::MainPopupActiveBesides(std::string_view typeName) const {
+  return std::any_of(activePopups.begin(), activePopups.end(),
+                     [typeName](const std::string& p) { return p != typeName && IsMainPopup(p); });
 }
 
 // --- Fades -------------------------------------------------------------------
@@ -365,6 +371,7 @@ bool UIManager::IsMainPopup(std::string_view typeName) {
 void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
   const std::string_view type = viewModel.TypeName();
   if (IsMainPopup(type)) {
+    Veldmark::Core::Utilities::Print(this, "opens " + std::string(type));
     if (!IsPopupActive(type)) activePopups.emplace_back(type);
     if (!openOnTop) {
       ViewModel<>* current = currentViewModel.Get();
@@ -374,6 +381,7 @@ void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
   } else if (type == kNoInternetPopup) {
     if (!IsPopupActive(type)) activePopups.emplace_back(type);
   }
+  RefreshSettingsButton();
   if (!activePopups.empty()) {
     Gameplay().SetPaused(true);
   }
@@ -382,10 +390,35 @@ void UIManager::OnViewModelActivated(ViewModel<>& viewModel) {
 void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
   const std::string_view type = viewModel.TypeName();
   if (!IsPopupActive(type)) return;
+  Veldmark::Core::Utilities::Print(this, "closed " + std::string(type));
   std::erase(activePopups, type);
-  if (activePopups.empty()) {
+  RefreshSettingsButton();
+  if (!ShouldPause()) {
     Gameplay().SetPaused(false);
   }
+}
+
+bool UIManager::ShouldPause() const {
+  return !activePopups.empty() || appHidden_ || appUnfocused_;
+}
+
+void UIManager::RefreshSettingsButton() const {
+  if (Models::TopBarModel* topBar = TopBar()) {
+    topBar->SettingsButtonInteractable = !MainPopupActiveBesides("SettingsViewModel");
+  }
+}
+
+void UIManager::OnAppPaused(bool paused) {
+  Veldmark::Core::Utilities::Print(this, paused ? "the window is hidden" : "the window is shown");
+  appHidden_ = paused;
+  Gameplay().SetPaused(ShouldPause());
+}
+
+void UIManager::OnFocus(bool focused) {
+  Veldmark::Core::Utilities::Print(
+      this, focused ? "the window has the focus" : "the window lost the focus");
+  appUnfocused_ = !focused;
+  Gameplay().SetPaused(ShouldPause());
 }
 
 }  // namespace Managers

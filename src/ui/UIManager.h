@@ -19,6 +19,11 @@
 // A popup operation whose screen the scene does not have logs a warning and
 // does nothing else, so nothing pauses the game without a way out.
 //
+// The game is paused in the same way while the window is hidden (minimised)
+// or has lost its focus (OnAppPaused, OnFocus), and goes on when it is back
+// unless a popup is active. While a main popup other than the settings is
+// active the top bar's settings button shows disabled.
+//
 // Times: fades and delays run on real time, so they go on while the game is
 // paused or slowed. Delays and fades belong to this object: they end with it.
 //
@@ -82,6 +87,8 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void InitializeUi();
   bool AnyPopupActive() const { return !activePopups.empty(); }
   bool IsPopupActive(std::string_view typeName) const;
+  // A main popup other than `typeName` is active.
+  bool MainPopupActiveBesides(std::string_view typeName) const;
 
   // --- Fades (the overlay's opacity) ----------------------------------------
   // To opaque over `duration` after `delay`; nothing (no callback) when it
@@ -132,6 +139,10 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
  protected:
   void OnCreated() override;
   void OnDestroyed() override;
+  // A hidden (minimised) or unfocused window pauses the game as a popup
+  // does; it goes on when the window is back and no popup is active.
+  void OnAppPaused(bool paused) override;
+  void OnFocus(bool focused) override;
 
  private:
   engine::Routine C_DelayedInvoke(float delay, engine::Callback<> callback);
@@ -141,6 +152,12 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void SetTopBarShowMoney(bool value) const;
   void SaveLeagueData(std::int32_t xp) const;
   float FadeAlpha() const;
+  bool ShouldPause() const;
+  // The top bar's settings button pressable only while no other main popup is.
+  void RefreshSettingsButton() const;
+
+  bool appHidden_ = false;
+  bool appUnfocused_ = false;
 };
 
 }  // namespace Managers

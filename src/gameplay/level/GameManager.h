@@ -54,7 +54,7 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager>,
   // Replays the current level (defeat screen's retry and rewarded continue).
   void RetryGame() override;
   // A restart asked for from the settings popup.
-  void SettingsRestart();
+  void SettingsRestart() override;
 
   // Either callback may be empty. See the header comment for "no ad ready".
   void ShowRewardedVideo(std::function<void()> onSuccess = {},

@@ -65,6 +65,16 @@ void GameplayCalls::RetryGame() {
   if (Mission::IGameFlow* game = Game(GetWorld())) game->RetryGame();
 }
 
+bool GameplayCalls::CanRestart() const {
+  return Game(GetWorld()) != nullptr && Mission::Record::Level() != nullptr &&
+         Mission::Record::MissionOutcome() == Mission::Outcome::InPlay;
+}
+
+void GameplayCalls::SettingsRestart() {
+  if (!CanRestart()) return;
+  if (Mission::IGameFlow* game = Game(GetWorld())) game->SettingsRestart();
+}
+
 void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
   engine::World& world = GetWorld();
   engine::Light* light = environmentLight.Get();

@@ -12,6 +12,7 @@
 // - ShowRewardedVideo / ShowInterstitial: the game manager's ad hooks, or an
 //   AdPacing of the door's own (the same rules).
 // - RetryGame raises RetryRequested, then replays through the game manager.
+// - SettingsRestart goes to the game manager when CanRestart().
 // - The vision lighting: the environment light (the one set here, the level
 //   manager's, else the first directional light) and the sky material (the
 //   one set here, else the render settings' sky); the vision mode is the
@@ -51,6 +52,9 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
   // --- Level flow ------------------------------------------------------------
   void RetryGame() override;
   engine::CallbackList<> RetryRequested;
+  // A level in play with no outcome yet, and a game manager to restart it.
+  bool CanRestart() const override;
+  void SettingsRestart() override;
 
   // --- The current level's vision mode and lighting ---------------------------
   Enumerations::Visions CurrentLevelVision() const override;

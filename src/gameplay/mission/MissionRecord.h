@@ -115,6 +115,7 @@ class IGameFlow {
                                  std::function<void()> onFailure) = 0;
   virtual void ShowInterstitial() = 0;
   virtual void RetryGame() = 0;
+  virtual void SettingsRestart() = 0;
 
  protected:
   IGameFlow() = default;

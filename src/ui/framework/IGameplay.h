@@ -32,6 +32,11 @@ class IGameplay {
   // --- Level flow ----------------------------------------------------------
   // Replays the current level (the defeat popup's retry and rewarded continue).
   virtual void RetryGame() = 0;
+  // The settings popup's restart: allowed only while a mission is in play
+  // (not on the map, not once it is won or lost); refused by gameplay while
+  // a bullet is followed.
+  virtual bool CanRestart() const = 0;
+  virtual void SettingsRestart() = 0;
 
   // --- The current level's vision mode and lighting -------------------------
   virtual Enumerations::Visions CurrentLevelVision() const = 0;
@@ -61,6 +66,8 @@ class NullGameplay final : public IGameplay {
   void ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFailure) override;
   void ShowInterstitial() override {}
   void RetryGame() override {}
+  bool CanRestart() const override { return false; }
+  void SettingsRestart() override {}
   Enumerations::Visions CurrentLevelVision() const override {
     return Enumerations::Visions::Default;
   }

@@ -14,6 +14,8 @@
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/nointernet/NoInternetConnectionView.h"
 #include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
+#include "ui/screens/settings/SettingsView.h"
+#include "ui/screens/settings/SettingsViewModel.h"
 #include "ui/screens/topbar/SlidingPanel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
@@ -37,6 +39,8 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<ViewModels::DefeatViewModel>("DefeatViewModel");
   registry.Register<Views::NoInternetConnectionView>("NoInternetConnectionView");
   registry.Register<ViewModels::NoInternetConnectionViewModel>("NoInternetConnectionViewModel");
+  registry.Register<Views::SettingsView>("SettingsView");
+  registry.Register<ViewModels::SettingsViewModel>("SettingsViewModel");
   registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
   registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
   registry.Register<Behaviours::WinCoinScript>("WinCoinScript");

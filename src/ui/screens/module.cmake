@@ -6,6 +6,8 @@ target_sources(game PRIVATE
   ui/screens/map/LevelPinScreen.cpp
   ui/screens/map/MapView.cpp
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
+  ui/screens/settings/SettingsModel.cpp
+  ui/screens/settings/SettingsScreen.cpp
   ui/screens/shop/ShopManager.cpp
   ui/screens/shop/ShopViewModel.cpp
   ui/screens/showanim/ShowAnim.cpp

@@ -22,6 +22,9 @@ class TopBarModel {
   Veldmark::Core::Subject<bool> LevelIndicatorVisible{false};
   // The settings button and the coin-shop button shown.
   Veldmark::Core::Subject<bool> SettingsButtonState{true};
+  // The settings button can be pressed: false while another main popup is
+  // active (set by the interface manager), so the button shows disabled.
+  Veldmark::Core::Subject<bool> SettingsButtonInteractable{true};
   Veldmark::Core::Subject<bool> ShowMoney{false};       // the coin counter slid in
   Veldmark::Core::Subject<bool> ShowTargetLock{false};  // kept; not displayed
   Veldmark::Core::Subject<bool> Shoot{false};           // kept; not displayed

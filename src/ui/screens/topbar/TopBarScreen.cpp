@@ -129,6 +129,9 @@ void TopBarViewModel::Bind() {
   });
   Watch(model.SettingsButtonState,
         [this](bool, const bool& state) { OnSettingsButtonState(state); });
+  Watch(model.SettingsButtonInteractable, [this](bool, const bool& state) {
+    if (view && view->settingsButton) view->settingsButton->SetInteractable(state);
+  });
   // The level and the cartridges belong to a mission: both go while the
   // map shows (the cartridges would be the last mission's).
   Watch(model.LevelIndicatorVisible, [this](bool, const bool& state) {

@@ -15,6 +15,8 @@
 //                          its "reset" first, so it is placed at once)
 //   SettingsButtonState    the settings button and the coin-shop button's
 //                          holder, and ShowMoney set to the same value
+//   SettingsButtonInteractable  the settings button pressable (else shown
+//                          disabled)
 //   VisionButtonState, VisionText   the vision button and its caption
 //   RightTouchLine, LeftTouchLine   both guides, refreshed together
 // and connects the buttons: settings → OpenSettingsPopup, coin shop →

@@ -128,7 +128,8 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   EXPECT_NE(midway, "1,500");
   Run(0.8);
   EXPECT_EQ(TextOf("Amount"), "1,500");
-  EXPECT_FALSE(Shows("SettingsButton")) << "no settings screen in this scene";
+  EXPECT_TRUE(Shows("SettingsButton")) << "the scene has the settings popup";
+  EXPECT_TRUE(Interactable("SettingsButton"));
   EXPECT_FALSE(Shows("CoinShopButton")) << "no shop in this scene";
   EXPECT_FALSE(Shows("VisionButton"));
   TopBar().VisionButtonState = true;

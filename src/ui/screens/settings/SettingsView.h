@@ -1,0 +1,48 @@
+#pragma once
+// The settings popup's view: an animated view with the sound and vibration
+// switches, the privacy-policy button and its panel (hidden until asked
+// for, with its own close button), the restart, shop and close buttons, and
+// the desktop's own settings: the aim's sensitivity slider with its value
+// label and the inverted-vertical-aim switch, the music volume slider with
+// its value label, and the quit button. Designer-set; each may be absent.
+
+#include "engine/core/Handle.h"
+#include "ui/framework/AnimatedView.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+class SceneObject;
+namespace ui {
+class Button;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
+
+namespace Views {
+
+class ModernToggleElement;
+
+class SettingsView final : public Veldmark::Views::AnimatedView {
+ public:
+  static void Describe(engine::ComponentType<SettingsView>& type);
+
+  engine::Ref<ModernToggleElement> audioToggle;
+  engine::Ref<ModernToggleElement> vibrationToggle;
+  engine::Ref<engine::ui::Button> pravicyPolitice;
+  engine::Ref<engine::ui::Button> bottomCloseButton;
+  engine::Ref<engine::ui::Button> restartButton;
+  engine::Ref<engine::ui::Button> shopButton;
+  engine::Ref<engine::SceneObject> privacyPanel;
+  engine::Ref<engine::ui::Button> privacyClosedButton;
+
+  engine::Ref<engine::ui::Slider> aimSensitivitySlider;
+  engine::Ref<engine::ui::Text> aimSensitivityValue;
+  engine::Ref<ModernToggleElement> invertYToggle;
+  engine::Ref<engine::ui::Slider> musicVolumeSlider;
+  engine::Ref<engine::ui::Text> musicVolumeValue;
+  engine::Ref<engine::ui::Button> quitButton;
+};
+
+}  // namespace Views
