@@ -1,11 +1,11 @@
 // What a player hears in a mission, read from the silent device's play log
 // in the game's own world (as the headless game builds it): the bot plays
-// the first mission from a fresh data folder, through to the level map and
-// the next level. The mission plays its ambience, its music, the player's
-// footsteps, shots (the player's and the soldiers'), the bullet's hits and
+// three missions from a fresh data folder, through the level map to the next
+// level each time. The missions play their ambience and music, the player's
+// footsteps, shots (the player's and a soldier's), the bullet's hits and
 // flight, and the bot's taps on the screens' buttons; the map has its own
-// music. (The bot is quicker than the soldiers, so one is made to fire.) With sound muted in the
-// stored settings, every one of those starts muted.
+// music. (The bot is quicker than the soldiers, so one is made to fire.)
+// With sound muted in the stored settings, every one of those starts muted.
 
 #include <gtest/gtest.h>
 
