@@ -58,7 +58,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   auto& audioSystem = world->AddService(std::make_unique<engine::AudioSystem>(audio));
   // The game's sounds, by name, for the audio sources set up in content files.
   for (const engine::AudioClipPtr& clip :
-       Audio::GameSounds::Make(audioSystem.GetMixer().SampleRate()).All()) {
+       Audio::GameSounds::Shared(audioSystem.GetMixer().SampleRate()).All()) {
     audioSystem.RegisterClip(clip->name, clip);
   }
   // The desktop has no haptic actuator: pulses are recorded for tests and the bot.

@@ -1,6 +1,7 @@
 #pragma once
 // One entry of the audio system's record of what was started: which clip,
-// from which object, when (on both clocks), how loud and at what pitch.
+// from which object, when (on both clocks), how loud, at what pitch,
+// and whether the source was muted.
 
 #include <string>
 
@@ -14,6 +15,7 @@ struct AudioPlayRecord {
   float volume = 1;        // the source's volume (times the one-shot's scale)
   float pitch = 1;
   bool oneShot = false;  // PlayOneShot rather than Play
+  bool muted = false;    // the source was muted as it started
 };
 
 }  // namespace engine

@@ -82,7 +82,8 @@ void AudioSource::Play() {
   }
   const engine::Time& time = GetWorld().GetTime();
   system->Record(
-      {clip->name, Object().Name(), time.RealTime(), time.GameTime(), volume, params.pitch, false});
+      {clip->name, Object().Name(), time.RealTime(), time.GameTime(), volume, params.pitch, false,
+       mute});
 }
 
 void AudioSource::PlayOneShot(AudioClipPtr oneShotClip, float volumeScale) {
@@ -107,7 +108,7 @@ void AudioSource::PlayOneShot(AudioClipPtr oneShotClip, float volumeScale) {
   oneShots_.push_back({id, volumeScale});
   const engine::Time& time = GetWorld().GetTime();
   system->Record({oneShotClip->name, Object().Name(), time.RealTime(), time.GameTime(),
-                  volume * volumeScale, params.pitch, true});
+                  volume * volumeScale, params.pitch, true, mute});
 }
 
 void AudioSource::Stop() {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/EngineExtensions.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/SceneObject.h"
 #include "persistence/PlayerData.h"
 
@@ -13,7 +14,10 @@ namespace Managers {
 void AudioManager::OnCreated() {
   if (_gameLevelSounds.empty() && _buttonAudios.empty() && _explosionAudios.empty() &&
       _ImpactShotAudios.empty() && !_visionSFX && !_bulletFlySFX) {
-    UseSounds(Audio::GameSounds::Make());
+    // The same set the app registered with the audio system, at its rate.
+    auto* system = GetWorld().GetService<engine::AudioSystem>();
+    UseSounds(Audio::GameSounds::Shared(system != nullptr ? system->GetMixer().SampleRate()
+                                                          : 44100));
   }
   if (!_uiAudioSource) _uiAudioSource = MakeSource("UiAudio", false);
   if (!_gameSoundAudioSource) _gameSoundAudioSource = MakeSource("GameSound", true);

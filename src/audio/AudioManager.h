@@ -74,6 +74,9 @@ class AudioManager final : public Veldmark::Core::SingletonBehaviour<AudioManage
   // `index` must lie inside _gameLevelSounds (a warning otherwise).
   void GameSounds(int index);
   void GameSounds();
+  // One of the first two ambience sets, uniformly, from the manager's own
+  // generator (sound never changes how play goes).
+  int RandomAmbience() { return random_.Range(0, 2); }
 
  protected:
   void OnCreated() override;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Synth.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -225,6 +226,64 @@ engine::AudioClipPtr AmbienceNight(int rate) {
   return Finish("AmbienceNight", std::move(s), 0.45f);
 }
 
+// The player's running steps: two soft footfalls in a loop of one stride.
+engine::AudioClipPtr Footsteps(int rate) {
+  constexpr double kStride = 0.64;
+  Signal s = synth::Silence(rate, kStride);
+  for (int step = 0; step < 2; ++step) {
+    Signal fall = synth::Noise(rate, 0.12, 1501 + step);
+    synth::LowPass(fall, 900, 300);
+    synth::Strike(fall, 0.004, 0.035);
+    Signal grit = synth::Noise(rate, 0.08, 1511 + step);
+    synth::BandPass(grit, 2500, 2);
+    synth::Strike(grit, 0.002, 0.02);
+    synth::Add(s, fall, 1.0f, step * kStride / 2);
+    synth::Add(s, grit, 0.25f, step * kStride / 2 + 0.01);
+  }
+  s.samples.resize(s.Samples(kStride));
+  return Finish("Footsteps", std::move(s), 0.6f);
+}
+
+// An enemy's shot from far off: a dull thud with the crack filtered away and
+// a long echo off the terrain, so it never sounds like the player's rifle.
+engine::AudioClipPtr EnemyShot(int rate) {
+  Signal boom = synth::Noise(rate, 0.5, 1601);
+  synth::LowPass(boom, 900, 150);
+  synth::Strike(boom, 0.004, 0.09);
+  Signal thump = Ping(rate, 0.25, 90, 45, 0.06);
+  Signal s = synth::Silence(rate, 1.6);
+  synth::Add(s, boom, 1.0f);
+  synth::Add(s, thump, 0.5f);
+  synth::Echo(s, 0.28, 0.35f, 3);
+  synth::Fade(s, 0.0, 0.4);
+  return Finish("EnemyShot", std::move(s), 0.5f);
+}
+
+// Music: a short loop of soft plucked notes over a bass, the same length as a
+// whole number of bars so it repeats without a seam.
+engine::AudioClipPtr MusicLoop(int rate, const char* name, const std::vector<float>& melodyHz,
+                               const std::vector<float>& bassHz, double beat) {
+  const double length = beat * static_cast<double>(melodyHz.size());
+  Signal s = synth::Silence(rate, length + 1.0);
+  for (std::size_t i = 0; i < melodyHz.size(); ++i) {
+    if (melodyHz[i] <= 0) continue;
+    Signal note = synth::Tone(rate, beat * 1.8, Wave::Triangle, melodyHz[i], melodyHz[i]);
+    synth::Strike(note, 0.01, beat * 0.6);
+    synth::Add(s, note, 0.35f, beat * static_cast<double>(i));
+  }
+  const double bar = length / static_cast<double>(bassHz.size());
+  for (std::size_t i = 0; i < bassHz.size(); ++i) {
+    Signal bass = synth::Tone(rate, bar, Wave::Sine, bassHz[i], bassHz[i]);
+    synth::Adsr(bass, 0.05, bar * 0.3, 0.6f, bar * 0.3);
+    synth::Add(s, bass, 0.4f, bar * static_cast<double>(i));
+  }
+  // The notes ringing past the end come back in at the start.
+  const std::size_t loop = s.Samples(length);
+  for (std::size_t i = loop; i < s.samples.size(); ++i) s.samples[i - loop] += s.samples[i];
+  s.samples.resize(loop);
+  return Finish(name, std::move(s), 0.5f);
+}
+
 }  // namespace
 
 GameSounds GameSounds::Make(int sampleRate) {
@@ -243,7 +302,22 @@ GameSounds GameSounds::Make(int sampleRate) {
   sounds.visionSwitch = VisionSwitch(rate);
   sounds.bulletFly = BulletFly(rate);
   sounds.ambience = {AmbienceDay(rate), AmbienceNight(rate)};
+  sounds.footsteps = Footsteps(rate);
+  sounds.enemyShot = EnemyShot(rate);
+  // C major on the map, A minor in the missions; eight beats each.
+  sounds.musicMap = MusicLoop(rate, "MusicMap", {523, 659, 784, 659, 587, 698, 880, 698},
+                              {131, 147}, 0.4);
+  sounds.musicMission = MusicLoop(rate, "MusicMission", {440, 0, 523, 440, 659, 0, 587, 523},
+                                  {110, 87}, 0.45);
   return sounds;
+}
+
+const GameSounds& GameSounds::Shared(int sampleRate) {
+  // Clips are immutable once made, so one set serves every world.
+  static std::map<int, GameSounds> made;
+  auto it = made.find(sampleRate);
+  if (it == made.end()) it = made.emplace(sampleRate, Make(sampleRate)).first;
+  return it->second;
 }
 
 std::vector<engine::AudioClipPtr> GameSounds::All() const {
@@ -254,6 +328,9 @@ std::vector<engine::AudioClipPtr> GameSounds::All() const {
   all.push_back(visionSwitch);
   all.push_back(bulletFly);
   all.insert(all.end(), ambience.begin(), ambience.end());
+  for (const engine::AudioClipPtr& clip : {footsteps, enemyShot, musicMap, musicMission}) {
+    all.push_back(clip);
+  }
   return all;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, made in code at start-up rather than loaded from files:
 // the rifle (shot, bolt, reload), explosions, bullet impacts, button taps,
-// the scope-mode switch, the bullet's flight and the two ambience loops.
+// the scope-mode switch, the bullet's flight, the two ambience loops, the
+// player's footsteps, a distant enemy shot and the two music loops.
 // Each is a short recipe on the engine's synthesis toolkit; the same sample
 // rate always gives the same samples.
 //
@@ -33,10 +34,19 @@ struct GameSounds {
   // Level ambience, by the level's sound number; seamless loops
   // ("AmbienceDay", "AmbienceNight").
   std::vector<engine::AudioClipPtr> ambience;
+  engine::AudioClipPtr footsteps;  // "Footsteps": the player running, a loop of one stride
+  engine::AudioClipPtr enemyShot;  // "EnemyShot": a soldier's shot from far off
+  // Music loops of a few seconds: the level map's and the missions'
+  // ("MusicMap", "MusicMission").
+  engine::AudioClipPtr musicMap;
+  engine::AudioClipPtr musicMission;
 
   // Synthesises every sound at `sampleRate` (tens of milliseconds of work:
   // BM_MakeGameSounds).
   static GameSounds Make(int sampleRate = 44100);
+  // The sounds at `sampleRate`, made on the first call and kept for the
+  // process (the app and the audio manager share one set). Main thread only.
+  static const GameSounds& Shared(int sampleRate = 44100);
 
   // Every clip, in the order above.
   std::vector<engine::AudioClipPtr> All() const;

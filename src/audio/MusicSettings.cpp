@@ -2,19 +2,34 @@
 
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/World.h"
 #include "engine/reflect/ComponentRegistry.h"
 
 namespace Behaviours {
 
 void MusicSettings::Describe(engine::ComponentType<MusicSettings>& type) {
   type.Field("speaker", &MusicSettings::speaker);
+  type.Field("mapMusic", &MusicSettings::mapMusic);
   type.Operation("PlayMusic", &MusicSettings::PlayMusic);
   type.Operation("StopMusic", &MusicSettings::StopMusic);
 }
 
 void MusicSettings::OnStarted() {
   audioData = GetComponent<engine::AudioSource>();
-  PlayMusic();
+  if (!mapMusic) PlayMusic();
+}
+
+void MusicSettings::ShowMapMusic(bool onMap) {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) return;
+  for (MusicSettings* music : world->FindObjectsOfType<MusicSettings>()) {
+    if (!music->audioData) music->audioData = music->GetComponent<engine::AudioSource>();
+    if (music->mapMusic == onMap) {
+      music->PlayMusic();
+    } else {
+      music->StopMusic();
+    }
+  }
 }
 
 void MusicSettings::PlayMusic() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "audio/ButtonAudio.h"
+#include "audio/MusicSettings.h"
 #include "core/EngineExtensions.h"
 #include "core/Utilities.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -294,6 +295,7 @@ void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
     _mapView->Object().SetActive(true);
     _mapView->Initialize(PlayerData::LastPlayedLevel(), std::move(onContinueClicked));
   }
+  Behaviours::MusicSettings::ShowMapMusic(true);
   if (Models::TopBarModel* topBar = TopBar()) {
     topBar->LevelIndicatorVisible = false;
     // The map shows the coins the player has to spend in its shop.
@@ -303,6 +305,7 @@ void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
 
 void UIManager::HideMap() {
   if (_mapView) _mapView->Object().SetActive(false);
+  Behaviours::MusicSettings::ShowMapMusic(false);
   UIModule* module = Module();
   auto* topBar = module != nullptr ? module->GetByModel<Models::TopBarModel>() : nullptr;
   if (topBar == nullptr) return;

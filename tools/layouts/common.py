@@ -27,6 +27,9 @@ def obj(name, comps, children=None, active=None):
     if active is not None: o["active"]=active
     if children: o["children"]=children
     return o
+def tap_sound(vision=False):
+    # Every button taps with the game's tap sound; the vision button with the scope-mode switch.
+    return {"type":"ButtonAudio","fields":{"visionButton":True}} if vision else {"type":"ButtonAudio"}
 def button(name, anchor, size, pos, picture, label, icon=None, labelSize=52, pressed="button_yellow", active=None, labelColor=None):
     kids=[]
     if icon:
@@ -35,7 +38,7 @@ def button(name, anchor, size, pos, picture, label, icon=None, labelSize=52, pre
     else:
         lab=obj("Label",[rect(anchorMin=[0,0],anchorMax=[1,1],size=[-24,-8],position=[0,4]), text(label,labelSize,labelColor,bold=True, shrinkToFit=True, wrap=False)])
     kids.append(lab)
-    return obj(name,[place(anchor,size,pos), image(picture, sliced=True), {"type":"Button","fields":{"pressedPicture":pressed}}], kids, active)
+    return obj(name,[place(anchor,size,pos), image(picture, sliced=True), {"type":"Button","fields":{"pressedPicture":pressed}}, tap_sound()], kids, active)
 def write(path, comment, objects):
     with open(path,"w") as f:
         f.write("{\n")

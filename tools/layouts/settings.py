@@ -48,7 +48,7 @@ panel=obj("Panel",[place((0.5,0.5),(1100,840),(0,-60)), image("panel_dark", slic
     button("RestartButton",(0.5,0),(300,110),(-320,110),"button_orange","RESTART",labelSize=46),
     button("PrivacyButton",(0.5,0),(300,110),(0,110),"button_grey","PRIVACY",labelSize=46),
     button("QuitButton",(0.5,0),(300,110),(320,110),"button_red","QUIT GAME",labelSize=46),
-    obj("CloseCorner",[place((1,1),(100,100),(-30,-30)), image("button_grey", sliced=True), {"type":"Button","fields":{"pressedPicture":"button_yellow"}}],[
+    obj("CloseCorner",[place((1,1),(100,100),(-30,-30)), image("button_grey", sliced=True), {"type":"Button","fields":{"pressedPicture":"button_yellow"}}, tap_sound()],[
         obj("Icon",[place((0.5,0.5),(56,56),(0,2)), image("icon_close", touches=False)])]),
 ])
 privacy=obj("PrivacyPanel",[stretch(), image(color="#000000B0")],[

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "audio/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -100,6 +101,10 @@ void EnemyAdvanced::OnStarted() {
   enemySpawner = parent != nullptr ? parent->GetComponentInParent<EnemySpawner>() : nullptr;
   NavAgent = GetComponent<engine::NavAgent>();
   Audio = GetComponent<engine::AudioSource>();
+  // Under the player's mute and the pause's, like every sound of play.
+  if (engine::AudioSource* audio = Audio.Get()) {
+    if (Managers::AudioManager* sounds = Managers::AudioManager::Instance()) sounds->Register(audio);
+  }
   characterMover_ = GetComponent<engine::CharacterMover>();
   if (!animator) animator = GetComponent<engine::Animator>();
   previousPosId = 0;

@@ -83,6 +83,8 @@ void BulletCameraLink::EachFrame() {
 
 void BulletCameraLink::OnActionStarted() {
   ShowCrossHair(false);
+  // The bullet's flight is heard while the camera follows it.
+  if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) audio->BulletFlySound();
 }
 
 void BulletCameraLink::OnActionEnded() {

@@ -283,8 +283,9 @@ void GameManager::RecoverFromFalsePauseAtLevelStart() {
 
 engine::Routine GameManager::RecoverRoutine() {
   co_await engine::NextPhysicsStep{};
-  // No popup can be open before the interface manager exists.
-  Paused = false;
+  // A pause left over from the start-up screens is corrected; a popup that is
+  // really open keeps the scene paused.
+  Paused = Links::Interface().AnyPopupActive();
   _recoverFromFalsePauseRoutine = {};
 }
 

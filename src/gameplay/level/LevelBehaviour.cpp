@@ -1,11 +1,15 @@
 #include "gameplay/level/LevelBehaviour.h"
 
+#include "audio/AudioManager.h"
 #include "core/EngineExtensions.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/render/MaterialField.h"
 #include "engine/render/RenderSettings.h"
+#include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/route/WPController.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
@@ -18,6 +22,7 @@ namespace Behaviours {
 
 void LevelBehaviour::Describe(engine::ComponentType<LevelBehaviour>& type) {
   type.Field("levelVision", &LevelBehaviour::levelVision);
+  type.Field("levelSkyBox", &LevelBehaviour::levelSkyBox);
   type.Field("gunAmmo", &LevelBehaviour::gunAmmo);
   type.Field("navMeshSurfaces", &LevelBehaviour::navMeshSurfaces);
   type.Field("isBonus", &LevelBehaviour::isBonus);
@@ -35,14 +40,33 @@ void LevelBehaviour::LevelCompleteState(bool success) {
 
 void LevelBehaviour::LevelInitiate() {
   engine::World& world = GetWorld();
-  if (levelSkyBox) engine::RenderSettings::In(world).skybox = levelSkyBox;
+  // 1. The sky: the level's own, else the scene's sky dome.
+  Managers::LevelManager* levels = Managers::LevelManager::Instance();
+  if (levelSkyBox) {
+    engine::RenderSettings::In(world).skybox = levelSkyBox;
+  } else if (levels != nullptr && levels->skyDome) {
+    engine::RenderSettings::In(world).skybox = levels->skyDome;
+  }
+  // 2. Past the designed levels, a day or night level may swap.
   DayModeState();
-  // The route is furnished before the player is placed on it; it rebuilds
+  // 3. The route is furnished before the player is placed on it; it rebuilds
   // the navigation surface with its covers.
   playerWaypoint = Object().GetComponentInChildren<WPController>();
   if (WPController* route = playerWaypoint.Get()) route->ManageWaypoint();
+  // 4. The level's soldiers.
+  std::vector<Controller::EnemyAdvanced*> soldiers;
+  Object().GetComponentsInChildren<Controller::EnemyAdvanced>(soldiers, /*includeInactive=*/true);
+  level_enemys.assign(soldiers.begin(), soldiers.end());
+  // 5. The skins the shop dresses.
   playerWeaponSkin = world.FindWithTag("PlayerWeaponSkin");
   playerArmorSkin = world.FindWithTag("PlayerArmorSkin");
+  // 6. The top bar's vision notice, and the mode's light and sky.
+  Links::Interface().ItemVisionOnLevel(levelVision);
+  // 7. One of the two ambience sets.
+  if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) {
+    audio->GameSounds(audio->RandomAmbience());
+  }
+  // 8. The rifle and armour of the shop's selection.
   InitializePlayer();
 }
 

@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
+#include "core/Visions.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "core/Visions.h"
 #include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
@@ -32,6 +32,10 @@ class WeaponItem;
 
 namespace Enumerations {
 enum class ItemType : std::int32_t;
+}
+
+namespace Controller {
+class EnemyAdvanced;
 }
 
 namespace Behaviours {
@@ -54,9 +58,11 @@ class LevelBehaviour : public engine::Component, public Mission::ILevel {
   engine::CallbackList<bool> Completed;
 
   Enumerations::Visions levelVision = Enumerations::Visions::Default;  // may be re-drawn at start
-  std::shared_ptr<engine::Material> levelSkyBox;    // the sky while this level is loaded
-  std::int32_t gunAmmo = 0;                         // designer data, not read
-  engine::Ref<WPController> playerWaypoint;         // the player's route, found at start
+  std::shared_ptr<engine::Material> levelSkyBox;  // the sky while this level is loaded
+  std::int32_t gunAmmo = 0;                       // designer data, not read
+  engine::Ref<WPController> playerWaypoint;       // the player's route, found at start
+  std::vector<engine::Ref<Controller::EnemyAdvanced>>
+      level_enemys;                                 // every soldier placed, found at start
   engine::Ref<engine::NavSurface> navMeshSurfaces;  // the level's walkable surface
   bool isBonus = false;
   engine::Ref<engine::SceneObject> player;            // designer data, not read
@@ -68,8 +74,10 @@ class LevelBehaviour : public engine::Component, public Mission::ILevel {
   // Raises Completed(success). The level manager forwards only the first.
   void LevelCompleteState(bool success);
 
-  // Set-up after the level has been created (sky, vision mode, route,
-  // skins, player equipment), in that order.
+  // Set-up after the level has been created, in this order: the sky (the
+  // level's own, else the level manager's sky dome), the vision mode's draw,
+  // the route, the list of soldiers, the skins, the vision notice with its
+  // light and sky, one of the two ambience sets, the player's equipment.
   void LevelInitiate();
   // Past the designed levels (number > designed count), a Default or
   // NightDefaultMode level draws one of the two at random.

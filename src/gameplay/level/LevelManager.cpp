@@ -2,10 +2,12 @@
 
 #include "core/EngineExtensions.h"
 #include "core/ListExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MaterialField.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/player/PlayerController.h"
 #include "persistence/PlayerData.h"
@@ -14,6 +16,7 @@ namespace Managers {
 
 void LevelManager::Describe(engine::ComponentType<LevelManager>& type) {
   type.Field("environmentLight", &LevelManager::environmentLight);
+  type.Field("skyDome", &LevelManager::skyDome);
   type.Field("levelNameList", &LevelManager::levelNameList);
   type.Field("loopedLevelNameList", &LevelManager::loopedLevelNameList);
   type.Operation("LoadLevel", &LevelManager::LoadLevel);

@@ -14,6 +14,7 @@
 // lists (raised after a level is initialised, and once per level with its
 // outcome). Main thread only.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ namespace engine {
 template <typename T>
 class ComponentType;
 class Light;
+class Material;
 }  // namespace engine
 
 namespace Behaviours {
@@ -39,6 +41,7 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
                      public Mission::ILevelSource {
  public:
   engine::Light* EnvironmentLight() const override;
+  engine::Material* SkyDome() const override { return skyDome.get(); }
 
   static void Describe(engine::ComponentType<LevelManager>& type);
 
@@ -46,7 +49,10 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
   static inline engine::CallbackList<>& LevelLoaded = Mission::Record::LevelLoaded;
   static inline engine::CallbackList<Models::LevelFinishedArgs> LevelCompleted{};
 
-  engine::Ref<engine::Light> environmentLight;   // the level's sun
+  engine::Ref<engine::Light> environmentLight;  // the level's sun
+  // The sky drawn while a level without a sky of its own is loaded; the vision
+  // mode scrolls its texture (content: a material object).
+  std::shared_ptr<engine::Material> skyDome;
   std::vector<std::string> levelNameList;        // designed levels, in play order
   std::vector<std::string> loopedLevelNameList;  // replayed in a cycle afterwards
   engine::Ref<Behaviours::LevelBehaviour> CurrentLevel;

@@ -91,9 +91,15 @@ void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
       }
     }
   }
+  // The sky drawn now (the level's own, else the dome) is the one that
+  // scrolls; the dome set here or the level manager's stands in for it.
+  engine::RenderSettings& settings = engine::RenderSettings::In(world);
   engine::Material* sky = skyDome.get();
+  if (sky == nullptr) sky = settings.skybox.get();
   if (sky == nullptr) {
-    if (auto* settings = world.GetService<engine::RenderSettings>()) sky = settings->skybox.get();
+    if (const auto* levels = world.FindFirstObjectOfType<Mission::ILevelSource>()) {
+      sky = levels->SkyDome();
+    }
   }
   const bool day = vision == Enumerations::Visions::Default;
   if (light != nullptr) light->intensity = day ? 1.2f : 0.25f;
@@ -101,6 +107,42 @@ void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
     const float r = day ? 0.1f : world.GetRandom().Range(0.3f, 0.51f);
     sky->SetTextureOffset(engine::kMainTexture, {r, 1.0f});
   }
+  ApplyVisionLook(vision, light, settings);
+}
+
+void GameplayCalls::ApplyVisionLook(Enumerations::Visions vision, engine::Light* light,
+                                    engine::RenderSettings& settings) {
+  // The scene's own look is the day look; it is kept the first time a mode
+  // is applied so that a day level after a night one gets it back.
+  if (!dayLook_) {
+    dayLook_ = DayLook{settings.ambientLight, settings.fog.color,
+                       light != nullptr ? light->color : engine::Color::White()};
+  }
+  const DayLook& day = *dayLook_;
+  engine::Color ambient = day.ambient;
+  engine::Color fog = day.fog;
+  engine::Color sun = day.sun;
+  switch (vision) {
+    case Enumerations::Visions::Default:
+      break;
+    case Enumerations::Visions::NightDefaultMode:
+    case Enumerations::Visions::VulcanMGNight:
+      // Moonlight: a dim blue ambient that still shows the soldiers and the
+      // covers against a near-black fog.
+      ambient = {0.13f, 0.15f, 0.22f, 1.0f};
+      fog = {0.03f, 0.04f, 0.07f, 1.0f};
+      sun = {0.62f, 0.72f, 1.0f, 1.0f};
+      break;
+    case Enumerations::Visions::TrijiconThermal:
+      // A cold palette: steel-blue air and a pale sun, dusk-bright.
+      ambient = {0.24f, 0.32f, 0.40f, 1.0f};
+      fog = {0.22f, 0.30f, 0.38f, 1.0f};
+      sun = {0.70f, 0.85f, 1.0f, 1.0f};
+      break;
+  }
+  settings.ambientLight = ambient;
+  settings.fog.color = fog;
+  if (light != nullptr) light->color = sun;
 }
 
 // --- The shot-distance display --------------------------------------------------

@@ -24,16 +24,19 @@
 // it with Instance(). Main thread only.
 
 #include <memory>
+#include <optional>
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "gameplay/mission/AdPacing.h"
 #include "ui/framework/IGameplay.h"
 
 namespace engine {
 class Light;
 class Material;
+class RenderSettings;
 }  // namespace engine
 
 namespace Managers {
@@ -60,7 +63,9 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
   Enumerations::Visions CurrentLevelVision() const override;
   void SetCurrentLevelVision(Enumerations::Visions vision) override { currentVision_ = vision; }
   // Default: light intensity 1.2, sky "_MainTex" offset (0.1, 1); the night
-  // and thermal modes: 0.25 and (r, 1) with r uniform in [0.3, 0.51].
+  // and thermal modes: 0.25 and (r, 1) with r uniform in [0.3, 0.51]. The
+  // night modes also darken the ambient light, the fog and the sun's colour;
+  // the thermal mode makes them cold; Default gives back the scene's own.
   void ApplyVisionLighting() override { ApplyVisionLighting(CurrentLevelVision()); }
   void ApplyVisionLighting(Enumerations::Visions vision) override;
   engine::Ref<engine::Light> environmentLight;
@@ -75,7 +80,19 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
  private:
   bool paused_ = false;
   AdPacing ads_;
+  // The scene's look before any vision mode changed it.
+  struct DayLook {
+    engine::Color ambient;
+    engine::Color fog;
+    engine::Color sun;
+  };
+  // Beyond the light and the sky: the night modes darken the ambient light
+  // and the fog; the thermal mode turns them cold.
+  void ApplyVisionLook(Enumerations::Visions vision, engine::Light* light,
+                       engine::RenderSettings& settings);
+
   Enumerations::Visions currentVision_ = Enumerations::Visions::Default;
+  std::optional<DayLook> dayLook_;
   bool gunControl_ = true;
   bool showDistance_ = true;
 };

@@ -11,6 +11,7 @@
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/shop/ShopManager.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
@@ -150,6 +151,14 @@ class SceneLinks final : public InterfaceLinks {
   }
   void ShowNoInternetPopup(bool shown) override {
     if (UIManager* ui = SceneInterface()) ui->ToggleNoInternetConnectionPopup(shown);
+  }
+  bool AnyPopupActive() override {
+    auto* ui = Controller::ExistingInstance<UIManager>();
+    return ui != nullptr && ui->AnyPopupActive();
+  }
+
+  void ItemVisionOnLevel(Enumerations::Visions levelVision) override {
+    ViewModels::ShopViewModel::ItemVisionOnLevel(levelVision);
   }
 };
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Visions.h"
 #include "engine/core/Callback.h"
 
 namespace engine {
@@ -76,6 +77,13 @@ class InterfaceLinks {
   virtual void ShowMap(engine::Callback<> onContinueClicked) = 0;
   virtual void HideMap() = 0;
   virtual void ShowNoInternetPopup(bool shown) = 0;
+  // True while the interface manager lists an open popup.
+  virtual bool AnyPopupActive() = 0;
+
+  // --- The level's start -------------------------------------------------------
+  // The shop's vision notice for a level of vision `levelVision`: the top
+  // bar's notice, then the mode's light and sky.
+  virtual void ItemVisionOnLevel(Enumerations::Visions levelVision) = 0;
 
  protected:
   InterfaceLinks() = default;

@@ -31,6 +31,7 @@
 
 namespace engine {
 class Light;
+class Material;
 class NavSurface;
 class SceneObject;
 }  // namespace engine
@@ -123,11 +124,13 @@ class IGameFlow {
   IGameFlow& operator=(const IGameFlow&) = default;
 };
 
-// The level manager's part: the levels' sun.
+// The level manager's part: the levels' sun and sky dome.
 class ILevelSource {
  public:
   virtual ~ILevelSource() = default;
   virtual engine::Light* EnvironmentLight() const = 0;
+  // The sky material the vision mode scrolls, or null.
+  virtual engine::Material* SkyDome() const = 0;
 
  protected:
   ILevelSource() = default;

@@ -30,7 +30,8 @@ TEST_F(GameSoundsTest, EverySoundIsMadeNamedOnceLoudButNotClipped) {
   const std::set<std::string> expected{
       "RifleShot",  "BoltStart",    "BoltEnd",     "ReloadStart", "ReloadEnd",    "Explosion1",
       "Explosion2", "ImpactDirt",   "ImpactMetal", "ImpactBody",  "ButtonTap1",   "ButtonTap2",
-      "ButtonTap3", "VisionSwitch", "BulletFly",   "AmbienceDay", "AmbienceNight"};
+      "ButtonTap3", "VisionSwitch", "BulletFly",   "AmbienceDay", "AmbienceNight", "Footsteps",
+      "EnemyShot",  "MusicMap",     "MusicMission"};
   std::set<std::string> names;
   for (const engine::AudioClipPtr& clip : sounds_->All()) {
     ASSERT_TRUE(clip);
@@ -61,18 +62,28 @@ TEST_F(GameSoundsTest, SoundsThatAnswerAnActionStartAtOnce) {
   }
 }
 
-// The ambience loops: the jump from the last sample back to the first is no
-// bigger than the biggest step between neighbours inside the clip.
-TEST_F(GameSoundsTest, AmbienceLoopsJoinWithoutAClick) {
+// The loops (ambience, footsteps, music): the jump from the last sample back
+// to the first is no bigger than the biggest step between neighbours inside
+// the clip. The ambience lasts eight seconds; the music a few.
+TEST_F(GameSoundsTest, LoopsJoinWithoutAClick) {
   ASSERT_EQ(sounds_->ambience.size(), 2u);
-  for (const engine::AudioClipPtr& clip : sounds_->ambience) {
+  struct Loop {
+    engine::AudioClipPtr clip;
+    double minSeconds, maxSeconds;
+  };
+  for (const Loop& loop : {Loop{sounds_->ambience[0], 7.9, 9}, Loop{sounds_->ambience[1], 7.9, 9},
+                           Loop{sounds_->footsteps, 0.3, 1}, Loop{sounds_->musicMap, 2, 6},
+                           Loop{sounds_->musicMission, 2, 6}}) {
+    const engine::AudioClipPtr& clip = loop.clip;
+    ASSERT_TRUE(clip);
     SCOPED_TRACE(clip->name);
     const auto& s = clip->samples;
     int biggestStep = 0;
     for (std::size_t i = 1; i < s.size(); ++i)
       biggestStep = std::max(biggestStep, std::abs(s[i] - s[i - 1]));
     EXPECT_LE(std::abs(s.front() - s.back()), biggestStep);
-    EXPECT_GE(clip->Length(), 7.9);
+    EXPECT_GE(clip->Length(), loop.minSeconds);
+    EXPECT_LE(clip->Length(), loop.maxSeconds);
   }
 }
 

@@ -5,11 +5,17 @@
 #include <vector>
 
 #include "GameplayWorld.h"
+#include "audio/AudioManager.h"
+#include "catalogue/ItemType.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/log/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/links/GameplayCalls.h"
 #include "persistence/ItemManager.h"
-#include "catalogue/ItemType.h"
 
 namespace {
 
@@ -134,6 +140,61 @@ TEST_F(LevelLoading, ARifleWithoutItemDataIsLoggedAndTheSelectionRepaired) {
   EXPECT_EQ(PlayerData::SelectedGun(), "7");  // an empty selection takes the default
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                            "selected rifle '7' has no item data; the scope picture is kept"));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kAnims =
+    R"({"animString": ["a", "b", "c", "d"], "animString2": ["a", "b", "c", "d"]})";
+
+// A level with two soldiers (one inactive) under its groups.
+std::string LevelWithSoldiers(const std::string& name, const std::string& vision) {
+  return R"({"objects": [{"name": ")" + name +
+         R"(", "components": [{"type": "Level", "fields": {"levelVision": ")" + vision +
+         R"("}}], "children": [{"name": "G", "children": [
+           {"name": "S1", "components": [{"type": "EnemyAdvanced", "fields": )" +
+         kAnims + R"(}]},
+           {"name": "S2", "active": false,
+            "components": [{"type": "EnemyAdvanced", "fields": )" +
+         kAnims + R"(}]}]}]}]})";
+}
+
+TEST_F(LevelLoading, TheSetUpListsTheSoldiersAndSetsTheSkyLightAndAmbienceOfTheVisionMode) {
+  w.WriteTemplate("LevelPrefabs/Night", LevelWithSoldiers("Night", "NightDefaultMode"));
+  w.WriteTemplate("LevelPrefabs/Day", LevelWithSoldiers("Day", "Default"));
+  auto& audio = w.world->AddService(
+      std::make_unique<engine::AudioSystem>(engine::AudioSettings{/*forceSilent=*/true}));
+  auto* sun = w.world->CreateObject("Sun")->AddComponent<engine::Light>();
+  sun->type = engine::LightType::Directional;
+  manager->environmentLight = sun;
+  manager->skyDome = std::make_shared<engine::Material>();
+  engine::RenderSettings& look = engine::RenderSettings::In(*w.world);
+  const engine::Color dayAmbient = look.ambientLight;
+  manager->levelNameList = {"Night", "Day"};
+  Managers::GameplayCalls::Instance();  // the screens' door, as the game manager makes it
+
+  Loaded(0);
+  LevelBehaviour* level = manager->CurrentLevel.Get();
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->level_enemys.size(), 2u) << "inactive soldiers are listed too";
+  EXPECT_EQ(look.skybox, manager->skyDome) << "a level without a sky shows the dome";
+  EXPECT_FLOAT_EQ(sun->intensity, 0.25f);
+  const float offset = manager->skyDome->GetTextureOffset(engine::kMainTexture).x;
+  EXPECT_GE(offset, 0.3f);
+  EXPECT_LE(offset, 0.51f);
+  EXPECT_LT(look.ambientLight.r + look.ambientLight.g + look.ambientLight.b,
+            dayAmbient.r + dayAmbient.g + dayAmbient.b)
+      << "a night level darkens the ambient light";
+  bool ambience = false;
+  for (const auto& record : audio.PlayLog()) ambience |= record.clipName.rfind("Ambience", 0) == 0;
+  EXPECT_TRUE(ambience) << "the level starts one of the ambience sets";
+
+  Loaded(1);
+  EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
+  EXPECT_FLOAT_EQ(manager->skyDome->GetTextureOffset(engine::kMainTexture).x, 0.1f);
+  EXPECT_FLOAT_EQ(look.ambientLight.r, dayAmbient.r) << "a day level gets the day look back";
 }
 
 }  // namespace

@@ -46,10 +46,15 @@ class RecordingLinks final : public Links::InterfaceLinks {
   void ShowMap(engine::Callback<>) override {}
   void HideMap() override {}
   void ShowNoInternetPopup(bool) override {}
+  bool AnyPopupActive() override { return popupOpen; }
+  void ItemVisionOnLevel(Enumerations::Visions vision) override {
+    Note("vision " + std::to_string(static_cast<int>(vision)));
+  }
 
   void Note(std::string line) { lines->push_back(std::move(line)); }
   std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();
   bool continueBought = true;
+  bool popupOpen = false;
 };
 
 class Doors : public player_testing::PlayerBlockWorld {
