@@ -4,6 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "persistence/PlayerData.h"
+
+#include <algorithm>
 
 namespace Behaviours {
 
@@ -16,7 +19,25 @@ void MusicSettings::Describe(engine::ComponentType<MusicSettings>& type) {
 
 void MusicSettings::OnStarted() {
   audioData = GetComponent<engine::AudioSource>();
+  SetVolume(Managers::PlayerData::MusicVolume());
   if (!mapMusic) PlayMusic();
+}
+
+void MusicSettings::SetVolume(float volume) {
+  if (!audioData) audioData = GetComponent<engine::AudioSource>();
+  engine::AudioSource* source = audioData.Get();
+  if (source == nullptr) return;
+  if (!started_) {
+    contentVolume_ = source->volume;
+    started_ = true;
+  }
+  source->volume = contentVolume_ * std::clamp(volume, 0.0f, 1.0f);
+}
+
+void MusicSettings::ApplyVolume(float volume) {
+  engine::World* world = engine::World::Current();
+  if (world == nullptr) return;
+  for (MusicSettings* music : world->FindObjectsOfType<MusicSettings>(true)) music->SetVolume(volume);
 }
 
 void MusicSettings::ShowMapMusic(bool onMap) {

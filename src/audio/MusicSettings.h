@@ -7,6 +7,10 @@
 // A scene has one loop for the missions and one for the level map
 // (`mapMusic`): the missions' starts playing when it starts, the map's waits
 // for ShowMapMusic(true), which swaps the two.
+//
+// The player's music volume (PlayerData::MusicVolume, 0 to 1) scales the
+// volume content gives the source: read when it starts, and set again for
+// every loop by ApplyVolume when the settings popup changes it.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,12 +35,20 @@ class MusicSettings final : public engine::Component {
   // Plays the map's loops and stops the missions' (onMap), or the reverse,
   // for every MusicSettings of the current world.
   static void ShowMapMusic(bool onMap);
+  // Sets every MusicSettings' source of the current world to its content
+  // volume × `volume` (held to 0..1).
+  static void ApplyVolume(float volume);
 
   void PlayMusic();
   void StopMusic();
 
  protected:
   void OnStarted() override;
+
+ private:
+  void SetVolume(float volume);
+  float contentVolume_ = 1.0f;  // the source's volume as content set it
+  bool started_ = false;
 };
 
 }  // namespace Behaviours

@@ -63,12 +63,7 @@ float SettingsModel::MusicVolume() {
 void SettingsModel::SetMusicVolume(float value) {
   const float volume = std::clamp(value, 0.0f, 1.0f);
   PlayerData::SetMusicVolume(volume);
-  engine::World* world = engine::World::Current();
-  if (world == nullptr) return;
-  for (Behaviours::MusicSettings* music :
-       world->FindObjectsOfType<Behaviours::MusicSettings>(true)) {
-    if (music->audioData) music->audioData->volume = volume;
-  }
+  Behaviours::MusicSettings::ApplyVolume(volume);
 }
 
 // --- When the popup and its restart are available --------------------------------------

@@ -73,6 +73,7 @@ TEST_F(SettingsPopupTest, TheMusicVolumeIsStoredAndHeardAtOnce) {
       std::make_unique<engine::AudioSystem>(engine::AudioSettings{.forceSilent = true}));
   engine::SceneObject* speaker = world.CreateObject("Music");
   auto* source = speaker->AddComponent<engine::AudioSource>();
+  source->volume = 0.5f;  // the loop's own volume, as content sets it
   speaker->AddComponent<Behaviours::MusicSettings>();
   Build();
   Escape();
@@ -80,7 +81,7 @@ TEST_F(SettingsPopupTest, TheMusicVolumeIsStoredAndHeardAtOnce) {
   Settings().view->musicVolumeSlider->SetValue(0.4f);  // what a drag along it does
   Frame();
   EXPECT_FLOAT_EQ(PlayerData::MusicVolume(), 0.4f);
-  EXPECT_FLOAT_EQ(source->volume, 0.4f);
+  EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.4f) << "the player's volume scales the loop's";
   EXPECT_EQ(TextOf("MusicValue"), "40%");
 }
 
