@@ -17,6 +17,7 @@
 
 #include "CommandLine.h"
 #include "GameApp.h"
+#include "PersonPlay.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -84,20 +85,10 @@ class PersonAim : public ::testing::TestWithParam<int> {
     if (world) world->Quit();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->StepFrame();
-  }
-  void StepSeconds(double seconds) {
-    const double end = world->GetTime().RealTime() + seconds;
-    while (world->GetTime().RealTime() < end) Step();
-  }
+  void Step(int frames = 1) { person::StepFrames(*world, frames); }
+  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
-    const double end = world->GetTime().RealTime() + seconds;
-    while (world->GetTime().RealTime() < end) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
+    return person::StepUntil(*world, done, seconds);
   }
 
   Controller::PlayerController* Player() const {
@@ -237,14 +228,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
 
 TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // At the first cover.
-  ASSERT_TRUE(StepUntil(
-      [this] {
-        const auto* player = Player();
-        return player != nullptr && player->isGunControl && Managers::EnemyManager::HasInstance() &&
-               Managers::EnemyManager::Instance()->LiveEnemyCount() > 0;
-      },
-      60))
-      << "the player reaches the first cover";
+  ASSERT_TRUE(person::StepToFirstCover(*world)) << "the player reaches the first cover";
   const auto* levels = Managers::LevelManager::Instance();
   ASSERT_TRUE(levels->CurrentLevel);
   SCOPED_TRACE(levels->CurrentLevel->Object().Name());

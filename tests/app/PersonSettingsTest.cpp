@@ -16,6 +16,7 @@
 
 #include "CommandLine.h"
 #include "GameApp.h"
+#include "PersonPlay.h"
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
@@ -70,35 +71,16 @@ class PersonSettings : public ::testing::Test {
     world.reset();
   }
 
-  void Step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world->StepFrame();
-  }
-  void StepSeconds(double seconds) {
-    const double end = world->GetTime().RealTime() + seconds;
-    while (world->GetTime().RealTime() < end) Step();
-  }
+  void Step(int frames = 1) { person::StepFrames(*world, frames); }
+  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
-    const double end = world->GetTime().RealTime() + seconds;
-    while (world->GetTime().RealTime() < end) {
-      if (done()) return true;
-      Step();
-    }
-    return done();
+    return person::StepUntil(*world, done, seconds);
   }
 
   Controller::PlayerController* Player() const {
     return Controller::PlayerController::player.Get();
   }
-  bool AtFirstCover() {
-    return StepUntil(
-        [this] {
-          const auto* player = Player();
-          return player != nullptr && player->isGunControl &&
-                 Managers::EnemyManager::HasInstance() &&
-                 Managers::EnemyManager::Instance()->LiveEnemyCount() > 0;
-        },
-        60);
-  }
+  bool AtFirstCover() { return person::StepToFirstCover(*world); }
   bool SettingsOpen() const {
     const auto* ui = Managers::UIManager::Instance();
     return ui != nullptr && ui->IsPopupActive("SettingsViewModel");
