@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+  render/gl/FrameFloor.cpp
   render/gl/MeshData.cpp
   render/gl/SceneRenderer.cpp
   render/gl/ShaderProgram.cpp
