@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderResources.h"
 #include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameFloor.h"
 #include "engine/render/gl/SceneRenderer.h"
@@ -98,6 +99,9 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
   if (!world) return 1;
   if (options.benchScene) BuildBenchScene(*world);
+  engine::RenderSettings::In(*world).quality = options.quality == "low"    ? engine::RenderQuality::Low
+                                               : options.quality == "high" ? engine::RenderQuality::High
+                                                                           : engine::RenderQuality::Medium;
   if (!options.benchLevel.empty()) {
     auto number = BenchLevelNumber(ContentDir(options), kGameSceneName, options.benchLevel);
     if (const std::string* problem = std::get_if<std::string>(&number)) {

@@ -28,6 +28,9 @@ namespace {
 // Visibility at the end of the linear fog that stands in for exponential fog.
 constexpr float kFogEndVisibility = 0.05f;
 
+void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
+                gl::RenderFrame& frame);
+
 void FillCamera(World& world, const Camera& camera, RenderResources& resources,
                 gl::RenderFrame& frame) {
   frame.view = camera.WorldToCameraMatrix();
@@ -75,6 +78,9 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
   if (sun != nullptr) {
     frame.lightDirection = sun->Direction();
     frame.lightColor = sun->color;
+    FillShadow(camera, *sun, settings.quality, frame);
+  } else {
+    frame.shadow.enabled = false;
   }
 
   const auto* thermal = camera.GetComponent<ThermalEffect>();
@@ -87,6 +93,44 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
     frame.nightGain = night->gain;
     frame.nightGrain = night->grain;
   }
+}
+
+// The shadow map's view: the ground point the camera looks at (its forward
+// ray meets the ground plane, held to 8..250 m), and round it the part of
+// the view there — so the scope's narrow view gets the map's texels on the
+// few metres it shows. Snapped to whole texels so edges do not crawl as the
+// view turns.
+void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
+                gl::RenderFrame& frame) {
+  frame.shadow.enabled = sun.castShadows && sun.intensity > 0.0f && quality != RenderQuality::Low &&
+                         !camera.orthographic;
+  if (!frame.shadow.enabled) return;
+  frame.shadow.mapSize = quality == RenderQuality::High ? 2048 : 1024;
+  frame.shadow.taps = quality == RenderQuality::High ? 4 : 1;
+  const Vec3 eye = camera.GetTransform().Position();
+  const Vec3 forward = camera.GetTransform().Forward();
+  const float reach = forward.y < -0.01f ? eye.y / -forward.y : 250.0f;
+  const float distance = Clamp(reach, 8.0f, 250.0f);
+  const float fov = Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 120.0f);
+  const float halfWidth = distance * std::tan(fov * kDeg2Rad * 0.5f) * camera.Aspect();
+  const float radius = Clamp(halfWidth * 1.4f + 3.0f, 6.0f, 70.0f);
+  // A wide view keeps its near ground (the cover, the player) in the map.
+  const float along = fov > 20.0f ? std::max(distance * 0.5f, distance - radius * 0.6f) : distance;
+  const Vec3 centre = eye + forward * along;
+
+  const Vec3 direction = Normalized(sun.Direction());
+  const Vec3 up = std::fabs(direction.y) > 0.99f ? Vec3{0, 0, 1} : Vec3::Up();
+  const Mat4 view = Mat4::LookAt({0, 0, 0}, direction, up);
+  Vec3 c = MultiplyPoint3x4(view, centre);
+  const float texel = 2.0f * radius / static_cast<float>(frame.shadow.mapSize);
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  constexpr float kDepthReach = 150.0f;  // metres before and behind the centre along the light
+  const Mat4 projection = Mat4::Orthographic(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                             c.z - kDepthReach, c.z + kDepthReach);
+  frame.shadow.lightViewProjection = projection * view;
+  // About two texels of slope at the map's depth scale.
+  frame.shadow.bias = 1.5f * texel / (2.0f * kDepthReach);
 }
 
 // World units one pixel covers at `depth` in front of the camera.
@@ -140,6 +184,8 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
   m.heat = r.Heat();
   m.order = order;
   m.transparent = item.queue > render_queue::kLastOpaque;
+  // The ground receives shadows; casting it would only fill the map.
+  m.castsShadow = r.shape != PrimitiveShape::HeightField && r.shape != PrimitiveShape::Plane;
   if (const Material* material = r.GetMaterial()) {
     m.texture = resources.Texture(material->MainTexture());
     m.color = material->color;

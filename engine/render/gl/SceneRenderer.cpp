@@ -27,15 +27,18 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
 layout(location = 9) in vec4 aParams2;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
+out vec3 vShadow;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vShadow = (uShadowMatrix * world).xyz;
   vNormal = mat3(model) * aNormal;
   vUv = aUv * aParams2.xy + aParams.zw;
   vColor = aColor;
@@ -87,19 +90,49 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
+in vec3 vShadow;
 uniform sampler2D uTexture;
+uniform highp sampler2DShadow uShadowMap;
 uniform int uHasTexture;
+uniform int uShadowTaps;
+uniform float uShadowBias;
+uniform vec2 uShadowTexel;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 outColor;
 LOOKS
+// 1 in the sun, 0 in shadow; each lookup compares 2x2 texels and blends
+// them, the high setting averages four such lookups for softer edges.
+float SunShadow(float facing) {
+  if (uShadowTaps == 0) return 1.0;
+  vec3 p = vShadow;
+  vec2 edge = min(p.xy, 1.0 - p.xy);
+  if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
+  p.z -= uShadowBias * (1.0 + 3.0 * (1.0 - facing));
+  float lit;
+  if (uShadowTaps == 1) {
+    lit = texture(uShadowMap, p);
+  } else {
+    vec2 o = uShadowTexel * 0.75;
+    lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                  texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+  }
+  // Fades out toward the edges of the covered area.
+  return mix(1.0, lit, smoothstep(0.0, 0.06, min(edge.x, edge.y)));
+}
 void main() {
   vec4 albedo = vColor;
   if (uHasTexture == 1) albedo *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (uAmbient + uLightColor * diffuse);
+  float facing = dot(n, -uLightDirection);
+  float diffuse = max(facing, 0.0);
+  if (diffuse > 0.0) diffuse *= SunShadow(facing);
+  // Sky light from above, a dimmer bounce from the ground below.
+  vec3 ambient = uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
+  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (ambient + uLightColor * diffuse);
   outColor = vec4(ApplyLooks(lit, vParams.x, vWorld), albedo.a);
 }
 )";
@@ -129,6 +162,12 @@ precision mediump float;
 in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
+)";
+
+constexpr const char* kDepthFragment = R"(
+precision mediump float;
+out vec4 outColor;
+void main() { outColor = vec4(1.0); }
 )";
 
 // Particles: camera-facing quads; per instance (position, size), colour,
@@ -284,6 +323,9 @@ SceneRenderer::SceneRenderer() {
   glGenBuffers(1, &particleBuffer_);
   glGenVertexArrays(1, &lineVao_);
   glGenBuffers(1, &lineBuffer_);
+  // A depth map is always bound to the shadow sampler, even before the
+  // first shadowed frame.
+  EnsureShadowMap(16);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -298,6 +340,44 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
+  ReleaseShadowMap();
+}
+
+void SceneRenderer::ReleaseShadowMap() {
+  if (shadowFramebuffer_ != 0) glDeleteFramebuffers(1, &shadowFramebuffer_);
+  if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
+  shadowFramebuffer_ = shadowTexture_ = 0;
+  shadowSize_ = 0;
+}
+
+bool SceneRenderer::EnsureShadowMap(int size) {
+  if (size == shadowSize_ && shadowFramebuffer_ != 0) return true;
+  ReleaseShadowMap();
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    Log::Warning("renderer: the shadow map's framebuffer is incomplete; drawing without shadows");
+    ReleaseShadowMap();
+    return false;
+  }
+  shadowSize_ = size;
+  return true;
 }
 
 void SceneRenderer::BuildShaders() {
@@ -305,6 +385,7 @@ void SceneRenderer::BuildShaders() {
            outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
            particle_.Build("particle", kParticleVertex, WithLooks(kParticleFragment)) &&
            sky_.Build("sky", kSkyVertex, kSkyFragment) &&
+           depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
 }
 
@@ -374,9 +455,45 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uCameraPosition", f.cameraPosition);
 }
 
+void SceneRenderer::DrawShadowMap(const RenderFrame& f,
+                                  const std::vector<const MeshInstance*>& opaque) {
+  shadowActive_ = false;
+  if (!f.shadow.enabled || !EnsureShadowMap(std::clamp(f.shadow.mapSize, 16, 4096))) return;
+  std::vector<const MeshInstance*> casters;
+  casters.reserve(opaque.size());
+  for (const MeshInstance* m : opaque) {
+    if (m->castsShadow) casters.push_back(m);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces: thin one-sided parts still cast; the offset keeps lit faces
+  // from shadowing themselves.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  DrawMeshes(f, casters, Pass::ShadowDepth);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  shadowActive_ = true;
+}
+
 void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   drawCalls_ = 0;
   if (!ready_) return;
+  std::vector<const MeshInstance*> opaque, transparent;
+  opaque.reserve(f.meshes.size());
+  for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
+  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
+    return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
+  });
+  DrawShadowMap(f, opaque);
   const int vx = static_cast<int>(f.viewport.x * static_cast<float>(width));
   const int vy = static_cast<int>(f.viewport.y * static_cast<float>(height));
   const int vw = static_cast<int>(f.viewport.width * static_cast<float>(width));
@@ -398,13 +515,7 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  std::vector<const MeshInstance*> opaque, transparent;
-  opaque.reserve(f.meshes.size());
-  for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
-  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
-    return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
-  });
-  DrawMeshes(f, opaque);
+  DrawMeshes(f, opaque, Pass::Lit);
   DrawOutlines(f);
   // The sky after the opaque scene: it fills only the pixels nothing covers
   // (it lies on the far plane), so the ground is not drawn over it.
@@ -415,7 +526,7 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glDepthMask(GL_FALSE);
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const MeshInstance* a, const MeshInstance* b) { return a->order < b->order; });
-  DrawMeshes(f, transparent);
+  DrawMeshes(f, transparent, Pass::Lit);
   DrawLines(f);
   DrawParticles(f);
   glDepthMask(GL_TRUE);
@@ -474,7 +585,8 @@ void SceneRenderer::BindInstanceAttributes(GLuint vao, std::size_t firstInstance
   }
 }
 
-void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items) {
+void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items,
+                               Pass pass) {
   if (items.empty()) return;
   scratch_.resize(items.size() * kInstanceFloats);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -495,11 +607,27 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
   }
   UploadInstances(items.size());
 
-  SetCommonUniforms(lit_, f);
-  lit_.Set("uLightDirection", Normalized(f.lightDirection));
-  lit_.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
-  lit_.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
-  lit_.Set("uTexture", 0);
+  const bool depth = pass == Pass::ShadowDepth;
+  if (depth) {
+    depth_.Use();
+    depth_.Set("uViewProjection", f.shadow.lightViewProjection);
+  } else {
+    SetCommonUniforms(lit_, f);
+    lit_.Set("uLightDirection", Normalized(f.lightDirection));
+    lit_.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
+    lit_.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
+    lit_.Set("uTexture", 0);
+    lit_.Set("uShadowMap", 1);
+    // Clip space -1..1 to the map's 0..1.
+    const Mat4 toMap = Mat4::Translate({0.5f, 0.5f, 0.5f}) * Mat4::Scale({0.5f, 0.5f, 0.5f});
+    lit_.Set("uShadowMatrix", toMap * f.shadow.lightViewProjection);
+    lit_.Set("uShadowTaps", shadowActive_ ? std::max(f.shadow.taps, 1) : 0);
+    lit_.Set("uShadowBias", f.shadow.bias);
+    const float texel = 1.0f / static_cast<float>(std::max(shadowSize_, 1));
+    lit_.Set("uShadowTexel", Vec2{texel, texel});
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  }
   glActiveTexture(GL_TEXTURE0);
 
   std::size_t start = 0;
@@ -513,8 +641,10 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     if (mesh != meshes_.end()) {
       auto tex = textures_.find(items[start]->texture);
       bool hasTexture = tex != textures_.end();
-      lit_.Set("uHasTexture", hasTexture ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, hasTexture ? tex->second.id : 0);
+      if (!depth) {
+        lit_.Set("uHasTexture", hasTexture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, hasTexture ? tex->second.id : 0);
+      }
       BindInstanceAttributes(mesh->second.vao, start);
       glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(end - start));
