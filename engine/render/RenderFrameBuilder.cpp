@@ -33,6 +33,7 @@ void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
 
 void FillCamera(World& world, const Camera& camera, RenderResources& resources,
                 gl::RenderFrame& frame) {
+  frame.quality = static_cast<int>(RenderSettings::In(world).quality);
   frame.view = camera.WorldToCameraMatrix();
   frame.projection = camera.ProjectionMatrix();
   frame.cameraPosition = camera.GetTransform().Position();
@@ -102,11 +103,13 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
 // view turns.
 void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
                 gl::RenderFrame& frame) {
-  frame.shadow.enabled = sun.castShadows && sun.intensity > 0.0f && quality != RenderQuality::Low &&
+  // Only the high quality draws it: on a software rasteriser the map's
+  // lookups double the frame.
+  frame.shadow.enabled = sun.castShadows && sun.intensity > 0.0f && quality == RenderQuality::High &&
                          !camera.orthographic;
   if (!frame.shadow.enabled) return;
-  frame.shadow.mapSize = quality == RenderQuality::High ? 2048 : 1024;
-  frame.shadow.taps = quality == RenderQuality::High ? 4 : 1;
+  frame.shadow.mapSize = 2048;
+  frame.shadow.filtered = true;
   const Vec3 eye = camera.GetTransform().Position();
   const Vec3 forward = camera.GetTransform().Forward();
   const float reach = forward.y < -0.01f ? eye.y / -forward.y : 250.0f;
@@ -173,6 +176,29 @@ std::optional<std::uint32_t> MeshFor(const MeshRenderer& r, RenderResources& res
   return std::nullopt;
 }
 
+// The ground beyond a height field's edges, out to the far plane: a plane of
+// the field's look a little below its lowest level ground, under the
+// camera, so no view (the scope's least of all) ends in the sky's colour.
+// Once a frame, for the first height field drawn.
+void AddFarGround(const gl::MeshInstance& field, const MeshRenderer& r, const Camera& camera,
+                  gl::RenderFrame& frame) {
+  for (const gl::MeshInstance& m : frame.meshes) {
+    if (m.mesh == static_cast<std::uint32_t>(gl::BuiltinMesh::Plane) && m.ground && !m.castsShadow &&
+        m.order == -1) {
+      return;
+    }
+  }
+  constexpr float kBelow = 0.4f;  // metres under the field's base: no fighting in the distance
+  const Vec3 eye = camera.GetTransform().Position();
+  const float reach = std::max(camera.farClipPlane, 10.0f);
+  gl::MeshInstance far = field;
+  far.mesh = static_cast<std::uint32_t>(gl::BuiltinMesh::Plane);
+  far.model = Mat4::Translate({eye.x, r.GetTransform().Position().y - kBelow, eye.z}) *
+              Mat4::Scale({reach * 0.2f, 1.0f, reach * 0.2f});
+  far.order = -1;  // marks the one far ground of the frame
+  frame.meshes.push_back(far);
+}
+
 void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camera& camera,
              RenderResources& resources, gl::RenderFrame& frame) {
   Mat4 local;
@@ -185,7 +211,8 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
   m.order = order;
   m.transparent = item.queue > render_queue::kLastOpaque;
   // The ground receives shadows; casting it would only fill the map.
-  m.castsShadow = r.shape != PrimitiveShape::HeightField && r.shape != PrimitiveShape::Plane;
+  m.ground = r.shape == PrimitiveShape::HeightField || r.shape == PrimitiveShape::Plane;
+  m.castsShadow = !m.ground;
   if (const Material* material = r.GetMaterial()) {
     m.texture = resources.Texture(material->MainTexture());
     m.color = material->color;
@@ -195,6 +222,7 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
               material->shading == MaterialShading::Additive;
   }
   frame.meshes.push_back(m);
+  if (r.shape == PrimitiveShape::HeightField && !m.transparent) AddFarGround(m, r, camera, frame);
   if (item.outline != nullptr) {
     gl::OutlineInstance o;
     o.mesh = m.mesh;

@@ -36,6 +36,7 @@ struct MeshInstance {
   int order = 0;         // draw order among transparent instances
   bool transparent = false;
   bool castsShadow = true;  // ground meshes only receive
+  bool ground = false;      // the ground's look: patches, grain, rock on slopes
 };
 
 struct OutlineInstance {
@@ -68,7 +69,7 @@ struct ShadowView {
   bool enabled = false;
   Mat4 lightViewProjection;  // world to the map's clip space
   int mapSize = 1024;        // texels a side
-  int taps = 1;              // filtered lookups a pixel (each a 2×2 compare)
+  bool filtered = false;     // four lookups a pixel for softer edges, else one
   float bias = 0.002f;       // depth bias in the map's 0..1 range
 };
 
@@ -99,6 +100,9 @@ struct RenderFrame {
   Color skyTint = Color::White();
 
   ShadowView shadow;
+  // 0 low: flat surfaces and the plain sky; from 1 (medium) on surface
+  // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
+  int quality = 1;
 
   ImageEffect effect = ImageEffect::None;
   float nightGain = 2.5f;

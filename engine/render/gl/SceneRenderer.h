@@ -87,10 +87,16 @@ class SceneRenderer {
   TextureId skyTexture_ = 0;
   std::uint32_t skyMesh_ = 0;
 
-  ShaderProgram lit_, outline_, particle_, sky_, line_, depth_;
+  // The lit program's variants: flat surfaces (low quality), surface grain
+  // without and with the sun's shadow (one or four filtered lookups).
+  enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
+  ShaderProgram lit_[kLitVariants];
+  ShaderProgram skies_[3];  // the plain strip; with sun and clouds; with moon and stars
+  ShaderProgram outline_, particle_, line_, depth_;
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
   bool shadowActive_ = false;  // this frame's map is drawn
+  GLuint surfaceTexture_ = 0;  // MakeSurfaceNoise, mipmapped
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint particleVao_ = 0, particleBuffer_ = 0;
