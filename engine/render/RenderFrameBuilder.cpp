@@ -97,12 +97,13 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
 }
 
 // The shadow map's view: the ground point the camera looks at (its forward
-// ray meets the ground plane, held to 8..250 m), and round it the part of
+// ray meets the ground plane, held to 8..60 m), and round it the part of
 // the view there — so the scope's narrow view gets the map's texels on the
 // few metres it shows. Snapped to whole texels so edges do not crawl as the
 // view turns.
 void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
                 gl::RenderFrame& frame) {
+  constexpr float kShadowReach = 60.0f;  // metres: the farthest soldiers stand within it
   // Only the high quality draws it: on a software rasteriser the map's
   // lookups double the frame.
   frame.shadow.enabled = sun.castShadows && sun.intensity > 0.0f && quality == RenderQuality::High &&
@@ -112,11 +113,13 @@ void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
   frame.shadow.filtered = true;
   const Vec3 eye = camera.GetTransform().Position();
   const Vec3 forward = camera.GetTransform().Forward();
-  const float reach = forward.y < -0.01f ? eye.y / -forward.y : 250.0f;
-  const float distance = Clamp(reach, 8.0f, 250.0f);
+  const float reach = forward.y < -0.01f ? eye.y / -forward.y : kShadowReach;
+  const float distance = Clamp(reach, 8.0f, kShadowReach);
   const float fov = Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 120.0f);
   const float halfWidth = distance * std::tan(fov * kDeg2Rad * 0.5f) * camera.Aspect();
-  const float radius = Clamp(halfWidth * 1.4f + 3.0f, 6.0f, 70.0f);
+  // A near-level scope's ray meets the ground far beyond what it looks at:
+  // the map also reaches along the ray, nearly half the distance each way.
+  const float radius = Clamp(std::max(halfWidth * 1.4f + 3.0f, distance * 0.45f), 6.0f, 70.0f);
   // A wide view keeps its near ground (the cover, the player) in the map.
   const float along = fov > 20.0f ? std::max(distance * 0.5f, distance - radius * 0.6f) : distance;
   const Vec3 centre = eye + forward * along;

@@ -87,8 +87,8 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
 }
 )";
 
-// Built in variants (Variant()): DETAIL 0/1 (surface grain), SHADOW_TAPS
-// 0, 1 or 4. Branches are compile-time: a software rasteriser runs both
+// Built in variants: DETAIL 0 (flat), 1 (surface grain from one lookup) or
+// 2 (two lookups), SHADOW_TAPS 0, 1 or 4. Branches are compile-time: a software rasteriser runs both
 // sides of a run-time branch.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
@@ -137,7 +137,7 @@ void main() {
   vec4 albedo = vColor;
   if (uHasTexture == 1) albedo *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
-#if DETAIL == 1
+#if DETAIL >= 1
   // Grain in world space: on the ground broad patches and fine grain, rock
   // where the slope is steep, darker hollows and the grain's relief in the
   // normal; on objects the grain projected along the face's main axis.
@@ -145,7 +145,11 @@ void main() {
   vec3 an = abs(n);
   vec2 faceUv = an.y > max(an.x, an.z) ? vWorld.xz : (an.x > an.z ? vWorld.zy : vWorld.xy);
   vec4 fine = texture(uSurface, mix(faceUv * 0.31, vWorld.xz * 0.11, ground));
+#if DETAIL == 2
   float broad = texture(uSurface, vWorld.xz * 0.012).r;
+#else
+  float broad = fine.r;  // the same lookup's broader channel: one lookup a pixel
+#endif
   vec3 object = albedo.rgb * (0.80 + 0.22 * fine.g + 0.16 * broad);
   vec3 soil = albedo.rgb * (0.78 + 0.44 * broad) * (0.88 + 0.22 * fine.g);
   vec3 rock = vec3(0.44, 0.41, 0.38) * (0.75 + 0.5 * fine.g);
@@ -274,7 +278,8 @@ void main() {
   // The sun's disc and glow, clouds drifting on a plane overhead.
   c += vec3(1.0, 0.92, 0.75) * (smoothstep(0.9990, 0.9994, toSun) * 2.0 + pow(toSun, 10.0) * 0.22);
   vec2 cloudUv = d.xz / (d.y + 0.15) * 0.16 + vec2(uTime * 0.0015, 0.0);
-  float cloud = texture(uSurface, cloudUv).r * 0.7 + texture(uSurface, cloudUv * 3.7).g * 0.3;
+  vec4 noise = texture(uSurface, cloudUv);
+  float cloud = noise.r * 0.7 + noise.g * 0.3;
   float cover = smoothstep(0.50, 0.78, cloud) * smoothstep(0.0, 0.12, d.y);
   c = mix(c, vec3(1.0, 0.98, 0.96) * (0.82 + 0.2 * toSun), cover * 0.85);
 #elif SKY == 2
@@ -450,7 +455,7 @@ void SceneRenderer::BuildShaders() {
   ready_ = lit_[kLitPlain].Build("lit", kLitVertex, lit(0, 0)) &&
            lit_[kLitDetail].Build("lit detail", kLitVertex, lit(1, 0)) &&
            lit_[kLitShadow].Build("lit shadow", kLitVertex, lit(1, 1)) &&
-           lit_[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(1, 4)) &&
+           lit_[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
            skies_[0].Build("sky", kSkyVertex, sky(0)) && skies_[1].Build("sky day", kSkyVertex, sky(1)) &&
            skies_[2].Build("sky night", kSkyVertex, sky(2)) &&
            outline_.Build("outline", kOutlineVertex, kFlatFragment) &&

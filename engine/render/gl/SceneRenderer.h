@@ -88,7 +88,8 @@ class SceneRenderer {
   std::uint32_t skyMesh_ = 0;
 
   // The lit program's variants: flat surfaces (low quality), surface grain
-  // without and with the sun's shadow (one or four filtered lookups).
+  // without and with the sun's shadow (one filtered lookup, or four with a
+  // finer grain).
   enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
   ShaderProgram lit_[kLitVariants];
   ShaderProgram skies_[3];  // the plain strip; with sun and clouds; with moon and stars
