@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -317,6 +318,30 @@ void AddLine(const LineRenderer& line, gl::RenderFrame& frame) {
   frame.lines.push_back(std::move(strip));
 }
 
+// A soft contact shadow under each figure, when no shadow map draws one:
+// two dark discs on the ground, the inner one darker, so a person stands on
+// the ground rather than floating over it.
+void AddContactShadows(World& world, const Camera& camera, gl::RenderFrame& frame) {
+  if (frame.shadow.enabled || frame.quality < 1) return;
+  constexpr float kReach = 160.0f;  // metres: beyond it a disc is under a pixel
+  const Vec3 eye = camera.GetTransform().Position();
+  for (const CharacterFigure* figure : world.FindObjectsOfType<CharacterFigure>()) {
+    if (!figure->IsActiveAndEnabled()) continue;
+    const Vec3 feet = figure->GetTransform().Position();
+    if (Distance(feet, eye) > kReach) continue;
+    for (const float radius : {0.5f, 0.3f}) {
+      gl::MeshInstance disc;
+      disc.mesh = static_cast<std::uint32_t>(gl::BuiltinMesh::Cylinder);
+      disc.model = Mat4::Translate(feet + Vec3{0, 0.03f, 0}) * Mat4::Scale({radius * 2, 0.004f, radius * 2});
+      disc.color = {0, 0, 0, 0.28f};
+      disc.unlit = true;
+      disc.transparent = true;
+      disc.castsShadow = false;
+      frame.meshes.push_back(disc);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resources,
@@ -336,6 +361,7 @@ void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resou
       AddLine(*line, frame);
     }
   }
+  AddContactShadows(world, camera, frame);
 }
 
 }  // namespace engine

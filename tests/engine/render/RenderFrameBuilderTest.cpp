@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -356,6 +357,37 @@ TEST_F(FrameFixture, ShadowMapFollowsQualityAndNarrowsWithTheZoom) {
   const float scoped = coveredMetres(6);
   EXPECT_LT(scoped * 3.0f, wide);
   EXPECT_GE(scoped, 2.0f * 6.0f);  // never under its least radius
+}
+
+// Without the sun's map a figure gets a contact shadow on the ground at its
+// feet; with the map (or at low quality) it gets none.
+TEST_F(FrameFixture, FiguresGetAContactShadowOnlyWhereNoMapDrawsOne) {
+  SceneObject* sunObject = world.CreateObject("Sun");
+  sunObject->GetTransform().SetRotation(Quat::Euler(50, -30, 0));
+  sunObject->AddComponent<Light>()->castShadows = true;
+  SceneObject* person = world.CreateObject("Soldier");
+  person->GetTransform().SetPosition({2, 0.5f, 20});
+  person->AddComponent<CharacterFigure>();
+  auto discs = [&](RenderQuality quality) {
+    RenderSettings::In(world).quality = quality;
+    std::vector<gl::MeshInstance> found;
+    for (const gl::MeshInstance& m : Build().meshes) {
+      if (m.transparent && m.color.r == 0 && m.color.a > 0) found.push_back(m);
+    }
+    return found;
+  };
+  const std::vector<gl::MeshInstance> medium = discs(RenderQuality::Medium);
+  ASSERT_EQ(medium.size(), 2u);
+  for (const gl::MeshInstance& d : medium) {
+    const Vec3 at = MultiplyPoint(d.model, {0, 0, 0});
+    EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 20.0f, 1e-4f);
+    EXPECT_GT(at.y, 0.5f);  // just above the feet
+    EXPECT_LT(at.y, 0.6f);
+    EXPECT_FALSE(d.castsShadow);
+  }
+  EXPECT_TRUE(discs(RenderQuality::High).empty());
+  EXPECT_TRUE(discs(RenderQuality::Low).empty());
 }
 
 }  // namespace
