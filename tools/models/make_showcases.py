@@ -297,8 +297,12 @@ def scene(theme, ground, sky, props):
         objects.append({"template": f"Vehicles/{kind}", "name": name, "position": position,
                         "rotation": [0, turn, 0]})
     for name, fields, position, turn in FIGURES[theme]:
+        components = [{"type": "CharacterFigure", "fields": fields}]
+        if fields is HOSTAGE:
+            # Kneeling in the cage: the hostage's still pose.
+            components.insert(0, {"type": "Animator", "fields": {"controller": "Hostage"}})
         objects.append({"name": name, "position": position, "rotation": [0, turn, 0],
-                        "components": [{"type": "CharacterFigure", "fields": fields}]})
+                        "components": components})
     people = "two soldiers" if len(FIGURES[theme]) == 2 else "its people"
     d = lambda o: json.dumps(o, separators=(", ", ": "))
     lines = ["{",
