@@ -4,6 +4,7 @@ and the loader test's model, tests/engine/model/Parts.glb.
 
   python3 tools/models/make_models.py            remakes them all
   python3 tools/models/make_models.py --list     names them with their triangles
+  python3 tools/models/make_models.py --check    fails when a committed file differs
 
 Plain Python (no packages beyond the standard library). Each model is a node
 tree built from boxes, walls with openings, prisms and rough stones, one
@@ -16,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gltf import Node, count_triangles, write_glb  # noqa: E402
+from gltf import Node, count_triangles, glb_bytes, write_glb  # noqa: E402
 from island import island_kit  # noqa: E402
 from rescue import rescue_kit  # noqa: E402
 from rifles import rifle_makers  # noqa: E402
@@ -1004,8 +1005,33 @@ KITS = {
 }
 
 
+def stale_files():
+    """The files that remaking would change (missing ones included), each as
+    its path under the repository's root."""
+    stale = []
+    models = [(os.path.join("content", "models", theme, model.name + ".glb"), model)
+              for theme, makers in KITS.items() for model in (make() for make in makers)]
+    models.append((os.path.join("tests", "engine", "model", "Parts.glb"), test_fixture()))
+    for path, model in models:
+        try:
+            with open(os.path.join(ROOT, path), "rb") as f:
+                same = f.read() == glb_bytes(model)
+        except OSError:
+            same = False
+        if not same:
+            stale.append(path)
+    return stale
+
+
 def main(argv):
     listing = "--list" in argv
+    if "--check" in argv:
+        stale = stale_files()
+        for path in stale:
+            print(f"make_models: {path} differs from what the code makes")
+        if stale:
+            print("make_models: run python3 tools/models/make_models.py and commit the result")
+        return 1 if stale else 0
     for theme, makers in KITS.items():
         folder = os.path.join(ROOT, "content", "models", theme)
         os.makedirs(folder, exist_ok=True)

@@ -8,7 +8,8 @@ the vehicles' templates, content/templates/Vehicles/<Vehicle>.json: the body's
 model with an object at each of its part nodes, each drawing that part's
 model, so code moves a part by moving the object of its name.
 
-    python3 tools/models/make_showcases.py
+    python3 tools/models/make_showcases.py            writes them
+    python3 tools/models/make_showcases.py --check    fails when a committed file differs
 """
 
 import json
@@ -356,21 +357,40 @@ def armoury():
     return "\n".join(lines) + "\n"
 
 
-def main():
-    for theme, (ground, sky, props) in SHOWCASES.items():
-        path = os.path.join(ROOT, "content", "scenes", f"ThemeShowcase{theme}.json")
-        with open(path, "w") as f:
-            f.write(scene(theme, ground, sky, props))
-    with open(os.path.join(ROOT, "content", "scenes", "ArmouryShowcase.json"), "w") as f:
-        f.write(armoury())
-    folder = os.path.join(ROOT, "content", "templates", "Vehicles")
-    os.makedirs(folder, exist_ok=True)
+def files():
+    """Every file this writes: its path under the repository's root, its text."""
+    out = {os.path.join("content", "scenes", f"ThemeShowcase{theme}.json"): scene(theme, *showcase)
+           for theme, showcase in SHOWCASES.items()}
+    out[os.path.join("content", "scenes", "ArmouryShowcase.json")] = armoury()
     for name in VEHICLE_TEMPLATES:
-        with open(os.path.join(folder, f"{name}.json"), "w") as f:
-            f.write(vehicle_template(name))
-    print(f"make_showcases: wrote {len(SHOWCASES) + 1} scenes under content/scenes/ and "
-          f"{len(VEHICLE_TEMPLATES)} templates under content/templates/Vehicles/")
+        out[os.path.join("content", "templates", "Vehicles", f"{name}.json")] = vehicle_template(name)
+    return out
+
+
+def main(argv):
+    written = files()
+    if "--check" in argv:
+        stale = []
+        for path, text in written.items():
+            try:
+                with open(os.path.join(ROOT, path)) as f:
+                    if f.read() == text:
+                        continue
+            except OSError:
+                pass
+            stale.append(path)
+            print(f"make_showcases: {path} differs from what the code makes")
+        if stale:
+            print("make_showcases: run python3 tools/models/make_showcases.py and commit the result")
+        return 1 if stale else 0
+    for path, text in written.items():
+        os.makedirs(os.path.dirname(os.path.join(ROOT, path)), exist_ok=True)
+        with open(os.path.join(ROOT, path), "w") as f:
+            f.write(text)
+    print(f"make_showcases: wrote {len(written)} files under content/scenes/ and "
+          "content/templates/Vehicles/")
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main(sys.argv[1:]))
