@@ -55,8 +55,10 @@ def player_in(armour):
 
 
 # The figures standing in each showcase: (name, fields, [x, y, z], turn). The
-# older themes keep their two soldiers in the standard gear.
-FIGURES = {theme: [("Soldier", GEAR, [-1.2, 0, -6], 160), ("Soldier2", GEAR, [1.6, 0, -5], 215)]
+# older themes show a soldier in the standard gear beside one in the theme's
+# uniform.
+FIGURES = {theme: [("Soldier", GEAR, [-1.2, 0, -6], 160),
+                   ("Soldier2", people_gear(theme), [1.6, 0, -5], 215)]
            for theme in ("Desert", "Forest", "Snow", "City")}
 FIGURES["Island"] = [("Soldier", people_gear("Island"), [-1.2, 0, -6], 160),
                      ("Soldier2", people_gear("Island"), [1.6, 0, -5], 215),
