@@ -23,7 +23,7 @@ from rescue import rescue_kit  # noqa: E402
 from rifles import rifle_makers  # noqa: E402
 from ruins import ruins_kit  # noqa: E402
 from training import training_kit  # noqa: E402
-from vehicles import VEHICLE_TEMPLATES, VEHICLES  # noqa: E402
+from vehicles import VEHICLES  # noqa: E402
 from shapes import (bevelled_slab, box, box_between, chamfered_box, circle, cylinder,  # noqa: E402
                     gable_roof, lathe, prism, rgb, rock, side_wall, wall)
 

@@ -70,12 +70,13 @@ FIGURES["Rescue"] = [("Soldier", people_gear("Rescue"), [2.6, 0, -5], 215),
                      ("Officer", OFFICER, [4.0, 0, -4.0], 200),
                      ("Ally", ALLY, [-2.6, 0, -7], 160), ("Ally2", ALLY, [-1.4, 0, -6.4], 170),
                      ("Hostage", HOSTAGE, [-0.4, 0, 2.2], 180)]
-FIGURES["Tutorial"] = [(f"Player{i}", player_in(i), [-3.2 + i * 1.5, 0, -6.2], 180) for i in range(5)] + [
-    ("Soldier", people_gear("Tutorial"), [4.5, 0, -3.5], 210)]
+FIGURES["Tutorial"] = ([(f"Player{i}", player_in(i), [-3.2 + i * 1.5, 0, -6.2], 180) for i in range(5)]
+                       + [("Soldier", people_gear("Tutorial"), [4.5, 0, -3.5], 210)])
 
 # The vehicles parked in the newer showcases: (name, vehicle, [x, y, z], turn).
 VEHICLES_SHOWN = {
-    "Island": [("PatrolBoat", "PatrolBoat", [9.5, 0.25, 6.5], 30), ("Helicopter", "Helicopter", [-7, 0, 3], 60)],
+    "Island": [("PatrolBoat", "PatrolBoat", [9.5, 0.25, 6.5], 30),
+               ("Helicopter", "Helicopter", [-7, 0, 3], 60)],
     "RuinedCity": [("Tank", "Tank", [6.5, 0, 4.5], -30), ("Jeep", "Jeep", [-5.5, 0, 3.5], 70)],
     "Rescue": [("Truck", "Truck", [-8.5, 0, 4], 80), ("Jeep", "Jeep", [6.5, 0, 3.5], -60)],
     "Tutorial": [("Jeep", "Jeep", [-9.5, 0, 2], 60), ("Truck", "Truck", [-15, 0, 13], 30)],
@@ -340,9 +341,9 @@ def armoury():
     ]
     for i in range(8):
         column, row = i // 4, i % 4
+        model = {"type": "ModelRenderer", "fields": {"model": f"models/Rifles/Rifle{i}.glb"}}
         objects.append({"name": f"Rifle{i}", "position": [-1.05 + column * 1.5, 2.35 - row * 0.42, 0],
-                        "rotation": [0, 90, 0], "components": [
-                            {"type": "ModelRenderer", "fields": {"model": f"models/Rifles/Rifle{i}.glb"}}]})
+                        "rotation": [0, 90, 0], "components": [model]})
     for i in range(5):
         x = [-4.2, -3.0, 2.6, 3.8, 5.0][i]
         objects.append({"name": f"Player{i}", "position": [x, 0, 3.0], "rotation": [0, 180, 0],

@@ -4,7 +4,7 @@ girders, tank traps and a bent lamp post. Each maker returns a model's root
 node (make_models.py writes them)."""
 
 from gltf import Node
-from shapes import (beam, box, box_between, chamfered_box, cylinder, prism, rgb, rock, rod,
+from shapes import (beam, box, box_between, chamfered_box, circle, cylinder, prism, rgb, rock, rod,
                     side_wall, wall)
 
 RUIN_PLASTER = rgb("#9A9488")
@@ -43,7 +43,8 @@ def ruined_building():
     wall(w, -4.5, 0.5, 3.2, 6.0, -3.5, -3.5 + t, holes=[(-3.3, -2.1, 4.0, 5.2)])
     _jagged_top(w, 0.5, 4.5, -3.5, -3.5 + t, 3.2, [2.2, 1.6, 0.9, 0.3])
     _jagged_top(w, -4.5, 0.5, -3.5, -3.5 + t, 6.0, [0.4, 0.8, 0.3, 0.0, 0.5])
-    side_wall(w, -3.5 + t, 3.5, 0, 3.2, -4.5, -4.5 + t, holes=[(-1.6, -0.4, 1.0, 2.2), (1.0, 2.2, 1.0, 2.2)])
+    side_wall(w, -3.5 + t, 3.5, 0, 3.2, -4.5, -4.5 + t,
+              holes=[(-1.6, -0.4, 1.0, 2.2), (1.0, 2.2, 1.0, 2.2)])
     side_wall(w, -3.5 + t, 1.0, 3.2, 6.0, -4.5, -4.5 + t, holes=[(-1.6, -0.4, 4.0, 5.2)])
     # The far walls stand only part of the way: the back to a broken sill,
     # the right side in two stumps.
@@ -174,9 +175,7 @@ def broken_column():
     root = Node("BrokenColumn")
     stone = root.child("Stone").part(rgb("#B2AA9A"))
     box(stone, (0, 0.2, 0), (1.1, 0.4, 1.1))
-    prism(stone, [(0.35 * x, 0.35 * z) for x, z in
-                  ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1), (0.7, -0.7))],
-          0.4, 2.2)
+    prism(stone, [(0.35 * x, 0.35 * z) for x, z in circle(1.0, 8)], 0.4, 2.2)
     rod(stone, (0.8, 0.34, -0.2), (2.0, 0.34, 0.4), 0.34, 8)
     rock(root.child("Break").part(DEBRIS), (0, 2.2, 0), 0.34, 95, squash=0.4)
     return root
@@ -200,7 +199,8 @@ def tank_trap():
     steel = root.child("Steel").part(STEEL_RUST)
     c = (0, 0.62, 0)
     for d in ((0.75, 0.55, 0.0), (-0.35, 0.55, 0.65), (-0.35, 0.55, -0.65)):
-        beam(steel, tuple(c[k] - d[k] for k in range(3)), tuple(c[k] + d[k] for k in range(3)), 0.14, 0.14)
+        beam(steel, tuple(c[k] - d[k] for k in range(3)), tuple(c[k] + d[k] for k in range(3)),
+             0.14, 0.14)
     return root
 
 
