@@ -71,7 +71,7 @@ FIGURES["Rescue"] = [("Soldier", people_gear("Rescue"), [2.6, 0, -5], 215),
                      ("Ally", ALLY, [-2.6, 0, -7], 160), ("Ally2", ALLY, [-1.4, 0, -6.4], 170),
                      ("Hostage", HOSTAGE, [-0.4, 0, 2.2], 180)]
 FIGURES["Tutorial"] = ([(f"Player{i}", player_in(i), [-3.2 + i * 1.5, 0, -6.2], 180) for i in range(5)]
-                       + [("Soldier", people_gear("Tutorial"), [4.5, 0, -3.5], 210)])
+                       + [("Soldier", people_gear("Tutorial"), [6.5, 0, -3.0], 210)])
 
 # The vehicles parked in the newer showcases: (name, vehicle, [x, y, z], turn).
 VEHICLES_SHOWN = {
@@ -222,18 +222,18 @@ SHOWCASES = {
         ("Rocks", "Rocks", [9.5, 0, -0.5], 0, True),
     ]),
     "Tutorial": ("#7C8A4E", "#C2D2DE", [
-        ("Backstop", "Backstop", [0, 0, 24], 0, True),
-        ("Target", "Target", [-3, 0, 21], 0, True),
-        ("Target2", "Target", [0, 0, 21], 0, True),
-        ("SilhouetteTarget", "SilhouetteTarget", [3, 0, 21], 0, True),
-        ("SteelTarget", "SteelTarget", [-6, 0, 20], 0, True),
-        ("Distance100", "Distance100", [7, 0, 12], 0, False),
-        ("Distance300", "Distance300", [7, 0, 20], 0, False),
+        ("Backstop", "Backstop", [0, 0, 17], 0, True),
+        ("Target", "Target", [-3.5, 0, 14.5], 0, True),
+        ("Target2", "Target", [-0.5, 0, 14.5], 0, True),
+        ("SilhouetteTarget", "SilhouetteTarget", [2.5, 0, 14.5], 0, True),
+        ("SteelTarget", "SteelTarget", [5.5, 0, 14], 0, True),
+        ("Distance100", "Distance100", [7, 0, 9], 0, False),
+        ("Distance300", "Distance300", [8, 0, 15], 0, False),
         ("RangeFlag", "RangeFlag", [-9, 0, 14], 0, False),
         ("RangeHut", "RangeHut", [11, 0, 4], 0, True),
-        ("FiringPoint", "FiringPoint", [-1, 0, 4], 0, True),
-        ("ShootingBench", "ShootingBench", [-3, 0, 3.2], 0, True),
-        ("ShootingBench2", "ShootingBench", [1, 0, 3.2], 0, True),
+        ("FiringPoint", "FiringPoint", [-1, 0, 3.5], 0, True),
+        ("ShootingBench", "ShootingBench", [-3, 0, 2.7], 0, True),
+        ("ShootingBench2", "ShootingBench", [1, 0, 2.7], 0, True),
         ("Tyres", "Tyres", [-12, 0, 7], 0, True),
         ("SandbagWall", "SandbagWall", [-4, 0, -1.2], 0, True),
         ("Sandbags", "Sandbags", [0.5, 0, -1.5], 0, True),
