@@ -103,7 +103,15 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
   // The services the start-up steps bring up; stand-ins until the ad,
   // analytics and notification layers replace them.
-  world->AddService(Startup::StartupServices::StandIns());
+  // Without a window to show it (the virtual clock, apart from screenshots)
+  // the start-up takes no game time.
+  auto& startup = world->AddService(Startup::StartupServices::StandIns());
+  startup.skipWindowWaits = !realTime && options.screenshot.empty();
+  // From the first frame on: the start-up scene turns the pause factor back
+  // to 1 as it requests the game scene.
+  if (startup.skipWindowWaits && options.scene.empty() && !options.benchScene) {
+    world->GetTime().SetPauseFactor(0.0f);
+  }
   // The screens' door into gameplay, for every scene (it survives scene loads).
   Managers::GameplayCalls::Instance();
   // The start-up scene, loaded at the first frame, runs the start-up steps

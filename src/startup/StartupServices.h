@@ -51,6 +51,14 @@ class ReadyAtOnceService final : public IStartupService {
 
 class StartupServices final : public engine::WorldService {
  public:
+  // Runs without a window to show the start-up (headless runs, tests, the
+  // bot): the start-up takes no game time. Its frames run at pause factor 0,
+  // every timed poll becomes a next-frame poll (the ad controls' cap stays
+  // 28 polls), the first frame is not waited for, and the pause factor
+  // returns to 1 as the game scene is requested, so the game scene starts
+  // at the same game time and physics phase as if it had been loaded first.
+  bool skipWindowWaits = false;
+
   std::unique_ptr<IStartupService> adManager;
   std::unique_ptr<IStartupService> analytics;
   std::unique_ptr<IStartupService> adControls;

@@ -41,11 +41,30 @@ void AppInitializer::OnStarted() {
     engine::Tweens(GetWorld())
         .TweenFloat([bar] { return bar->Value(); }, [bar](float v) { bar->SetValue(v); },
                     kLoadingBarEnd, kLoadingBarSeconds)
+        .UseRealTime()
         .SetTarget(bar);
   } else {
     EngineExtensions::LogWarning(*this, "no loading bar is set");
   }
-  StartRoutine(C_FirstFrameDrawn());
+  if (SkipWindowWaits()) {
+    GetWorld().GetTime().SetPauseFactor(0.0f);
+    InitializeGame();
+  } else {
+    StartRoutine(C_FirstFrameDrawn());
+  }
+}
+
+bool AppInitializer::SkipWindowWaits() const {
+  const auto* services = GetWorld().GetService<Startup::StartupServices>();
+  return services != nullptr && services->skipWindowWaits;
+}
+
+engine::Routine AppInitializer::Poll(float seconds) {
+  if (SkipWindowWaits()) {
+    co_await engine::NextFrame{};
+  } else {
+    co_await engine::WaitGameSeconds{seconds};
+  }
 }
 
 engine::Routine AppInitializer::C_FirstFrameDrawn() {
@@ -90,13 +109,9 @@ bool AppInitializer::AllStepsDone() const {
 
 engine::Routine AppInitializer::C_InitializeGameSteps() {
   if (!Initialized(InitializeState::GameConfigs)) StartRoutine(C_InitializeGameConfig());
-  while (!Initialized(InitializeState::GameConfigs)) {
-    co_await engine::WaitGameSeconds{kStepPollSeconds};
-  }
+  while (!Initialized(InitializeState::GameConfigs)) co_await Poll(kStepPollSeconds);
   if (!Initialized(InitializeState::UserData)) StartRoutine(C_InitializeUserData());
-  while (!Initialized(InitializeState::UserData)) {
-    co_await engine::WaitGameSeconds{kStepPollSeconds};
-  }
+  while (!Initialized(InitializeState::UserData)) co_await Poll(kStepPollSeconds);
   co_await engine::NextFrame{};
 }
 
@@ -132,7 +147,7 @@ engine::Routine AppInitializer::C_InitializeUserData() {
   time = 0.0f;
   while (adControls != nullptr && !adControls->Ready() && time < kAdControlsWaitLimit) {
     time += kAdControlsPollSeconds;
-    co_await engine::WaitGameSeconds{kAdControlsPollSeconds};
+    co_await Poll(kAdControlsPollSeconds);
   }
   OnUserDataInitialized(true);
   co_await engine::NextFrame{};
@@ -152,7 +167,7 @@ engine::Routine AppInitializer::C_EnterGameWhenReady() {
       }
     }
     if (!shouldWait) break;
-    co_await engine::WaitGameSeconds{kStepPollSeconds};
+    co_await Poll(kStepPollSeconds);
   }
 }
 
@@ -161,6 +176,8 @@ void AppInitializer::OpenScene() {
   shouldWait = false;
   sceneRequested_ = true;
   Utilities::Print(this, "Entering Game...");
+  // The start-up's frames took no game time; the game scene's do.
+  if (SkipWindowWaits()) GetWorld().GetTime().SetPauseFactor(1.0f);
   if (auto* content = GetWorld().GetService<engine::ContentService>()) {
     content->LoadSceneAsync(std::string(ProjectConstants::SceneNames::kGameScene));
   } else {

@@ -29,8 +29,10 @@
 // unloaded when it becomes active), once. When the game scene becomes
 // active the banner is switched on once (AdControls::ToggleBannerAd).
 //
-// Every routine runs on game time on the main thread; trace lines go
-// through Utilities::Print (`--trace`).
+// Every routine runs on game time on the main thread (the bar's tween on
+// real time, like every interface animation); trace lines go through
+// Utilities::Print (`--trace`). Without a window the start-up takes no game
+// time (see Startup::StartupServices::skipWindowWaits).
 
 #include <array>
 #include <cstdint>
@@ -114,6 +116,10 @@ class AppInitializer final : public engine::Component {
   using ServiceSlot = std::unique_ptr<Startup::IStartupService> Startup::StartupServices::*;
   Startup::IStartupService* Service(ServiceSlot slot, std::string_view name);
   engine::Routine C_FirstFrameDrawn();
+  // Waits `seconds` of game time, or one frame when the window waits are
+  // skipped (Startup::StartupServices::skipWindowWaits).
+  engine::Routine Poll(float seconds);
+  bool SkipWindowWaits() const;
   bool AllStepsDone() const;
 
   // The user-data routine's wait for the ad controls, in seconds.
