@@ -82,11 +82,8 @@ void AppInitializer::InitializeGame() {
   StartRoutine(C_InitializeGameSteps());
   StartRoutine(C_EnterGameWhenReady());
   if (auto* content = GetWorld().GetService<engine::ContentService>()) {
-    sceneChangedHandler_ = engine::Callback<engine::Scene*, engine::Scene*>::Owned(
-        this, [this](engine::Scene* previous, engine::Scene* next) {
-          OnActiveSceneChanged(previous, next);
-        });
-    content->activeSceneChanged.Add(sceneChangedHandler_);
+    sceneChangeHandler_ = std::make_unique<SceneChangeHandler>(GetWorld());
+    content->activeSceneChanged.Add(sceneChangeHandler_->AsCallback());
   }
 }
 
@@ -196,13 +193,24 @@ void AppInitializer::OnUserDataInitialized(bool success) {
   Utilities::Print(this, "3. User Data initialized!");
 }
 
-void AppInitializer::OnActiveSceneChanged(engine::Scene* previousScene, engine::Scene* nextScene) {
+void AppInitializer::OnDestroyed() {
+  if (sceneChangeHandler_) sceneChangeHandler_->Unsubscribe();
+  sceneChangeHandler_.reset();
+}
+
+void AppInitializer::SceneChangeHandler::OnActiveSceneChanged(engine::Scene* previousScene,
+                                                              engine::Scene* nextScene) {
   (void)previousScene;
   (void)nextScene;
-  if (auto* content = GetWorld().GetService<engine::ContentService>()) {
-    content->activeSceneChanged.Remove(sceneChangedHandler_);
-  }
+  Unsubscribe();
   if (Controls::AdControls* ads = Controls::AdControls::Instance()) ads->ToggleBannerAd();
+}
+
+void AppInitializer::SceneChangeHandler::Unsubscribe() {
+  // Removing a handler that is not registered (any more) changes nothing.
+  if (auto* content = world_.GetService<engine::ContentService>()) {
+    content->activeSceneChanged.Remove(AsCallback());
+  }
 }
 
 }  // namespace Managers

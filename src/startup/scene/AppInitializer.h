@@ -91,8 +91,6 @@ class AppInitializer final : public engine::Component {
   // True sets the user-data flag; false traces "Error loading user data"
   // and leaves it unset.
   void OnUserDataInitialized(bool success);
-  // Once, at the first active-scene change after InitializeGame.
-  void OnActiveSceneChanged(engine::Scene* previousScene, engine::Scene* nextScene);
 
   // Ends the enter-game wait and loads the game scene; later calls do nothing.
   void OpenScene();
@@ -107,6 +105,7 @@ class AppInitializer final : public engine::Component {
 
  protected:
   void OnStarted() override;
+  void OnDestroyed() override;
 
  private:
   void SetInitialized(InitializeState step) {
@@ -127,7 +126,25 @@ class AppInitializer final : public engine::Component {
   // True from the enter-game routine's first step until the game scene is requested.
   bool shouldWait = false;
   bool sceneRequested_ = false;
-  engine::Callback<engine::Scene*, engine::Scene*> sceneChangedHandler_;
+  // The active-scene handler. The start-up scene (and this component with
+  // it) is unloaded before the notification is raised, so the handler is an
+  // object of its own, kept until this component's end-of-frame tear-down.
+  class SceneChangeHandler {
+   public:
+    explicit SceneChangeHandler(engine::World& world) : world_(world) {}
+    // Once: removes itself from the notification and switches the banner on.
+    void OnActiveSceneChanged(engine::Scene* previousScene, engine::Scene* nextScene);
+    engine::Callback<engine::Scene*, engine::Scene*> AsCallback() {
+      return engine::Callback<engine::Scene*, engine::Scene*>::Bind(
+          this, &SceneChangeHandler::OnActiveSceneChanged);
+    }
+    // Takes the handler off the notification (when it has not run).
+    void Unsubscribe();
+
+   private:
+    engine::World& world_;
+  };
+  std::unique_ptr<SceneChangeHandler> sceneChangeHandler_;
 };
 
 }  // namespace Managers

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/EngineExtensions.h"
+#include "startup/AppManager.h"
 #include "ui/framework/SplashUIModule.h"
+#include "ui/screens/update/ForceOfferUpdateViewModel.h"
 
 namespace Managers {
 
@@ -16,6 +18,13 @@ void SplashUIManager::ShowGDPRPopup(engine::Callback<> onPopupClosed) {
 }
 
 void SplashUIManager::OpenUpdatePopup(engine::Callback<> onPopupClosed) {
+  // The screens are initialized before the settings are read, so the popup
+  // takes the forced-update switch as it opens.
+  auto* module = Veldmark::Core::SplashUIModule::Instance();
+  if (auto* popup = module != nullptr ? module->Get<ViewModels::ForceOfferUpdateViewModel>() : nullptr;
+      popup != nullptr && !popup->IsBound()) {
+    popup->Model().forceUpdate = AppManager::Settings().ForceUpdate;
+  }
   OpenPopup("ForceOfferUpdateViewModel", std::move(onPopupClosed));
 }
 

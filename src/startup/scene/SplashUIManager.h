@@ -22,7 +22,8 @@ class SplashUIManager final : public Veldmark::Core::SingletonBehaviour<SplashUI
   void Initialize();
   // The consent popup ("GDPRPermissionViewModel"), for the analytics layer.
   void ShowGDPRPopup(engine::Callback<> onPopupClosed);
-  // The update popup (ForceOfferUpdateViewModel).
+  // The update popup (ForceOfferUpdateViewModel), with the forced-update
+  // switch of the application settings.
   void OpenUpdatePopup(engine::Callback<> onPopupClosed);
 
  private:
