@@ -65,6 +65,12 @@ float Ridge(float x, float base, float amplitude, float phase) {
                              0.15f * std::sin(x * 0.041f + phase * 0.7f));
 }
 
+float NearRidge(float x) {
+  const float fall = std::max(0.0f, x - 520.0f);
+  return std::max(40.0f, 200.0f - 0.0007f * fall * fall) + 4.0f * std::sin(x * 0.05f) +
+         2.0f * std::sin(x * 0.13f);
+}
+
 void PaintSky(Canvas& canvas) {
   const Rgb top{0.07f, 0.09f, 0.20f};
   const Rgb middle{0.55f, 0.22f, 0.24f};
@@ -75,12 +81,12 @@ void PaintSky(Canvas& canvas) {
     for (int x = 0; x < kWidth; ++x) canvas.At(x, y) = c;
   }
   // The low sun with its glow.
-  const float sx = 700.0f, sy = 235.0f;
+  const float sx = 740.0f, sy = 250.0f;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const float d = std::hypot(static_cast<float>(x) + 0.5f - sx, static_cast<float>(y) + 0.5f - sy);
       canvas.Blend(x, y, {1.0f, 0.80f, 0.45f}, 0.45f * std::exp(-d / 140.0f));
-      canvas.Blend(x, y, {1.0f, 0.93f, 0.70f}, std::clamp(62.0f - d, 0.0f, 1.0f));
+      canvas.Blend(x, y, {1.0f, 0.93f, 0.70f}, std::clamp(48.0f - d, 0.0f, 1.0f));
     }
   }
 }
@@ -91,11 +97,10 @@ void PaintHills(Canvas& canvas) {
     Rgb colour;
   };
   // Far to near: each hazier layer is lighter, the nearest is almost black.
-  static constexpr std::array<Layer, 4> kLayers = {{
+  static constexpr std::array<Layer, 3> kLayers = {{
       {230.0f, 40.0f, 0.3f, {0.52f, 0.25f, 0.28f}},
       {185.0f, 55.0f, 1.9f, {0.33f, 0.15f, 0.20f}},
       {130.0f, 45.0f, 4.1f, {0.18f, 0.08f, 0.13f}},
-      {70.0f, 30.0f, 2.7f, {0.07f, 0.04f, 0.07f}},
   }};
   for (const Layer& layer : kLayers) {
     for (int x = 0; x < kWidth; ++x) {
@@ -103,6 +108,13 @@ void PaintHills(Canvas& canvas) {
       for (int y = 0; y < kHeight && static_cast<float>(y) < h + 1.0f; ++y) {
         canvas.Blend(x, y, layer.colour, std::clamp(h - static_cast<float>(y), 0.0f, 1.0f));
       }
+    }
+  }
+  // The near ridge the marksman lies on, high on the left and falling away.
+  for (int x = 0; x < kWidth; ++x) {
+    const float h = NearRidge(static_cast<float>(x));
+    for (int y = 0; y < kHeight && static_cast<float>(y) < h + 1.0f; ++y) {
+      canvas.Blend(x, y, {0.06f, 0.035f, 0.06f}, std::clamp(h - static_cast<float>(y), 0.0f, 1.0f));
     }
   }
 }
@@ -170,7 +182,7 @@ std::vector<std::array<float, 2>> Ellipse(float cx, float cy, float rx, float ry
 
 // The marksman, prone on the near ridge, facing right, the rifle on its bipod.
 void PaintMarksman(Canvas& canvas) {
-  const float g = Ridge(330.0f, 70.0f, 30.0f, 2.7f);  // the ridge under him
+  const float g = 196.0f;  // the plateau of the near ridge under him
   std::vector<std::vector<std::array<float, 2>>> shapes = {
       // legs and body, lying along the ridge
       Bar(150, g + 10, 250, g + 14, 20),
@@ -213,6 +225,9 @@ void PaintVignette(Canvas& canvas) {
       const float u = (static_cast<float>(x) / kWidth - 0.5f) * 2.0f;
       const float v = (static_cast<float>(y) / kHeight - 0.5f) * 2.0f;
       canvas.Blend(x, y, {0, 0, 0}, std::clamp((u * u + v * v - 0.6f) * 0.35f, 0.0f, 0.5f));
+      // Shade under the title and behind the bar.
+      canvas.Blend(x, y, {0.02f, 0.02f, 0.05f}, std::clamp((v - 0.45f) * 0.9f, 0.0f, 0.45f));
+      canvas.Blend(x, y, {0, 0, 0}, std::clamp((-v - 0.55f) * 1.2f, 0.0f, 0.5f));
     }
   }
 }
