@@ -46,9 +46,12 @@ class Canvas {
     picture.pixels.resize(pixels_.size() * 4);
     for (std::size_t i = 0; i < pixels_.size(); ++i) {
       const Rgb c = pixels_[i];
-      picture.pixels[i * 4 + 0] = static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
-      picture.pixels[i * 4 + 1] = static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
-      picture.pixels[i * 4 + 2] = static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
+      picture.pixels[i * 4 + 0] =
+          static_cast<std::uint8_t>(std::clamp(c.r, 0.0f, 1.0f) * 255.0f + 0.5f);
+      picture.pixels[i * 4 + 1] =
+          static_cast<std::uint8_t>(std::clamp(c.g, 0.0f, 1.0f) * 255.0f + 0.5f);
+      picture.pixels[i * 4 + 2] =
+          static_cast<std::uint8_t>(std::clamp(c.b, 0.0f, 1.0f) * 255.0f + 0.5f);
       picture.pixels[i * 4 + 3] = 255;
     }
     return picture;
@@ -77,14 +80,16 @@ void PaintSky(Canvas& canvas) {
   const Rgb horizon{1.00f, 0.62f, 0.25f};
   for (int y = 0; y < kHeight; ++y) {
     const float t = static_cast<float>(y) / kHeight;
-    const Rgb c = t < 0.45f ? Mix(horizon, middle, t / 0.45f) : Mix(middle, top, (t - 0.45f) / 0.55f);
+    const Rgb c =
+        t < 0.45f ? Mix(horizon, middle, t / 0.45f) : Mix(middle, top, (t - 0.45f) / 0.55f);
     for (int x = 0; x < kWidth; ++x) canvas.At(x, y) = c;
   }
   // The low sun with its glow.
   const float sx = 740.0f, sy = 250.0f;
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - sx, static_cast<float>(y) + 0.5f - sy);
+      const float d =
+          std::hypot(static_cast<float>(x) + 0.5f - sx, static_cast<float>(y) + 0.5f - sy);
       canvas.Blend(x, y, {1.0f, 0.80f, 0.45f}, 0.45f * std::exp(-d / 140.0f));
       canvas.Blend(x, y, {1.0f, 0.93f, 0.70f}, std::clamp(48.0f - d, 0.0f, 1.0f));
     }
@@ -145,9 +150,12 @@ void FillShapes(Canvas& canvas, const std::vector<std::vector<std::array<float, 
       y1 = std::max(y1, p[1]);
     }
   }
-  static constexpr float kOffsets[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
-  for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(kHeight - 1, static_cast<int>(y1)); ++y) {
-    for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(kWidth - 1, static_cast<int>(x1)); ++x) {
+  static constexpr float kOffsets[4][2] = {
+      {0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
+  for (int y = std::max(0, static_cast<int>(y0)); y <= std::min(kHeight - 1, static_cast<int>(y1));
+       ++y) {
+    for (int x = std::max(0, static_cast<int>(x0)); x <= std::min(kWidth - 1, static_cast<int>(x1));
+         ++x) {
       int hits = 0;
       for (const auto& o : kOffsets) {
         const float px = static_cast<float>(x) + o[0], py = static_cast<float>(y) + o[1];
@@ -212,7 +220,8 @@ void PaintMarksman(Canvas& canvas) {
   // The scope's glint: a warm point with a soft halo.
   for (int y = static_cast<int>(g) + 30; y < static_cast<int>(g) + 60; ++y) {
     for (int x = 425; x < 460; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5f - 441.0f, static_cast<float>(y) + 0.5f - (g + 45.0f));
+      const float d = std::hypot(static_cast<float>(x) + 0.5f - 441.0f,
+                                 static_cast<float>(y) + 0.5f - (g + 45.0f));
       canvas.Blend(x, y, {1.0f, 0.85f, 0.55f}, std::exp(-d * d / 12.0f));
     }
   }

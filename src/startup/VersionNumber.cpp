@@ -31,16 +31,18 @@ std::optional<VersionNumber> VersionNumber::Parse(std::string_view text) {
 bool IsNewerVersion(std::string_view latest, std::string_view installed) {
   const auto latestVersion = VersionNumber::Parse(latest);
   if (!latestVersion) {
-    engine::Log::Warningf("[AppInitializer]: the latest version \"{}\" is not a version number; "
-                          "no update is offered",
-                          latest);
+    engine::Log::Warningf(
+        "[AppInitializer]: the latest version \"{}\" is not a version number; "
+        "no update is offered",
+        latest);
     return false;
   }
   const auto installedVersion = VersionNumber::Parse(installed);
   if (!installedVersion) {
-    engine::Log::Warningf("[AppInitializer]: this build's version \"{}\" is not a version number; "
-                          "no update is offered",
-                          installed);
+    engine::Log::Warningf(
+        "[AppInitializer]: this build's version \"{}\" is not a version number; "
+        "no update is offered",
+        installed);
     return false;
   }
   return *latestVersion > *installedVersion;

@@ -21,7 +21,8 @@ void SplashUIManager::OpenUpdatePopup(engine::Callback<> onPopupClosed) {
   // The screens are initialized before the settings are read, so the popup
   // takes the forced-update switch as it opens.
   auto* module = Veldmark::Core::SplashUIModule::Instance();
-  if (auto* popup = module != nullptr ? module->Get<ViewModels::ForceOfferUpdateViewModel>() : nullptr;
+  if (auto* popup =
+          module != nullptr ? module->Get<ViewModels::ForceOfferUpdateViewModel>() : nullptr;
       popup != nullptr && !popup->IsBound()) {
     popup->Model().forceUpdate = AppManager::Settings().ForceUpdate;
   }

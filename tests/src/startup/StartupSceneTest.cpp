@@ -107,8 +107,8 @@ class StartupSceneTest : public ::testing::Test {
     RegisterGameComponents(*registry);
     auto& contentService = world.AddService(
         std::make_unique<engine::ContentService>(world, std::move(registry), content.Path()));
-    world.AddService(std::make_unique<AppEnvironment>(
-        Context(), std::make_unique<engine::FakeReachability>()));
+    world.AddService(
+        std::make_unique<AppEnvironment>(Context(), std::make_unique<engine::FakeReachability>()));
     if (services) world.AddService(std::move(services));
     contentService.activeSceneChanged.Add([this](engine::Scene*, engine::Scene* next) {
       if (next != nullptr && next->Name() == "GameZudEduvov") ++gameSceneEntered;
@@ -178,10 +178,10 @@ TEST_F(StartupSceneTest, TheStepsRunInOrderAndTheGameSceneIsEnteredOnceWithTheBa
   EXPECT_EQ(world.FindFirstObjectOfType<AppInitializer>(), nullptr);
   EXPECT_EQ(Controls::AdControls::Instance()->BannerToggles(), 1);
   std::vector<std::string> order;
-  for (const char* trace : {"Initializing game...", "Application manager initialized",
-                            "Initializing Quillfen SDK...", "Initializing ads...",
-                            "1. Game configs initialized!", "3. User Data initialized!",
-                            "Entering Game..."}) {
+  for (const char* trace :
+       {"Initializing game...", "Application manager initialized", "Initializing Quillfen SDK...",
+        "Initializing ads...", "1. Game configs initialized!", "3. User Data initialized!",
+        "Entering Game..."}) {
     for (std::size_t i = 0; i < capture.Lines().size(); ++i) {
       if (capture.Lines()[i].text.find(trace) != std::string::npos) {
         order.push_back(std::to_string(i) + " " + trace);
@@ -230,8 +230,7 @@ TEST_P(AdControlsWaitTest, TheWaitEndsAtThePollAfterTheyAreDoneOrAfterSevenSecon
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdControlsWaitTest,
                          ::testing::Values(AdWaitCase{0.0, 0.0f}, AdWaitCase{0.1, 0.25f},
-                                           AdWaitCase{2.9, 3.0f},
-                                           AdWaitCase{std::nullopt, 7.0f}));
+                                           AdWaitCase{2.9, 3.0f}, AdWaitCase{std::nullopt, 7.0f}));
 
 TEST_F(StartupSceneTest, AnUpdatePopupClosedByThePlayerEntersTheGameOnce) {
   WriteSettings(NewerThanThisBuild(), false);

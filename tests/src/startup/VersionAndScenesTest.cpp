@@ -17,10 +17,23 @@ TEST(VersionNumberTest, ParsesTwoToFourDecimalComponentsOnly) {
     int components;  // 0: does not parse
   };
   const Case cases[] = {
-      {"1.2", 2},      {"1.2.0", 3}, {"10.20.30.40", 4}, {"0.0", 2},  {"1", 0},
-      {"", 0},         {"1.", 0},    {".1", 0},          {"1..2", 0}, {"1.2.3.4.5", 0},
-      {"1.-2", 0},     {"1.+2", 0},  {" 1.2", 0},        {"1.2 ", 0}, {"v1.2", 0},
-      {"1.2beta", 0},  {"99999999999.1", 0},
+      {"1.2", 2},
+      {"1.2.0", 3},
+      {"10.20.30.40", 4},
+      {"0.0", 2},
+      {"1", 0},
+      {"", 0},
+      {"1.", 0},
+      {".1", 0},
+      {"1..2", 0},
+      {"1.2.3.4.5", 0},
+      {"1.-2", 0},
+      {"1.+2", 0},
+      {" 1.2", 0},
+      {"1.2 ", 0},
+      {"v1.2", 0},
+      {"1.2beta", 0},
+      {"99999999999.1", 0},
   };
   for (const Case& c : cases) {
     const auto version = VersionNumber::Parse(c.text);
@@ -34,8 +47,8 @@ TEST(VersionNumberTest, AMissingComponentIsLowerThanAnyPresentOne) {
     bool newer;
   };
   const Case cases[] = {
-      {"1.2.1", "1.2", true},   {"1.2", "1.2.0", false},  {"1.2.0", "1.2", true},
-      {"1.2", "1.2", false},    {"1.10", "1.9", true},    {"2.0", "1.99.99.99", true},
+      {"1.2.1", "1.2", true},     {"1.2", "1.2.0", false}, {"1.2.0", "1.2", true},
+      {"1.2", "1.2", false},      {"1.10", "1.9", true},   {"2.0", "1.99.99.99", true},
       {"1.2.0.0", "1.2.0", true}, {"1.1.9", "1.2", false}, {"1.2.3", "1.2.3", false},
   };
   for (const Case& c : cases) {
