@@ -102,16 +102,16 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
   // The services the start-up steps bring up; stand-ins until the ad,
-  // analytics and notification layers replace them.
-  // Without a window to show it (the virtual clock, apart from screenshots)
-  // the start-up takes no game time.
+  // analytics and notification layers replace them. Without a window to
+  // show it (the virtual clock, apart from screenshots) the start-up takes
+  // no game time: its frames run at pause factor 0 from the first on, and
+  // the start-up scene puts it back to 1 as it requests the game scene.
   auto& startup = world->AddService(Startup::StartupServices::StandIns());
   startup.skipWindowWaits = !realTime && options.screenshot.empty();
-  // From the first frame on: the start-up scene turns the pause factor back
-  // to 1 as it requests the game scene.
-  if (startup.skipWindowWaits && options.scene.empty() && !options.benchScene) {
-    world->GetTime().SetPauseFactor(0.0f);
-  }
+  const bool startupScene =
+      !options.benchScene &&
+      (options.scene.empty() || options.scene == ProjectConstants::SceneNames::kStartupScene);
+  if (startupScene && startup.skipWindowWaits) world->GetTime().SetPauseFactor(0.0f);
   // The screens' door into gameplay, for every scene (it survives scene loads).
   Managers::GameplayCalls::Instance();
   // The start-up scene, loaded at the first frame, runs the start-up steps
@@ -121,7 +121,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // library. The renderer's benchmark scene is built in code by the window.
   if (options.benchScene) {
     world->CreateScene("BenchScene", true);
-  } else if (options.scene.empty()) {
+  } else if (startupScene) {
     content.LoadSceneAsync(std::string(ProjectConstants::SceneNames::kStartupScene));
   } else {
     Managers::AppManager::Instance()->Initialize();
