@@ -137,11 +137,17 @@ class StartupSceneTest : public ::testing::Test {
   ViewModels::ForceOfferUpdateViewModel* UpdatePopup() {
     return world.FindFirstObjectOfType<ViewModels::ForceOfferUpdateViewModel>(true);
   }
-  bool Shows(const std::string& name) {
+  bool Shows(const std::string& name) { return Element(name).has_value(); }
+  std::optional<engine::ui::VisibleElement> Element(const std::string& name) {
     for (auto& e : canvasSystem->VisibleElements()) {
-      if (e.name == name) return true;
+      if (e.name == name) return e;
     }
-    return false;
+    return std::nullopt;
+  }
+  // Where the element's centre lies across the screen, 0 to 1.
+  float Across(const std::string& name) {
+    const auto e = Element(name);
+    return e ? (e->screenRect.x + e->screenRect.width * 0.5f) / 1920.0f : -1.0f;
   }
   bool Tap(const std::string& name) {
     for (auto& e : canvasSystem->VisibleElements()) {
@@ -242,6 +248,7 @@ TEST_F(StartupSceneTest, AnUpdatePopupClosedByThePlayerEntersTheGameOnce) {
   Run(1.0);
   EXPECT_FALSE(InGame());
   ASSERT_TRUE(Shows("NoThanksButton"));
+  EXPECT_LT(Across("UpdateButton"), 0.45f) << "beside the close button";
   ASSERT_TRUE(Tap("UpdateButton"));
   EXPECT_EQ(urls->Opened().size(), 1u);
   EXPECT_FALSE(InGame());
@@ -256,6 +263,7 @@ TEST_F(StartupSceneTest, AForcedUpdateNeverEntersTheGame) {
   Start(StartupServices::StandIns());
   Run(10.0);
   EXPECT_TRUE(Shows("UpdateButton"));
+  EXPECT_NEAR(Across("UpdateButton"), 0.5f, 0.01f) << "alone, in the middle";
   EXPECT_FALSE(Shows("NoThanksButton"));
   EXPECT_FALSE(InGame());
   EXPECT_TRUE(initializer->Initialized(InitializeState::UserData));
