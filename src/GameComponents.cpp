@@ -13,6 +13,7 @@
 #include "gameplay/weapon/WeaponComponents.h"
 #include "services/ads/AdControls.h"
 #include "services/analytics/AdjustZetControl.h"
+#include "startup/scene/StartupComponents.h"
 #include "ui/UIManager.h"
 #include "ui/screens/shop/ShopManager.h"
 #include "ui/framework/AnimatedView.h"
@@ -99,4 +100,5 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterEnums(registry);
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);
+  Managers::RegisterStartupComponents(registry);
 }

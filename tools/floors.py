@@ -45,7 +45,7 @@ FLOORS = {
         ["gameplay/hits", "gameplay/weapon"],
         ["gameplay/enemies", "gameplay/route"],
         ["gameplay/links"],
-        ["gameplay/mission"],
+        ["gameplay/mission", "startup/scene"],
         ["ui"],
         ["ui/framework"],
         ["audio", "startup"],
