@@ -12,7 +12,7 @@ namespace Behaviours::Blasts {
 void Throw(engine::Rigidbody& body, float power, engine::Vec3 centre, float reach) {
   body.Object().SetParent(nullptr);
   body.SetIsKinematic(false);
-  body.AddExplosionForce(power, centre, reach, kUpwardsModifier);
+  body.AddExplosionForce(power, centre, reach, kUpwardsModifier, engine::ForceMode::Impulse);
 }
 
 engine::SceneObject* ShowEffect(const engine::TemplateRef& effect, engine::SceneObject& owner,
