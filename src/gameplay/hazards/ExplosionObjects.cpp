@@ -58,13 +58,10 @@ void ExplosionObjects::Describe(engine::ComponentType<ExplosionObjects>& type) {
 
 // --- Set-up --------------------------------------------------------------------
 
-void ExplosionObjects::OnCreated() {
+void ExplosionObjects::OnStarted() {
   if (explosionEffects.empty()) {
     Extensions::EngineExtensions::LogError(*this, "explosionEffects needs at least one template");
   }
-}
-
-void ExplosionObjects::OnStarted() {
   engine::World& world = GetWorld();
   // The group that lists this object; an explosive beside a group but not in
   // it goes off on its own.

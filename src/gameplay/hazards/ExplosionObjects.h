@@ -89,7 +89,6 @@ class ExplosionObjects : public engine::HitReceiver {
   std::int32_t BlastDamage() const;
 
  protected:
-  void OnCreated() override;
   void OnStarted() override;
   void EachFrame() override;
 
