@@ -1,10 +1,13 @@
 #include "gameplay/hazards/ExplosionMine.h"
 
+#include "audio/AudioManager.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/props/Blasts.h"
 #include "startup/AppEnvironment.h"
 
@@ -28,6 +31,19 @@ void ExplosionMine::EachFrame() {
   if (input != nullptr && input->GetKeyDown(engine::Key::C)) Explode();
 }
 
+void ExplosionMine::PlaySounds(engine::SceneObject& effect) {
+  std::vector<engine::AudioSource*> sources;
+  effect.GetComponentsInChildren(sources);
+  auto* sounds = Controller::ExistingInstance<Managers::AudioManager>();
+  for (engine::AudioSource* source : sources) {
+    if (sounds != nullptr) {
+      sounds->Play(source);  // under the player's mute
+    } else {
+      source->Play();
+    }
+  }
+}
+
 void ExplosionMine::OnHit(const engine::RaycastHit& hit, engine::Bullet& bullet) {
   Explode();
   engine::HitReceiver::OnHit(hit, bullet);
@@ -43,6 +59,7 @@ void ExplosionMine::Explode() {
       engine::SceneObject* copy = effect.Get()->Instantiate(world, marker);
       if (copy == nullptr) continue;
       copy->GetTransform().SetLocalPosition({});
+      PlaySounds(*copy);
       world.Destroy(copy, Blasts::kEffectLifetime);
     }
   }

@@ -5,7 +5,8 @@
 // (removed 5 s later), shows every object of `truck`, hides every object of
 // closingObjects, and shows every object of ragdollObjects (the bodies
 // placed for the blast), makes it dynamic and throws every rigid body in it
-// and its children with the impulse (2 × 15 × its forward x, 15, 0).
+// and its children with the impulse (2 × 15 × its forward x, 15, 0). The
+// effects' sound sources play under the audio manager's mute.
 //
 // A mine goes off once: later hits get only the kit's impact effects. With
 // `--dev` the key C sets it off. Main thread only.
@@ -48,6 +49,8 @@ class ExplosionMine : public engine::HitReceiver {
   void EachFrame() override;
 
  private:
+  void PlaySounds(engine::SceneObject& effect);
+
   std::vector<engine::Ref<engine::Rigidbody>> collected_;
   bool exploded_ = false;
 };

@@ -13,6 +13,7 @@
 #include "gameplay/hazards/ExplosionMulti.h"
 #include "gameplay/hazards/ExplosionObjects.h"
 #include "gameplay/hits/Hit_Box.h"
+#include "gameplay/props/CpiExplode.h"
 #include "gameplay/props/FallingObstacles.h"
 
 namespace {
@@ -234,6 +235,51 @@ TEST_F(Explosives, AFallingPropFallsWhenShotOnceItsHealthIsSpent) {
   w.StepSeconds(0.5);
   EXPECT_LT(tank->GetTransform().Position().y, 7.0f);
   EXPECT_NE(world.Find("Tank"), nullptr) << "a spent target never dies";
+}
+
+TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
+  engine::SceneObject* ground = world.CreateObject("Ground");
+  ground->GetTransform().SetPosition({0, -0.5f, 0});
+  ground->AddComponent<engine::BoxCollider>()->SetSize({50, 1, 50});
+
+  // Contact: the falling prop hides and leaves the fire where it struck.
+  engine::SceneObject* prop = world.CreateObject("Prop");
+  prop->GetTransform().SetPosition({0, 2, 0});
+  prop->AddComponent<engine::BoxCollider>()->SetSize({1, 1, 1});
+  prop->AddComponent<engine::Rigidbody>();
+  auto* crash = prop->AddComponent<Behaviours::CpiExplode>();
+  crash->explodePref = engine::TemplateRef(fx);
+  crash->explodePos = {0, 1, 0};
+  w.StepSeconds(1.5);
+  EXPECT_FALSE(prop->ActiveSelf());
+  ASSERT_EQ(Effects(), 1u);
+  EXPECT_EQ(world.FindObjectsOfType<engine::MeshRenderer>()[0]->GetTransform().Position(),
+            (engine::Vec3{0, -1.5f, 0}))
+      << "at the ground's position less explodePos";
+
+  // Trigger zone: what falls in is made solid and thrown up.
+  engine::SceneObject* zone = world.CreateObject("Zone");
+  zone->GetTransform().SetPosition({10, 1, 0});
+  zone->AddComponent<engine::BoxCollider>()->SetSize({3, 2, 3});
+  zone->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+  auto* trap = zone->AddComponent<Behaviours::CpiExplode>();
+  trap->ragDoll = true;
+  trap->radiusexp = 5;
+  trap->explodePref = engine::TemplateRef(fx);
+  engine::SceneObject* victim = world.CreateObject("Victim", zone);
+  victim->GetTransform().SetPosition({10.5f, 4, 0});
+  auto* shape = victim->AddComponent<engine::BoxCollider>();
+  shape->SetSize({0.5f, 0.5f, 0.5f});
+  auto* body = victim->AddComponent<engine::Rigidbody>();
+  double highest = 0;
+  for (int i = 0; i < 240; ++i) {
+    w.Step();
+    highest = std::max(highest, static_cast<double>(body->Velocity().y));
+  }
+  EXPECT_EQ(victim->Parent(), nullptr) << "taken out of its parent";
+  EXPECT_FALSE(shape->IsTrigger());
+  EXPECT_GT(highest, 1.0) << "thrown up by the blast";
+  EXPECT_GE(Effects(), 2u) << "the zone leaves its fire too (again each time the body falls back in)";
 }
 
 }  // namespace
