@@ -49,8 +49,8 @@ BlastYard MakeYard() {
   Random& random = world.GetRandom();
   for (int i = 0; i < 50; ++i) {
     SceneObject* crate = world.CreateObject("Crate");
-    crate->GetTransform().SetPosition({random.Range(-7.0f, 7.0f), random.Range(0.5f, 1.5f),
-                                       random.Range(-7.0f, 7.0f)});
+    crate->GetTransform().SetPosition(
+        {random.Range(-7.0f, 7.0f), random.Range(0.5f, 1.5f), random.Range(-7.0f, 7.0f)});
     crate->AddComponent<BoxCollider>()->SetSize({0.8f, 0.8f, 0.8f});
     auto* body = crate->AddComponent<Rigidbody>();
     body->SetMass(5);
@@ -59,7 +59,8 @@ BlastYard MakeYard() {
   for (int i = 0; i < 20; ++i) {
     SceneObject* character = world.CreateObject("Soldier");
     character->SetLayer(kTargetLayer);
-    character->GetTransform().SetPosition({random.Range(-6.0f, 6.0f), 0, random.Range(-6.0f, 6.0f)});
+    character->GetTransform().SetPosition(
+        {random.Range(-6.0f, 6.0f), 0, random.Range(-6.0f, 6.0f)});
     auto* health = character->AddComponent<Controller::DamageManager>();
     health->hp = 70;
     SceneObject* head = world.CreateObject("Head", character);

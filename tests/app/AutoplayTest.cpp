@@ -107,8 +107,8 @@ TEST(AutoplayTest, TheBotWinsTheTestLevelsOfExplosivesAndReportsWhatExploded) {
     const char* level;
     int minExplosions;  // the shot barrel or group member and those it set off
   };
-  const Expected expected[] = {{"TestBarrels", 2}, {"TestFuelDepot", 3}, {"TestMineRoad", 0},
-                               {"TestWaterTower", 0}};
+  const Expected expected[] = {
+      {"TestBarrels", 2}, {"TestFuelDepot", 3}, {"TestMineRoad", 0}, {"TestWaterTower", 0}};
   for (int i = 0; i < 4; ++i) {
     const json mission = json::parse(run.lines[static_cast<std::size_t>(i)]);
     SCOPED_TRACE(run.lines[static_cast<std::size_t>(i)]);

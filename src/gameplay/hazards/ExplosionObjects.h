@@ -67,7 +67,7 @@ class ExplosionObjects : public engine::HitReceiver {
     Chained,   // set off by a blast (its own or another's); gone at once
   };
 
-  engine::Ref<ExplosionMulti> explosionMulti;  // found at start
+  engine::Ref<ExplosionMulti> explosionMulti;            // found at start
   std::vector<engine::Ref<engine::Collider>> Colliders;  // the last blast's query
   std::vector<engine::TemplateRef> explosionEffects;     // entry 0 is shown
   engine::Vec3 explosionPos{};  // the blast's centre; zero: the object's position

@@ -19,8 +19,7 @@ engine::SceneObject* ShowEffect(const engine::TemplateRef& effect, engine::Scene
                                 engine::Vec3 position) {
   if (!effect.IsSet()) return nullptr;
   engine::World& world = owner.GetWorld();
-  engine::SceneObject* copy =
-      effect.Get()->Instantiate(world, position, engine::Quat::Identity());
+  engine::SceneObject* copy = effect.Get()->Instantiate(world, position, engine::Quat::Identity());
   if (copy == nullptr) return nullptr;
   copy->SetParent(&owner);
   copy->GetTransform().SetLocalPosition({});

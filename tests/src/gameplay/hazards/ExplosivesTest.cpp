@@ -28,7 +28,8 @@ using Behaviours::ExplosionObjects;
 class Explosives : public hits_testing::HitsFixture {
  protected:
   Explosives() {
-    w.WriteTemplate("Fx", R"({"objects": [{"name": "Fx", "components": [{"type": "MeshRenderer"}]}]})");
+    w.WriteTemplate("Fx",
+                    R"({"objects": [{"name": "Fx", "components": [{"type": "MeshRenderer"}]}]})");
     fx = w.content->Library().LoadTemplate("Fx");
   }
 
@@ -61,9 +62,7 @@ class Explosives : public hits_testing::HitsFixture {
     Land(Fire({at.x, at.y, 0.0f}, at, damage));
   }
 
-  std::size_t Effects() const {
-    return world.FindObjectsOfType<engine::MeshRenderer>().size();
-  }
+  std::size_t Effects() const { return world.FindObjectsOfType<engine::MeshRenderer>().size(); }
 
   std::shared_ptr<const engine::ObjectTemplate> fx;
 };
@@ -105,7 +104,8 @@ TEST_F(Explosives, AnExplosiveGoesOffOnceAndTakesTwiceItsTruncatedPowerAsDamage)
     float power;
     std::int32_t damage;
   };
-  for (Case c : {Case{250.7f, 500}, Case{60.0f, 120}, Case{0.4f, 0}, Case{3e9f, engine::kInt32Max}}) {
+  for (Case c :
+       {Case{250.7f, 500}, Case{60.0f, 120}, Case{0.4f, 0}, Case{3e9f, engine::kInt32Max}}) {
     ExplosionObjects* barrel = PlaceBarrel("Barrel", {0, 0, 0}, false);
     barrel->explosionPower = c.power;
     EXPECT_EQ(barrel->BlastDamage(), c.damage) << c.power;
@@ -155,7 +155,8 @@ TEST_F(Explosives, AGroupExplodesOnlyWhenEveryMemberIsHitAndItsBlastSetsOffTheOt
   EXPECT_EQ(camera->presetIndex, 1);
   EXPECT_LE(s.health->hp, 0);
   EXPECT_EQ(victory->ExMoney.Value(), 600);
-  for (ExplosionObjects* m : members) EXPECT_EQ(m->CurrentStage(), ExplosionObjects::Stage::Chained);
+  for (ExplosionObjects* m : members)
+    EXPECT_EQ(m->CurrentStage(), ExplosionObjects::Stage::Chained);
 }
 
 TEST_F(Explosives, AChainTakesAMemberOutOfItsGroupWithoutSettingTheGroupOff) {
@@ -279,7 +280,8 @@ TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
   EXPECT_EQ(victim->Parent(), nullptr) << "taken out of its parent";
   EXPECT_FALSE(shape->IsTrigger());
   EXPECT_GT(highest, 1.0) << "thrown up by the blast";
-  EXPECT_GE(Effects(), 2u) << "the zone leaves its fire too (again each time the body falls back in)";
+  EXPECT_GE(Effects(), 2u)
+      << "the zone leaves its fire too (again each time the body falls back in)";
 }
 
 }  // namespace
