@@ -318,7 +318,9 @@ bool AutoplayBot::CanSee(const engine::Camera& camera, const engine::SceneObject
 engine::SceneObject* AutoplayBot::PickTarget(const engine::Camera& camera) {
   auto* enemies = LiveEnemies();
   if (enemies == nullptr) return nullptr;
-  if (engine::SceneObject* explosive = ChooseExplosive(world_, LiveSoldiers(*enemies))) {
+  const engine::Transform& lens = camera.GetTransform();
+  if (engine::SceneObject* explosive =
+          ChooseExplosive(world_, LiveSoldiers(*enemies), lens.Position(), lens.Forward())) {
     target_ = explosive;
     return explosive;
   }

@@ -37,7 +37,14 @@ bool Intact(const ExplosionObjects& explosive) {
 }  // namespace
 
 engine::SceneObject* ChooseExplosive(engine::World& world,
-                                     const std::vector<engine::SceneObject*>& soldiers) {
+                                     const std::vector<engine::SceneObject*>& soldiers,
+                                     engine::Vec3 eye, engine::Vec3 forward) {
+  // How far off the view an explosive lies (1 - the cosine of the angle).
+  auto offView = [&](const ExplosionObjects& explosive) {
+    const engine::Vec3 to = *ExplosiveAimPoint(explosive.Object()) - eye;
+    const float length = engine::Length(to);
+    return length > 0 ? 1.0f - engine::Dot(to / length, engine::Normalized(forward)) : 0.0f;
+  };
   constexpr int kWorthIt = 2;
   for (ExplosionObjects* explosive : world.FindObjectsOfType<ExplosionObjects>()) {
     if (!Intact(*explosive)) continue;
@@ -62,19 +69,25 @@ engine::SceneObject* ChooseExplosive(engine::World& world,
       }
     }
     if (best == nullptr || bestKills < kWorthIt) continue;
+    ExplosionObjects* next = nullptr;
     for (ExplosionObjects* member : members) {
-      if (member != best) return &member->Object();
+      if (member == best) continue;
+      if (next == nullptr || offView(*member) < offView(*next)) next = member;
     }
-    return &best->Object();
+    return next != nullptr ? &next->Object() : &best->Object();
   }
   return nullptr;
 }
 
 std::optional<engine::Vec3> ExplosiveAimPoint(const engine::SceneObject& object) {
   if (object.GetComponent<ExplosionObjects>() == nullptr) return std::nullopt;
+  constexpr float kBelowTop = 0.25f;
   if (const auto* collider = object.GetComponent<engine::Collider>()) {
     const engine::Bounds bounds = collider->GetBounds();
-    if (engine::SqrLength(bounds.extents) > 0) return bounds.center;
+    if (engine::SqrLength(bounds.extents) > 0) {
+      const float below = std::min(kBelowTop, bounds.extents.y);
+      return bounds.center + engine::Vec3{0.0f, bounds.extents.y - below, 0.0f};
+    }
   }
   return object.GetTransform().Position();
 }

@@ -106,9 +106,12 @@ TEST(AutoplayTest, TheBotWinsTheTestLevelsOfExplosivesAndReportsWhatExploded) {
   struct Expected {
     const char* level;
     int minExplosions;  // the shot barrel or group member and those it set off
+    bool noneThere;     // the level has nothing that explodes
   };
-  const Expected expected[] = {
-      {"TestBarrels", 2}, {"TestFuelDepot", 3}, {"TestMineRoad", 0}, {"TestWaterTower", 0}};
+  const Expected expected[] = {{"TestBarrels", 2, false},
+                               {"TestFuelDepot", 3, false},
+                               {"TestMineRoad", 0, false},
+                               {"TestWaterTower", 0, true}};
   for (int i = 0; i < 4; ++i) {
     const json mission = json::parse(run.lines[static_cast<std::size_t>(i)]);
     SCOPED_TRACE(run.lines[static_cast<std::size_t>(i)]);
@@ -116,7 +119,7 @@ TEST(AutoplayTest, TheBotWinsTheTestLevelsOfExplosivesAndReportsWhatExploded) {
     EXPECT_EQ(mission["outcome"], "win");
     const int explosions = mission["explosions"];
     EXPECT_GE(explosions, expected[i].minExplosions);
-    if (expected[i].minExplosions == 0) {
+    if (expected[i].noneThere) {
       EXPECT_EQ(explosions, 0);
     }
     // The victory pays 1000, 100 a head shot and 200 an explosion.

@@ -13,7 +13,7 @@ waypoint it is faced from, with walk points and flee points around it.
 
 Test levels (TEST_LEVELS, not in the campaign) set the scenery that
 explodes or falls beside a group: barrels, a multi-explosion group, a mine
-scene, a water tower and a sign. The scene HazardTests is the game scene
+scene and a fuel truck, a water tower and a sign. The scene HazardTests is the game scene
 playing them in order (sniper --scene HazardTests).
 
 One shot of the default rifle fells a soldier; every level needs at most
@@ -86,9 +86,10 @@ TEST_LEVELS = [
       ("Hazards/LooseCrate", "CrateB", (5.5, 1.0), -15),
       ("Hazards/LooseCrate", "CrateC", (-3.0, -4.5), 40)]),
     ("TestFuelDepot", "Desert", "Default", False, [3], [(0, 36)],
-     [("Hazards/FuelDepot", "FuelDepot", (0, -2.0), 0)]),
+     [("Hazards/FuelDepot", "FuelDepot", (0, -3.0), 0)]),
     ("TestMineRoad", "Forest", "Default", False, [2], [(2, 34)],
-     [("Hazards/MineScene", "MineScene", (-9.0, -6.0), 0)]),
+     [("Hazards/MineScene", "MineScene", (-9.0, -6.0), 0),
+      ("Hazards/FuelTruck", "FuelTruck", (12.0, 6.0), -60)]),
     ("TestWaterTower", "Snow", "Default", False, [2], [(0, 36)],
      [("Hazards/WaterTower", "WaterTower", (7.0, 3.0), 0),
       ("Hazards/Sign", "Sign", (-6.0, -3.0), 0)]),
