@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "HitsFixture.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/SafeInt.h"
+#include "engine/input/Input.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -15,6 +18,8 @@
 #include "gameplay/hits/Hit_Box.h"
 #include "gameplay/props/CpiExplode.h"
 #include "gameplay/props/FallingObstacles.h"
+#include "persistence/stash/PassPhraseSetting.h"
+#include "startup/AppEnvironment.h"
 
 namespace {
 
@@ -236,6 +241,36 @@ TEST_F(Explosives, AFallingPropFallsWhenShotOnceItsHealthIsSpent) {
   w.StepSeconds(0.5);
   EXPECT_LT(tank->GetTransform().Position().y, 7.0f);
   EXPECT_NE(world.Find("Tank"), nullptr) << "a spent target never dies";
+}
+
+TEST_F(Explosives, TheDevelopmentKeysSetOffExplosivesAndMinesOnlyWhenSwitchedOn) {
+  auto* input = &world.AddService(std::make_unique<engine::Input>());
+  ExplosionObjects* barrel = PlaceBarrel("Barrel", {0, 0.5f, 30});
+  engine::SceneObject* mineObject = world.CreateObject("Mine");
+  auto* mine = mineObject->AddComponent<ExplosionMine>();
+  w.Step();
+  auto press = [&](engine::Key key) {
+    input->Push(engine::InputEvent::KeyDown(key));
+    w.Step();
+    input->Push(engine::InputEvent::KeyUp(key));
+    w.Step();
+  };
+  press(engine::Key::M);
+  press(engine::Key::C);
+  EXPECT_EQ(barrel->CurrentStage(), ExplosionObjects::Stage::Intact) << "keys off";
+  EXPECT_FALSE(mine->Exploded());
+
+  world
+      .AddService(std::make_unique<Managers::AppEnvironment>(
+          Persistence::StashContext(std::filesystem::temp_directory_path(),
+                                    *Persistence::PassPhraseSetting::Resolve("")),
+          nullptr))
+      .SetDevelopmentKeys(true);
+  press(engine::Key::C);
+  EXPECT_TRUE(mine->Exploded());
+  EXPECT_EQ(barrel->CurrentStage(), ExplosionObjects::Stage::Intact) << "C is the mine's";
+  press(engine::Key::M);
+  EXPECT_NE(barrel->CurrentStage(), ExplosionObjects::Stage::Intact);
 }
 
 TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
