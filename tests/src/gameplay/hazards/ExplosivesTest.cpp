@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "GameComponents.h"
 #include "HitsFixture.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/SafeInt.h"
 #include "engine/input/Input.h"
@@ -317,6 +319,73 @@ TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
   EXPECT_GT(highest, 1.0) << "thrown up by the blast";
   EXPECT_GE(Effects(), 2u)
       << "the zone leaves its fire too (again each time the body falls back in)";
+}
+
+// The game's own templates, as the test levels place them.
+class HazardTemplates : public ::testing::Test {
+ protected:
+  HazardTemplates() {
+    auto registry = std::make_unique<engine::ComponentRegistry>();
+    engine::RegisterEngineComponents(*registry);
+    RegisterGameComponents(*registry);
+    content = &world.AddService(
+        std::make_unique<engine::ContentService>(world, std::move(registry), SNIPER_CONTENT_DIR));
+    engine::SceneObject* ground = world.CreateObject("Ground");
+    ground->GetTransform().SetPosition({0, -0.5f, 0});
+    ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});
+  }
+
+  engine::SceneObject* Place(const char* name, engine::Vec3 at) {
+    engine::SceneObject* copy = content->Instantiate(name);
+    EXPECT_NE(copy, nullptr) << name;
+    if (copy != nullptr) copy->GetTransform().SetPosition(at);
+    return copy;
+  }
+
+  // A kit bullet from the origin's side at `at`, flown until it strikes.
+  void ShootAt(engine::Vec3 at) {
+    engine::SceneObject* o = world.CreateObject("Bullet");
+    const engine::Vec3 from{at.x, at.y, 0.0f};
+    o->GetTransform().SetPositionAndRotation(from, engine::Quat::LookRotation(at - from));
+    auto* bullet = o->AddComponent<engine::Bullet>();
+    bullet->damage = 100;
+    bullet->speed = 400;
+    for (int i = 0; i < 600 && !(bullet->IsFired() && !bullet->IsFlying()); ++i) Step();
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.StepFrame(1.0 / 120.0);
+  }
+
+  engine::World world;
+  engine::ContentService* content = nullptr;
+};
+
+TEST_F(HazardTemplates, TheMineSceneThrowsItsBodiesAndTheWaterTowerDropsItsTank) {
+  engine::SceneObject* scene = Place("Hazards/MineScene", {0, 0, 30});
+  engine::SceneObject* tower = Place("Hazards/WaterTower", {20, 0, 30});
+  ASSERT_NE(scene, nullptr);
+  ASSERT_NE(tower, nullptr);
+  Step();
+  engine::SceneObject* bodies = scene->FindChild("Bodies");
+  ASSERT_NE(bodies, nullptr);
+  engine::SceneObject* body = bodies->FindChild("Body0");
+  engine::SceneObject* tank = world.Find("WaterTower/Tank");
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(tank, nullptr);
+  EXPECT_FALSE(body->ActiveSelf()) << "hidden until the blast";
+  const float tankHeight = tank->GetTransform().Position().y;
+
+  ShootAt(world.Find("MineScene/Mine")->GetTransform().Position() + engine::Vec3{0, 0.4f, 0});
+  EXPECT_TRUE(scene->GetComponentInChildren<ExplosionMine>()->Exploded());
+  EXPECT_TRUE(scene->FindChild("Wreck")->ActiveSelf());
+  EXPECT_FALSE(scene->FindChild("Truck")->ActiveSelf());
+  Step(12);
+  EXPECT_GT(body->GetTransform().Position().y, 0.6f) << "thrown up";
+
+  ShootAt(tank->GetTransform().Position());
+  Step(120);
+  EXPECT_LT(tank->GetTransform().Position().y, tankHeight - 3.0f) << "the tank fell";
 }
 
 }  // namespace
