@@ -78,6 +78,7 @@ TEST_F(Explosives, AShotBarrelKillsTheSoldiersBesideItThrowsBodiesPaysAndSetsOff
   ExplosionObjects* barrel = PlaceBarrel("BarrelA", {0, 0.5f, 30});
   ExplosionObjects* near = PlaceBarrel("BarrelB", {4, 0.5f, 31});
   ExplosionObjects* far = PlaceBarrel("BarrelC", {20, 0.5f, 30});
+  const engine::Ref<ExplosionObjects> nearby = near;
   hits_testing::Soldier a = PlaceSoldier("A", {2, 0, 32}, 70);
   hits_testing::Soldier b = PlaceSoldier("B", {-2, 0, 31}, 70);
   // Head and body both inside the radius: struck once, so it lives.
@@ -92,7 +93,7 @@ TEST_F(Explosives, AShotBarrelKillsTheSoldiersBesideItThrowsBodiesPaysAndSetsOff
   EXPECT_LE(b.health->hp, 0);
   EXPECT_EQ(tough.health->hp, 10);
   EXPECT_EQ(away.health->hp, 70);
-  EXPECT_EQ(near->CurrentStage(), ExplosionObjects::Stage::Chained);
+  EXPECT_FALSE(nearby) << "set off by chain: gone at once";
   EXPECT_EQ(far->CurrentStage(), ExplosionObjects::Stage::Intact);
   EXPECT_FALSE(crate->IsKinematic());
   EXPECT_EQ(crate->Object().Parent(), nullptr);
@@ -143,7 +144,11 @@ TEST_F(Explosives, AGroupExplodesOnlyWhenEveryMemberIsHitAndItsBlastSetsOffTheOt
                                          PlaceBarrel("M1", {0, 0.5f, 31}),
                                          PlaceBarrel("M2", {3, 0.5f, 30})};
   auto* group = world.CreateObject("Group")->AddComponent<ExplosionMulti>();
-  for (ExplosionObjects* m : members) group->expList.emplace_back(&m->Object());
+  std::vector<engine::Ref<ExplosionObjects>> alive;
+  for (ExplosionObjects* m : members) {
+    group->expList.emplace_back(&m->Object());
+    alive.emplace_back(m);
+  }
   hits_testing::Soldier s = PlaceSoldier("S", {0, 0, 33}, 70);
   w.Step();
   ASSERT_EQ(members[0]->explosionMulti.Get(), group);
@@ -162,8 +167,7 @@ TEST_F(Explosives, AGroupExplodesOnlyWhenEveryMemberIsHitAndItsBlastSetsOffTheOt
   EXPECT_EQ(camera->presetIndex, 1);
   EXPECT_LE(s.health->hp, 0);
   EXPECT_EQ(victory->ExMoney.Value(), 600);
-  for (ExplosionObjects* m : members)
-    EXPECT_EQ(m->CurrentStage(), ExplosionObjects::Stage::Chained);
+  for (const auto& m : alive) EXPECT_FALSE(m) << "each set off by chain: gone at once";
 }
 
 TEST_F(Explosives, AChainTakesAMemberOutOfItsGroupWithoutSettingTheGroupOff) {
@@ -173,14 +177,15 @@ TEST_F(Explosives, AChainTakesAMemberOutOfItsGroupWithoutSettingTheGroupOff) {
   auto* group = world.CreateObject("Group")->AddComponent<ExplosionMulti>();
   group->expList = {engine::Ref<engine::SceneObject>(&first->Object()),
                     engine::Ref<engine::SceneObject>(&last->Object())};
+  const engine::Ref<ExplosionObjects> firstAlive = first, lastAlive = last;
   w.Step();
   Shoot(outside->Object());
-  EXPECT_EQ(first->CurrentStage(), ExplosionObjects::Stage::Chained);
+  EXPECT_FALSE(firstAlive) << "set off by chain";
   EXPECT_EQ(group->Count(), 1u);
   EXPECT_EQ(last->CurrentStage(), ExplosionObjects::Stage::Intact);
   EXPECT_EQ(victory->ExMoney.Value(), 400);
   Shoot(last->Object());  // the last member: now it goes
-  EXPECT_EQ(last->CurrentStage(), ExplosionObjects::Stage::Chained);
+  EXPECT_FALSE(lastAlive);
   EXPECT_EQ(victory->ExMoney.Value(), 600);
 }
 
@@ -271,8 +276,9 @@ TEST_F(Explosives, TheDevelopmentKeysSetOffExplosivesAndMinesOnlyWhenSwitchedOn)
   press(engine::Key::C);
   EXPECT_TRUE(mine->Exploded());
   EXPECT_EQ(barrel->CurrentStage(), ExplosionObjects::Stage::Intact) << "C is the mine's";
+  const engine::Ref<ExplosionObjects> alive = barrel;
   press(engine::Key::M);
-  EXPECT_NE(barrel->CurrentStage(), ExplosionObjects::Stage::Intact);
+  EXPECT_FALSE(alive) << "set off (its own chain removes it)";
 }
 
 TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
