@@ -6,9 +6,11 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/enemies/EnemyComponents.h"
+#include "gameplay/hazards/HazardComponents.h"
 #include "gameplay/hits/HitComponents.h"
 #include "gameplay/level/LevelComponents.h"
 #include "gameplay/player/PlayerComponents.h"
+#include "gameplay/props/PropComponents.h"
 #include "gameplay/route/RouteComponents.h"
 #include "gameplay/weapon/WeaponComponents.h"
 #include "services/ads/AdControls.h"
@@ -95,6 +97,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterEnemyComponents(registry);
   RegisterHitComponents(registry);
+  RegisterHazardComponents(registry);
+  RegisterPropComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
   RegisterEnums(registry);
