@@ -430,7 +430,7 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   }
   waitForSight_ = hiddenTarget_.Get() == soldier && now - hiddenSinceReal_ < kHiddenWait;
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
-  const bool ready = gun == nullptr || (gun->AmmoIn > 0 && gun->gunState == 0);
+  const bool ready = gun == nullptr || gun->ReadyToFire();
   if (waitForSight_) {
     above_ = HoldDegrees(distance);
   } else if (!ready) {
@@ -476,7 +476,7 @@ engine::Vec2 AutoplayBot::DegreesPerPixel() const {
 bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
                           engine::Vec2 error) {
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
-  const bool ready = gun != nullptr && gun->AmmoIn > 0 && gun->gunState == 0;
+  const bool ready = gun != nullptr && gun->ReadyToFire();
   if (!ready || waitForSight_ || AimOnTarget(camera)) return false;
   const float distance =
       std::max(engine::Length(HeadOf(soldier) - camera.GetTransform().Position()), 0.1f);

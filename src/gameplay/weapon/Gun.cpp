@@ -122,7 +122,7 @@ void Gun::SetActive(bool active) {
 
 void Gun::GunReset() {
   AmmoIn = 1;
-  gunState = 0;
+  gunState = GunState::Ready;
   Clip = Managers::PlayerData::GunAmmo();
   if (Links::Interface().ContinueBought()) {
     Clip += kContinueBonusShots;
@@ -186,7 +186,7 @@ void Gun::Shoot() {
   if (Clip <= 0) return;
   SetMagazine("MagBulletStart");
   const double now = Now();
-  if (!Active || !(now - timefire > FireRate) || gunState != 0 || AmmoIn <= 0) return;
+  if (!Active || !(now - timefire > FireRate) || gunState != GunState::Ready || AmmoIn <= 0) return;
 
   if (FPSController* motor = FPSmotor.Get()) motor->stunY = KickPower;
   PlayOnce(SoundGunFire);
@@ -199,13 +199,13 @@ void Gun::Shoot() {
   timefire = now;
   cooldowntime = now;
   if (!SemiAuto) {
-    gunState = 1;
+    gunState = GunState::CoolingDown;
     --AmmoIn;
     return;
   }
   EjectShell();
   if (Clip <= 0) {
-    gunState = 3;
+    gunState = GunState::ReloadWanted;
   } else {
     AmmoIn = 1;
     --Clip;
