@@ -26,6 +26,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -36,6 +37,9 @@ namespace engine {
 class Camera;
 class Input;
 class World;
+namespace ui {
+struct VisibleElement;
+}
 }  // namespace engine
 
 namespace app {
@@ -60,6 +64,8 @@ class AutoplayBot {
   };
 
  private:
+  // The aim's states; StepAim switches over them (once the scope is open
+  // and a finger is down; before that, StepScopeClosed and StepFingerUp).
   enum class Aim {
     Idle,      // no finger down
     Opening,   // touched to open the scope; waiting for it
@@ -67,8 +73,21 @@ class AutoplayBot {
     Tracking,  // dragging the view onto a head
   };
 
+  // --- The frame -----------------------------------------------------------
+  bool FinishTap();            // true when a tap's touch-up went out
+  bool MissionInPlay() const;  // gun control and a soldier alive
+  void StandDown();            // finger up, no target
+
   // --- What the bot sees -------------------------------------------------
-  bool HandleScreens();  // true while a popup or the map is up
+  // Between and around missions: true while a popup or the map is up (it
+  // taps the button ChooseButton picks, at a person's pace).
+  bool HandleScreens();
+  // Of the interactable buttons on screen, the one that goes on without an
+  // ad (on the defeat popup: retry or close), or null.
+  const engine::ui::VisibleElement* ChooseButton(
+      const std::vector<engine::ui::VisibleElement>& buttons, bool defeat) const;
+  // The soldier to aim at: the current target while he lives and is listed,
+  // else the live soldier nearest to where the view points (seen ones first).
   engine::SceneObject* PickTarget(const engine::Camera& camera);
   // Where the soldier's head will be when a bullet fired now gets there
   // (HeadNow: where it is, the head zone's centre).
@@ -91,7 +110,20 @@ class AutoplayBot {
   void Tap(engine::Vec2 at);
 
   // --- Aiming -------------------------------------------------------------
-  void StepAim(const engine::Camera& camera);
+  void StepAim(double now);
+  // The scope closed: wait for it after a touch, else lift a finger left
+  // down, else touch away from the interface to open it (to Opening).
+  void StepScopeClosed(double now);
+  // The scope open, no finger: touch down for a new drag (to Settling),
+  // unless the aim rests on a target (a touch would fire).
+  void StepFingerUp(const engine::Camera& camera, double now);
+  // The view's share of earlier drags; a shot seen (to Settling).
+  void WatchForShot(double now);
+  void StepOpening(double now);   // the scope opened: to Settling
+  void StepSettling(double now);  // out of the dead box, then wait (to Tracking)
+  // Drags by a share of the aim's error, drops onto the head, or lifts when
+  // the drag runs out of room (to Idle).
+  void StepTracking(const engine::Camera& camera, double now);
   // How far above the head's middle the aim waits (degrees at `distance`).
   static float HoldDegrees(float distance);
   // Waiting above the head, level with it and the rifle ready: one quick
