@@ -75,6 +75,7 @@ RoutineHandle Scheduler::Allocate(Routine::Handle coroutine, Handle owner) {
   s.live = true;
   s.running = false;
   s.stopRequested = false;
+  s.parked = false;
   s.predicate = nullptr;
   s.child = {};
   s.waiters.clear();
@@ -178,6 +179,15 @@ void Scheduler::WaitNextPhysicsStep(RoutineHandle r) { nextPhysics_.push_back(r)
 void Scheduler::WaitUntil(RoutineHandle r, std::function<bool()> predicate) {
   if (Slot* s = Find(r)) s->predicate = std::move(predicate);
   waitUntil_.push_back(r);
+}
+void Scheduler::Park(RoutineHandle r) {
+  if (Slot* s = Find(r)) s->parked = true;
+}
+void Scheduler::Wake(RoutineHandle r) {
+  Slot* s = Find(r);
+  if (s == nullptr || !s->parked) return;
+  s->parked = false;
+  Resume(r);
 }
 bool Scheduler::WaitFor(RoutineHandle waiter, RoutineHandle target) {
   Slot* t = Find(target);

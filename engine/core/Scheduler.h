@@ -10,12 +10,17 @@
 // Stopping a routine also stops the child routine it is waiting for. A
 // routine that waits on another one that is stopped goes on in the next
 // routine pass as if the other had ended.
+//
+// A parked routine waits for someone else to wake it (Park, Wake): the waits
+// that other services end, such as a tween's start or end, resume their
+// routine at the moment it happens, from inside that service's own pass.
 
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -47,6 +52,13 @@ class Scheduler {
   void WaitNextFrame(RoutineHandle r);
   void WaitNextPhysicsStep(RoutineHandle r);
   void WaitUntil(RoutineHandle r, std::function<bool()> predicate);
+  // Parks `r` until Wake(r). Wake resumes it at once, inside the caller;
+  // it does nothing for a routine that is not parked (stopped, or woken).
+  void Park(RoutineHandle r);
+  void Wake(RoutineHandle r);
+  // What a waker keeps instead of the scheduler itself: empty once the
+  // scheduler is gone.
+  std::weak_ptr<Scheduler*> Token() const { return self_; }
   // Returns false when `target` has already ended (the waiter goes on at once).
   bool WaitFor(RoutineHandle waiter, RoutineHandle target);
   // Starts `child` for the routine `parent`; false when it ended at once.
@@ -60,6 +72,7 @@ class Scheduler {
     bool live = false;
     bool running = false;
     bool stopRequested = false;
+    bool parked = false;
     std::uint64_t frame = 0;  // first frame in which a NextFrame wait may resume
     std::function<bool()> predicate;
     RoutineHandle child{};               // the routine it started and waits for
@@ -95,6 +108,7 @@ class Scheduler {
   std::vector<RoutineHandle> nextPhysics_;
   std::vector<RoutineHandle> waitUntil_;
   std::vector<RoutineHandle> ready_;
+  std::shared_ptr<Scheduler*> self_ = std::make_shared<Scheduler*>(this);
 };
 
 }  // namespace engine

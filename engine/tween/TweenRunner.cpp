@@ -187,6 +187,12 @@ void TweenRunner::Advance(float gameSeconds, float realSeconds) {
 }
 
 void TweenRunner::RemoveEnded() {
+  // Watchers first (a woken routine may make tweens), then the slots.
+  const std::vector<std::uint32_t> inUse = order_;
+  for (std::uint32_t index : inUse) {
+    Tween* t = slots_[index].tween.get();
+    if (t != nullptr && !(t->IsLive() && t->TargetAlive())) t->NotifyEnded();
+  }
   std::erase_if(order_, [this](std::uint32_t index) {
     Slot& slot = slots_[index];
     if (slot.tween->IsLive() && slot.tween->TargetAlive()) return false;
