@@ -154,13 +154,8 @@ void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplet
 
 // --- Delayed actions -------------------------------------------------------
 
-engine::Routine UIManager::C_DelayedInvoke(float delay, engine::Callback<> callback) {
-  co_await engine::WaitRealSeconds{delay};
-  callback.Invoke();
-}
-
 void UIManager::DelayedInvoke(float delay, engine::Callback<> callback) {
-  StartRoutine(C_DelayedInvoke(delay, std::move(callback)));
+  CallAfterRealSeconds(delay, std::move(callback));
 }
 
 // --- Popups ------------------------------------------------------------------

@@ -145,7 +145,6 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void OnFocus(bool focused) override;
 
  private:
-  engine::Routine C_DelayedInvoke(float delay, engine::Callback<> callback);
   // The registered screen of that type name, or null with a warning.
   Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
   void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);

@@ -301,8 +301,8 @@ void GameManager::ShowInterstitial() {
 }
 
 engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {
-  co_await engine::WaitRealSeconds{seconds};
-  if (callback) callback();
+  return engine::AfterRealSeconds(seconds, callback ? engine::Callback<>(std::move(callback))
+                                                     : engine::Callback<>{});
 }
 
 }  // namespace Managers

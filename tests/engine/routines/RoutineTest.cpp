@@ -204,5 +204,25 @@ TEST_F(Routines, AnErrorEndsOnlyThatRoutine) {
   EXPECT_EQ(world.GetScheduler().RunningCount(), 0u);
 }
 
+TEST_F(Routines, CallAfterRealSecondsRunsWhilePausedOnceAndEndsWithItsComponent) {
+  world.GetTime().SetPauseFactor(0);
+  int calls = 0;
+  host->CallAfterRealSeconds(0.05f, [&] { ++calls; });
+  Frames(4);
+  EXPECT_EQ(calls, 0);
+  Frames(2);
+  EXPECT_EQ(calls, 1) << "real time runs at time scale 0";
+  Frames(10);
+  EXPECT_EQ(calls, 1);
+
+  // An empty callback is no error; a destroyed owner drops its call.
+  host->CallAfterRealSeconds(0.01f, {});
+  Host* other = world.CreateObject("Other")->AddComponent<Host>();
+  other->CallAfterRealSeconds(0.05f, [&] { ++calls; });
+  world.Destroy(&other->Object());
+  Frames(10);
+  EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
 }  // namespace engine
