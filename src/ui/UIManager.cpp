@@ -112,16 +112,16 @@ float UIManager::FadeAlpha() const {
   return _fade ? _fade->alpha : 0.0f;
 }
 
-void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                       float delay) {
+engine::TweenHandle UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                      float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() >= 1.0f) return;
+  if (FadeAlpha() >= 1.0f) return {};
   _fade->Object().SetActive(true);
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 1.0f,
                     duration)
       .SetTarget(fade.Get())
@@ -131,15 +131,15 @@ void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete
       .OnComplete(std::move(onComplete));
 }
 
-void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                        float delay) {
+engine::TweenHandle UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                       float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() <= 0.0f) return;
+  if (FadeAlpha() <= 0.0f) return {};
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 0.0f,
                     duration)
       .SetTarget(fade.Get())

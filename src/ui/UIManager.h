@@ -38,6 +38,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "ui/framework/ViewModel.h"
@@ -91,14 +92,14 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   bool MainPopupActiveBesides(std::string_view typeName) const;
 
   // --- Fades (the overlay's opacity) ----------------------------------------
-  // To opaque over `duration` after `delay`; nothing (no callback) when it
-  // already is.
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-              float delay = 0.0f);
+  // To opaque over `duration` after `delay`; nothing (no callback, an empty
+  // handle) when it already is. The handle lets a routine await the fade.
+  engine::TweenHandle FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                             float duration, float delay = 0.0f);
   // To transparent, then the overlay hidden and onComplete; nothing (no
-  // callback) when it already is.
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-               float delay = 0.0f);
+  // callback, an empty handle) when it already is.
+  engine::TweenHandle FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                              float duration, float delay = 0.0f);
 
   // --- Delayed actions --------------------------------------------------------
   // Runs `callback` after `delay` real seconds (unless this object goes).

@@ -134,14 +134,13 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ShowDefeatPopup(std::move(onDone), false);
   }
   void CloseDefeatPopup() override { ClosePopup<Models::DefeatModel>(); }
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface())
-      ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
+  engine::TweenHandle FadeIn(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeIn({}, {}, duration) : engine::TweenHandle{};
   }
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface()) {
-      ui->FadeOut(std::move(onStart), std::move(onComplete), duration);
-    }
+  engine::TweenHandle FadeOut(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeOut({}, {}, duration) : engine::TweenHandle{};
   }
   void ShowMap(engine::Callback<> onContinueClicked) override {
     if (UIManager* ui = SceneInterface()) ui->ShowMap(std::move(onContinueClicked));
