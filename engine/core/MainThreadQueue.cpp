@@ -1,4 +1,5 @@
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/GuardedCall.h"
 
 #include <exception>
 
@@ -20,11 +21,7 @@ std::size_t MainThreadQueue::Drain() {
   }
   for (Action& action : ready) {
     // A failing result handler is reported and the frame goes on.
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Errorf("[MainThreadQueue]: action failed: {}", e.what());
-    }
+    GuardedCall("MainThreadQueue", "action", action);
   }
   return ready.size();
 }

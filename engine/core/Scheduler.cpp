@@ -1,4 +1,5 @@
 #include "engine/core/Scheduler.h"
+#include "engine/core/GuardedCall.h"
 
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
@@ -245,16 +246,13 @@ void Scheduler::ResumeFrameWaiters() {
       Slot* s = Find(r);
       if (s == nullptr) continue;
       bool met = false;
-      try {
-        std::function<bool()> predicate = s->predicate;
-        met = !predicate || predicate();
-        s = Find(r);  // the condition may have started or stopped routines
-        if (s == nullptr) continue;
-      } catch (const std::exception& e) {
-        Log::Errorf("[Routine]: wait condition failed: {}", e.what());
+      const std::function<bool()> predicate = s->predicate;
+      if (!GuardedCall("Routine", "wait condition", [&] { met = !predicate || predicate(); })) {
         Stop(r);
         continue;
       }
+      s = Find(r);  // the condition may have started or stopped routines
+      if (s == nullptr) continue;
       if (met) {
         s->predicate = nullptr;
         Resume(r);

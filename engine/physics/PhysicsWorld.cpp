@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/core/GuardedCall.h"
 
 #include <algorithm>
 #include <exception>
@@ -82,7 +83,7 @@ void PhysicsWorld::Deliver(std::vector<Event>& events) {
       Collider* other = e.other.Get();
       if (other == nullptr) break;  // an earlier hook destroyed it
       if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-      try {
+      GuardedCall([c] { return c->DisplayName(); }, hook, [&] {
         switch (e.kind) {
           case Kind::TriggerEntered:
             c->OnTriggerEntered(*other);
@@ -99,11 +100,7 @@ void PhysicsWorld::Deliver(std::vector<Event>& events) {
             break;
           }
         }
-      } catch (const std::exception& ex) {
-        Log::Errorf("[{}]: {} failed: {}", c->DisplayName(), hook, ex.what());
-      } catch (...) {
-        Log::Errorf("[{}]: {} failed", c->DisplayName(), hook);
-      }
+      });
     }
   }
 }

@@ -1,4 +1,5 @@
 #include "engine/tween/Tween.h"
+#include "engine/core/GuardedCall.h"
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -18,15 +19,8 @@ namespace {
 // every frame.
 template <typename Describe, typename Fn>
 bool Guarded(Describe&& what, const char* step, Fn&& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    Log::Errorf("[TweenRunner]: {} of {} failed: {}", step, what(), e.what());
-  } catch (...) {
-    Log::Errorf("[TweenRunner]: {} of {} failed", step, what());
-  }
-  return false;
+  return GuardedCall("TweenRunner", [&] { return std::string(step) + " of " + what(); },
+                     std::forward<Fn>(fn));
 }
 
 // Whether a loop index (a whole number held in a double) is even.

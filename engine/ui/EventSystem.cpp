@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/core/GuardedCall.h"
 
 #include <algorithm>
 #include <exception>
@@ -99,13 +100,7 @@ void EventSystem::Deliver(const Ref<Component>& target, const char* what, Fn&& f
   if (c == nullptr || !c->IsActiveAndEnabled()) return;
   auto* handler = dynamic_cast<PointerHandler*>(c);
   if (handler == nullptr) return;
-  try {
-    fn(*handler);
-  } catch (const std::exception& e) {
-    Log::Errorf("[{}]: {} failed: {}", c->DisplayName(), what, e.what());
-  } catch (...) {
-    Log::Errorf("[{}]: {} failed", c->DisplayName(), what);
-  }
+  GuardedCall([c] { return c->DisplayName(); }, what, [&] { fn(*handler); });
 }
 
 // --- Delivery -------------------------------------------------------------
