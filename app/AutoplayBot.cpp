@@ -123,7 +123,7 @@ bool Fired(Rounds before, Rounds now) {
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
-  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+  return Managers::EnemyManager::FindInstance();
 }
 
 }  // namespace

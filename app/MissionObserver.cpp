@@ -23,7 +23,7 @@ constexpr std::int32_t kHeadMoneyPerHit = 100;
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
-  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+  return Managers::EnemyManager::FindInstance();
 }
 
 }  // namespace

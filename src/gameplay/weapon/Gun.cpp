@@ -17,7 +17,6 @@
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/links/InterfaceLinks.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/mission/MissionRecord.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/GunHanddle.h"
@@ -282,7 +281,7 @@ void Gun::CheckOutOfAmmunition() {
     return;
   }
   if (++settledSteps_ < kSettleSteps) return;
-  auto* enemies = Controller::ExistingInstance<Managers::EnemyManager>();
+  auto* enemies = Managers::EnemyManager::FindInstance();
   if (enemies == nullptr || enemies->currentLevel_enemyCounter <= 0) return;
   Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;

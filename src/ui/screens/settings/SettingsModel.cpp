@@ -25,8 +25,8 @@ bool SettingsModel::Sounds() {
 }
 
 void SettingsModel::SetSounds(bool value) {
-  if (Managers::AudioManager::HasInstance()) {
-    Managers::AudioManager::Instance()->SetMuted(!value);
+  if (Managers::AudioManager* audio = Managers::AudioManager::FindInstance()) {
+    audio->SetMuted(!value);
   } else {
     PlayerData::SetSoundEnabled(value);  // the manager applies it as it starts
   }
