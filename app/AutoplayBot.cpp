@@ -28,6 +28,7 @@
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "ui/UIManager.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
 #include "ui/screens/map/MapView.h"
 
 namespace app {
@@ -208,7 +209,7 @@ bool AutoplayBot::HandleScreens() {
     buttons.push_back(std::move(e));
   }
   const engine::ui::VisibleElement* pick =
-      ChooseButton(buttons, ui->IsPopupActive("DefeatViewModel"));
+      ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
   if (pick == nullptr) return true;
   const engine::Rect r = pick->screenRect;
   engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);

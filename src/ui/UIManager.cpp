@@ -25,6 +25,9 @@
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/settings/SettingsViewModel.h"
+#include "ui/screens/victory/VictoryViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
@@ -193,7 +196,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::VictoryModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("VictoryViewModel");
+    Popup(engine::TypeNameOf<ViewModels::VictoryViewModel>());
     return;
   }
   Models::VictoryModel& victory = popup->Model();
@@ -229,7 +232,7 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
   SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
@@ -246,7 +249,7 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
   Models::DefeatModel& defeat = popup->Model();
@@ -268,7 +271,7 @@ void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
 void UIManager::ShowShopOnTop() {
   openOnTop = true;
   ShowShopPopup(engine::Callback<>::Owned(this, [this] {
-    if (IsPopupActive("VictoryViewModel") || IsPopupActive("LootBoxViewModel")) {
+    if (IsPopupActive<ViewModels::VictoryViewModel>() || IsPopupActive("LootBoxViewModel")) {
       SetTopBarShowMoney(true);
     }
   }));
@@ -402,7 +405,7 @@ bool UIManager::ShouldPause() const {
 
 void UIManager::RefreshSettingsButton() const {
   if (Models::TopBarModel* topBar = TopBar()) {
-    topBar->SettingsButtonInteractable = !MainPopupActiveBesides("SettingsViewModel");
+    topBar->SettingsButtonInteractable = !MainPopupActiveBesides<ViewModels::SettingsViewModel>();
   }
 }
 

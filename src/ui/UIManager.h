@@ -40,6 +40,7 @@
 #include "engine/core/Callback.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
 #include "engine/routines/Routine.h"
 #include "ui/framework/ViewModel.h"
 
@@ -87,8 +88,19 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // interface button its tap, and opens the top bar with the coins and level.
   void InitializeUi();
   bool AnyPopupActive() const { return !activePopups.empty(); }
+  // Popups by their view model's type (the form to use wherever the type
+  // exists), or by its type name.
+  template <typename TViewModel>
+  bool IsPopupActive() const {
+    return IsPopupActive(engine::TypeNameOf<TViewModel>());
+  }
   bool IsPopupActive(std::string_view typeName) const;
-  // A main popup other than `typeName` is active.
+  // A main popup other than one of type TViewModel (or named `typeName`) is
+  // active.
+  template <typename TViewModel>
+  bool MainPopupActiveBesides() const {
+    return MainPopupActiveBesides(engine::TypeNameOf<TViewModel>());
+  }
   bool MainPopupActiveBesides(std::string_view typeName) const;
 
   // --- Fades (the overlay's opacity) ----------------------------------------
