@@ -150,7 +150,7 @@ void AutoplayBot::Step() {
     StandDown();
     return;
   }
-  StepAim(world_.GetTime().RealTime());
+  StepAim(world_.GetTime().RealNow());
 }
 
 bool AutoplayBot::FinishTap() {
@@ -197,7 +197,7 @@ bool AutoplayBot::HandleScreens() {
 
   LiftFinger();
   aim_ = Aim::Idle;
-  const double now = world_.GetTime().RealTime();
+  const engine::RealInstant now = world_.GetTime().RealNow();
   if (now < nextTapReal_) return true;
   // Every interactable button on screen (on the map only its own) that goes
   // on without an ad.
@@ -410,7 +410,7 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   // While the rifle cycles (no round chambered, or cooling down) it cannot
   // fire: the aim goes straight to the middle of the head, and the shot
   // comes from there the moment the rifle is ready.
-  const double now = world_.GetTime().RealTime();
+  const engine::RealInstant now = world_.GetTime().RealNow();
   if (CanSee(camera, *soldier, HeadOf(*soldier))) {
     hiddenTarget_.Reset();
   } else if (hiddenTarget_.Get() != soldier) {
@@ -483,7 +483,7 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
   return true;
 }
 
-void AutoplayBot::StepAim(double now) {
+void AutoplayBot::StepAim(engine::RealInstant now) {
   // What the view allows first: the scope closed (open it), or open without
   // a finger down (start a drag); then the finger's state.
   if (!ScopeOpen()) {
@@ -511,7 +511,7 @@ void AutoplayBot::StepAim(double now) {
   }
 }
 
-void AutoplayBot::StepScopeClosed(double now) {
+void AutoplayBot::StepScopeClosed(engine::RealInstant now) {
   if (aim_ == Aim::Opening && now - aimSinceReal_ < kScopeWait) return;
   if (fingerDown_) {
     LiftFinger();  // touch again next frame
@@ -535,7 +535,7 @@ void AutoplayBot::StepScopeClosed(double now) {
   }
 }
 
-void AutoplayBot::StepFingerUp(const engine::Camera& camera, double now) {
+void AutoplayBot::StepFingerUp(const engine::Camera& camera, engine::RealInstant now) {
   // The scope is open without a finger (lifted to start a new drag).
   if (AimOnTarget(camera)) return;
   StartDrag(camera);
@@ -543,7 +543,7 @@ void AutoplayBot::StepFingerUp(const engine::Camera& camera, double now) {
   aimSinceReal_ = now;
 }
 
-void AutoplayBot::WatchForShot(double now) {
+void AutoplayBot::WatchForShot(engine::RealInstant now) {
   correctionSeen_ = correctionSeen_ + (correctionGiven_ - correctionSeen_) * kLagPerFrame;
   // A shot: the kick and the bullet camera move the view; wait for them.
   const Rounds rounds = RoundsOf(Weapons::Gun::gun.Get());
@@ -556,14 +556,14 @@ void AutoplayBot::WatchForShot(double now) {
   lastRounds_ = rounds;
 }
 
-void AutoplayBot::StepOpening(double now) {
+void AutoplayBot::StepOpening(engine::RealInstant now) {
   // The scope has opened under the finger: let the view settle first.
   aim_ = Aim::Settling;
   aimSinceReal_ = now;
   StepSettling(now);
 }
 
-void AutoplayBot::StepSettling(double now) {
+void AutoplayBot::StepSettling(engine::RealInstant now) {
   // Out of the dead box first (a little, on the finger's side), so that
   // the touch is a drag; then let the view come to rest.
   const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
@@ -580,7 +580,7 @@ void AutoplayBot::StepSettling(double now) {
   aim_ = Aim::Tracking;
 }
 
-void AutoplayBot::StepTracking(const engine::Camera& camera, double now) {
+void AutoplayBot::StepTracking(const engine::Camera& camera, engine::RealInstant now) {
   if (now - dropSinceReal_ < kDropTime) return;  // the drop runs its course
   const Angles view = AnglesOf(camera.GetTransform().Forward());
   const engine::Vec2 wanted = Wanted(camera);

@@ -32,6 +32,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 class Camera;
@@ -110,20 +111,20 @@ class AutoplayBot {
   void Tap(engine::Vec2 at);
 
   // --- Aiming -------------------------------------------------------------
-  void StepAim(double now);
+  void StepAim(engine::RealInstant now);
   // The scope closed: wait for it after a touch, else lift a finger left
   // down, else touch away from the interface to open it (to Opening).
-  void StepScopeClosed(double now);
+  void StepScopeClosed(engine::RealInstant now);
   // The scope open, no finger: touch down for a new drag (to Settling),
   // unless the aim rests on a target (a touch would fire).
-  void StepFingerUp(const engine::Camera& camera, double now);
+  void StepFingerUp(const engine::Camera& camera, engine::RealInstant now);
   // The view's share of earlier drags; a shot seen (to Settling).
-  void WatchForShot(double now);
-  void StepOpening(double now);   // the scope opened: to Settling
-  void StepSettling(double now);  // out of the dead box, then wait (to Tracking)
+  void WatchForShot(engine::RealInstant now);
+  void StepOpening(engine::RealInstant now);   // the scope opened: to Settling
+  void StepSettling(engine::RealInstant now);  // out of the dead box, then wait (to Tracking)
   // Drags by a share of the aim's error, drops onto the head, or lifts when
   // the drag runs out of room (to Idle).
-  void StepTracking(const engine::Camera& camera, double now);
+  void StepTracking(const engine::Camera& camera, engine::RealInstant now);
   // How far above the head's middle the aim waits (degrees at `distance`).
   static float HoldDegrees(float distance);
   // Waiting above the head, level with it and the rifle ready: one quick
@@ -154,12 +155,12 @@ class AutoplayBot {
   float fingerSide_ = 1.0f;
   bool tapUpPending_ = false;  // a tap's touch-up goes out next frame
   engine::Vec2 tapAt_{};
-  double nextTapReal_ = 0;
+  engine::RealInstant nextTapReal_{};
   std::int32_t buttonTaps_ = 0;
 
   // Aiming state.
   Aim aim_ = Aim::Idle;
-  double aimSinceReal_ = 0;
+  engine::RealInstant aimSinceReal_{};
   bool afterShot_ = false;  // settling after a shot rather than a new touch
   engine::Ref<engine::SceneObject> target_;
   // How far above the head the aim is held (degrees), lowered once level.
@@ -167,12 +168,12 @@ class AutoplayBot {
   // The turn the drags have asked for (degrees, yaw and pitch) and how much
   // of it the view shows so far.
   engine::Vec2 correctionGiven_{}, correctionSeen_{};
-  double dropSinceReal_ = -1;  // real time the last drop started
+  engine::RealInstant dropSinceReal_{-1};  // the last drop's start
   // A target behind cover: the aim waits above his head (the rifle fires at
   // whatever target the aim ray meets, walls or not) until he is seen again,
   // or for kHiddenWait real seconds at most.
   engine::Ref<engine::SceneObject> hiddenTarget_;
-  double hiddenSinceReal_ = 0;
+  engine::RealInstant hiddenSinceReal_{};
   bool waitForSight_ = false;
   Rounds lastRounds_{};
 };

@@ -192,7 +192,7 @@ void MissionObserver::CompleteRecord(std::int32_t coinsNow) {
 }
 
 double MissionObserver::PhaseRealSeconds() const {
-  return world_.GetTime().RealTime() - phaseStartReal_;
+  return world_.GetTime().RealNow() - phaseStartReal_;
 }
 
 double MissionObserver::MissionGameSeconds() const {
@@ -201,7 +201,7 @@ double MissionObserver::MissionGameSeconds() const {
 
 void MissionObserver::EnterPhase(Phase phase) {
   phase_ = phase;
-  phaseStartReal_ = world_.GetTime().RealTime();
+  phaseStartReal_ = world_.GetTime().RealNow();
 }
 
 void MissionObserver::Fail(std::string message) {

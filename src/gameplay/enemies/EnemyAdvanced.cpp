@@ -176,7 +176,7 @@ void EnemyAdvanced::FleeBranch() {
   if (AnimationController* anim = animController.Get()) anim->animAll = nullptr;
   if (agent != nullptr) agent->Stop();
   StartAcquire();
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (Target && now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/false);
     shootStartTime = now;
@@ -184,7 +184,7 @@ void EnemyAdvanced::FleeBranch() {
 }
 
 void EnemyAdvanced::EngageBranch() {
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/true);
     shootStartTime = now;

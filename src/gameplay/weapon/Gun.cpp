@@ -157,8 +157,8 @@ void Gun::CastAimRay() {
                                  engine::LayerMask{kAimRayMask});
 }
 
-double Gun::Now() const {
-  return GetWorld().GetTime().GameTime();
+engine::GameInstant Gun::Now() const {
+  return GetWorld().GetTime().GameNow();
 }
 
 void Gun::PlayOnce(const std::string& clipName) {
@@ -184,7 +184,7 @@ void Gun::Shoot() {
   Managers::VibrationManager::Vibrate(engine::HapticKind::Success);
   if (Clip <= 0) return;
   SetMagazine("MagBulletStart");
-  const double now = Now();
+  const engine::GameInstant now = Now();
   if (!Active || !(now - timefire > FireRate) || gunState != GunState::Ready || AmmoIn <= 0) return;
 
   if (FPSController* motor = FPSmotor.Get()) motor->stunY = KickPower;

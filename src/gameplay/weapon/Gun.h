@@ -39,6 +39,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 template <typename T>
@@ -119,8 +120,8 @@ class Gun : public engine::Component {
   std::int32_t AmmoIn = 1;    // a cartridge is chambered (1) or not (0)
   std::int32_t AmmoPack = 0;  // spare cartridges for reloads
   bool boltout = false;
-  double timefire = -1.0e9;      // game time of the last shot ("never")
-  double cooldowntime = -1.0e9;  // game time the cool-down started
+  engine::GameInstant timefire{-1.0e9};      // the last shot ("never")
+  engine::GameInstant cooldowntime{-1.0e9};  // the cool-down's start
   GunState gunState = GunState::Ready;
   engine::Ref<engine::AudioSource> audiosource;
   float fovTemp = 60.0f;  // the rig camera's starting view angle
@@ -171,7 +172,7 @@ class Gun : public engine::Component {
   void SetMagazine(const std::string& state);
   // The top bar's cartridge counter := Clip.
   void ShowClip() const;
-  double Now() const;
+  engine::GameInstant Now() const;
 
  private:
   void FireBullet();
