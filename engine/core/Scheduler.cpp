@@ -41,18 +41,16 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent)
 
 // --- Scheduler ---------------------------------------------------------------
 
-Scheduler::Scheduler(const Time& time) : time_(time) { slots_.emplace_back(); }
+Scheduler::Scheduler(const Time& time) : time_(time) {}
 
 Scheduler::~Scheduler() {
-  for (Slot& slot : slots_) {
-    if (slot.live && slot.coroutine) slot.coroutine.destroy();
-  }
+  slots_.ForEachLive([](Slot& slot) {
+    if (slot.coroutine) slot.coroutine.destroy();
+  });
 }
 
 Scheduler::Slot* Scheduler::Find(RoutineHandle r) {
-  if (r.index == 0 || r.index >= slots_.size()) return nullptr;
-  Slot& s = slots_[r.index];
-  return s.live && s.generation == r.generation ? &s : nullptr;
+  return slots_.Find(r.index, r.generation);
 }
 
 const Scheduler::Slot* Scheduler::Find(RoutineHandle r) const {
@@ -62,26 +60,11 @@ const Scheduler::Slot* Scheduler::Find(RoutineHandle r) const {
 bool Scheduler::IsRunning(RoutineHandle r) const { return Find(r) != nullptr; }
 
 RoutineHandle Scheduler::Allocate(Routine::Handle coroutine, Handle owner) {
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  Slot& s = slots_[index];
+  const SlotPool<Slot>::Id id = slots_.Acquire();
+  Slot& s = slots_.At(id.index);  // a fresh slot: every field at its default
   s.coroutine = coroutine;
   s.owner = owner;
-  s.live = true;
-  s.running = false;
-  s.stopRequested = false;
-  s.parked = false;
-  s.predicate = nullptr;
-  s.child = {};
-  s.waiters.clear();
-  ++live_;
-  RoutineHandle handle{index, s.generation};
+  RoutineHandle handle{id.index, id.generation};
   coroutine.promise().scheduler = this;
   coroutine.promise().self = handle;
   return handle;
@@ -115,13 +98,13 @@ void Scheduler::Resume(RoutineHandle r) {
   Routine::Handle coroutine = s->coroutine;
   coroutine.resume();
   // The slot list may have grown while the routine ran: look it up again.
-  s = &slots_[r.index];
+  s = &slots_.At(r.index);
   s->running = false;
   if (coroutine.done() || s->stopRequested) Finish(r, /*resumeWaitersNow=*/!s->stopRequested);
 }
 
 void Scheduler::Finish(RoutineHandle r, bool resumeWaitersNow) {
-  Slot& s = slots_[r.index];
+  Slot& s = slots_.At(r.index);
   if (std::exception_ptr error = s.coroutine.promise().error) {
     try {
       std::rethrow_exception(error);
@@ -132,14 +115,8 @@ void Scheduler::Finish(RoutineHandle r, bool resumeWaitersNow) {
     }
   }
   s.coroutine.destroy();
-  s.coroutine = {};
-  s.live = false;
-  s.predicate = nullptr;
-  ++s.generation;
-  --live_;
   std::vector<RoutineHandle> waiters = std::move(s.waiters);
-  s.waiters.clear();
-  free_.push_back(r.index);
+  slots_.Release(r.index);
   for (RoutineHandle w : waiters) {
     if (resumeWaitersNow) {
       Resume(w);

@@ -16,6 +16,7 @@
 // routine at the moment it happens, from inside that service's own pass.
 
 #include "engine/core/Handle.h"
+#include "engine/core/SlotPool.h"
 #include "engine/routines/Routine.h"
 
 #include <cstdint>
@@ -40,7 +41,7 @@ class Scheduler {
   RoutineHandle Start(Routine routine, Handle owner);
   void Stop(RoutineHandle routine);
   bool IsRunning(RoutineHandle routine) const;
-  std::size_t RunningCount() const { return live_; }
+  std::size_t RunningCount() const { return slots_.LiveCount(); }
 
   // Frame loop calls.
   void ResumePhysicsWaiters();
@@ -67,9 +68,7 @@ class Scheduler {
  private:
   struct Slot {
     Routine::Handle coroutine{};
-    std::uint32_t generation = 1;
     Handle owner{};
-    bool live = false;
     bool running = false;
     bool stopRequested = false;
     bool parked = false;
@@ -98,9 +97,7 @@ class Scheduler {
   void ResumeDueTimers(TimerQueue& queue, double now);
 
   const Time& time_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_;
-  std::size_t live_ = 0;
+  SlotPool<Slot> slots_;
   std::uint64_t sequence_ = 0;
   TimerQueue gameTimers_;
   TimerQueue realTimers_;

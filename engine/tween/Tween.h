@@ -78,6 +78,9 @@ class Tween {
   // (the runner calls it before it frees the tween).
   void NotifyEnded();
   bool HasStarted() const { return state_ != State::Waiting; }
+  bool HasWatchers() const {
+    return callbacks_ && !(callbacks_->startWatchers.empty() && callbacks_->endWatchers.empty());
+  }
 
   State GetState() const { return state_; }
   // Waiting or running: not yet completed or killed.
