@@ -5,6 +5,8 @@
 #include "engine/time/Time.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -28,7 +30,18 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
 void NextPhysicsStep::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
   SchedulerOf(h).WaitNextPhysicsStep(h.promise().self);
 }
+bool WaitUntil::await_ready() {
+  // Owned here while it runs, so a condition that throws is freed too.
+  std::unique_ptr<std::function<bool()>> owned(std::exchange(predicate_, nullptr));
+  if (*owned && !(*owned)()) {
+    predicate_ = owned.release();
+    return false;
+  }
+  return true;
+}
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  std::function<bool()> predicate = std::move(*predicate_);
+  delete std::exchange(predicate_, nullptr);
   SchedulerOf(h).WaitUntil(h.promise().self, std::move(predicate));
 }
 bool WaitRoutine::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {

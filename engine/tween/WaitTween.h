@@ -2,9 +2,12 @@
 // Waits of a timed routine on a tween (see Routine.h for the others):
 //
 //   Routine Door::C_Open() {
-//     if (!co_await WaitTweenEnd{Tweens(world).TweenPosition(...)}) co_return;  // killed
+//     const TweenHandle slide = Tweens(world).TweenPosition(...);
+//     const bool opened = co_await WaitTweenEnd{slide};
+//     if (!opened) co_return;  // killed, or the door went
 //     ...
 //   }
+// (the handle named first: see Routine.h on temporaries in a co_await)
 //
 // WaitTweenStart resumes the routine when the tween starts (its delay has
 // passed; after its own OnStart), WaitTweenEnd when it ends (after its own

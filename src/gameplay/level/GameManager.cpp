@@ -166,7 +166,8 @@ void GameManager::OnVictoryPopupClosed() {
 engine::Routine GameManager::C_FadeToMap() {
   // A 1 s fade to black; behind it the popup closes and the map comes.
   EnterPhase(Enumerations::MissionPhase::Fading);
-  const bool black = co_await engine::WaitTweenEnd{Links::Interface().FadeIn(1.0f)};
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(1.0f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
   if (!black) co_return;
   Links::Interface().CloseVictoryPopup();
   TransitionToNextLevel();
@@ -184,7 +185,8 @@ void GameManager::TransitionToNextLevel() {
 
 engine::Routine GameManager::C_ShowMap() {
   // From the opaque fade: the map comes up as the fade clears.
-  const bool clearing = co_await engine::WaitTweenStart{Links::Interface().FadeOut(TwoFrames())};
+  const engine::TweenHandle toClear = Links::Interface().FadeOut(TwoFrames());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
   if (!clearing) co_return;
   EnterPhase(Enumerations::MissionPhase::Map);
   Links::Interface().ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
@@ -196,9 +198,11 @@ void GameManager::OnMapContinueClicked() {
 
 engine::Routine GameManager::C_LoadNextLevel() {
   // Half a second to black, then the next level as the fade clears.
-  const bool black = co_await engine::WaitTweenEnd{Links::Interface().FadeIn(0.5f)};
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(0.5f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
   if (!black) co_return;
-  const bool clearing = co_await engine::WaitTweenStart{Links::Interface().FadeOut(TwoFrames())};
+  const engine::TweenHandle toClear = Links::Interface().FadeOut(TwoFrames());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
   if (!clearing) co_return;
   Links::Interface().HideMap();
   LoadLevel();
@@ -242,11 +246,13 @@ engine::Routine GameManager::C_Retry() {
   // A second to black; behind it the level goes and the defeat popup closes,
   // and the same level comes back as the fade clears.
   EnterPhase(Enumerations::MissionPhase::Retrying);
-  const bool black = co_await engine::WaitTweenEnd{Links::Interface().FadeIn(1.0f)};
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(1.0f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
   if (!black) co_return;
   DisposeForRetry();
-  const float oneFrame = GetWorld().GetTime().UnscaledDeltaTime();
-  const bool clearing = co_await engine::WaitTweenStart{Links::Interface().FadeOut(oneFrame)};
+  const engine::TweenHandle toClear =
+      Links::Interface().FadeOut(GetWorld().GetTime().UnscaledDeltaTime());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
   if (!clearing) co_return;
   ReplayLevel();
 }

@@ -103,7 +103,8 @@ TEST_F(WaitTweenTest, AnEmptyOrFinishedHandleAnswersAtOnceAndAStoppedWaiterIsNot
   Frames(2);
   ASSERT_FALSE(done.IsActive());
   auto atOnce = [&]() -> Routine {
-    const bool emptyCompleted = co_await WaitTweenEnd{TweenHandle{}};
+    const TweenHandle none;
+    const bool emptyCompleted = co_await WaitTweenEnd{none};
     journal.push_back(emptyCompleted ? "empty completed" : "empty");
     const bool finishedStarted = co_await WaitTweenStart{done};
     journal.push_back(finishedStarted ? "finished started" : "finished");
