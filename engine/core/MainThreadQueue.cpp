@@ -1,8 +1,8 @@
 #include "engine/core/MainThreadQueue.h"
-#include "engine/core/GuardedCall.h"
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/core/Scheduler.h"
-#include "engine/core/GuardedCall.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 

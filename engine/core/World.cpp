@@ -1,6 +1,6 @@
 #include "engine/core/World.h"
-#include "engine/core/GuardedCall.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/core/GuardedCall.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"

@@ -1,6 +1,6 @@
 #include "engine/reflect/ComponentRegistry.h"
-#include "engine/core/GuardedCall.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 

@@ -1,8 +1,8 @@
 // Reading references and callback bindings (ReferenceFields.h).
 
 #include "engine/reflect/ReferenceFields.h"
-#include "engine/core/GuardedCall.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
 

@@ -1,7 +1,7 @@
 #include "engine/tween/Tween.h"
-#include "engine/core/GuardedCall.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 

@@ -1,9 +1,9 @@
 #include "engine/ui/EventSystem.h"
-#include "engine/core/GuardedCall.h"
 
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"

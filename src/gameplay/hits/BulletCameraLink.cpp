@@ -100,7 +100,9 @@ void BulletCameraLink::ShowCrossHair(bool shown) {
 }
 
 void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {
-  if (Managers::AudioManager* audio = Managers::AudioManager::FindInstance()) audio->Register(&source);
+  if (Managers::AudioManager* audio = Managers::AudioManager::FindInstance()) {
+    audio->Register(&source);
+  }
 }
 
 }  // namespace Behaviours

@@ -108,7 +108,9 @@ void GameManager::OnStateChanged() {
 // --- The level's start -----------------------------------------------------------
 
 void GameManager::LoadLevel() {
-  if (phase_ != Enumerations::MissionPhase::Replaying) EnterPhase(Enumerations::MissionPhase::Loading);
+  if (phase_ != Enumerations::MissionPhase::Replaying) {
+    EnterPhase(Enumerations::MissionPhase::Loading);
+  }
   if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
 }
 

@@ -112,7 +112,8 @@ TEST_F(SettingsPopupTest, EscNeverOpensOverNorClosesAnotherMainPopup) {
   EXPECT_FALSE(Interactable("SettingsButton")) << "shown disabled over the victory popup";
   Escape();
   EXPECT_FALSE(SettingsOpen());
-  EXPECT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>()) << "Esc leaves the victory popup alone";
+  EXPECT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>())
+      << "Esc leaves the victory popup alone";
   Escape();
   EXPECT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>());
 
