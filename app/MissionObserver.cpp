@@ -24,7 +24,7 @@ constexpr std::int32_t kMoneyPerExplosion = 200;
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
-  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+  return Managers::EnemyManager::FindInstance();
 }
 
 }  // namespace
@@ -194,7 +194,7 @@ void MissionObserver::CompleteRecord(std::int32_t coinsNow) {
 }
 
 double MissionObserver::PhaseRealSeconds() const {
-  return world_.GetTime().RealTime() - phaseStartReal_;
+  return world_.GetTime().RealNow() - phaseStartReal_;
 }
 
 double MissionObserver::MissionGameSeconds() const {
@@ -203,7 +203,7 @@ double MissionObserver::MissionGameSeconds() const {
 
 void MissionObserver::EnterPhase(Phase phase) {
   phase_ = phase;
-  phaseStartReal_ = world_.GetTime().RealTime();
+  phaseStartReal_ = world_.GetTime().RealNow();
 }
 
 void MissionObserver::Fail(std::string message) {

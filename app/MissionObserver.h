@@ -33,6 +33,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Instant.h"
 #include "gameplay/level/LevelFinishedArgs.h"
 
 namespace engine {
@@ -104,7 +105,7 @@ class MissionObserver {
 
   engine::World& world_;
   Phase phase_ = Phase::WaitingForLevel;
-  double phaseStartReal_ = 0;
+  engine::RealInstant phaseStartReal_{};
   double missionStartGame_ = 0;
   int outcomes_ = 0;
 

@@ -25,6 +25,9 @@
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/settings/SettingsViewModel.h"
+#include "ui/screens/victory/VictoryViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
@@ -112,16 +115,16 @@ float UIManager::FadeAlpha() const {
   return _fade ? _fade->alpha : 0.0f;
 }
 
-void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                       float delay) {
+engine::TweenHandle UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                      float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() >= 1.0f) return;
+  if (FadeAlpha() >= 1.0f) return {};
   _fade->Object().SetActive(true);
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 1.0f,
                     duration)
       .SetTarget(fade.Get())
@@ -131,15 +134,15 @@ void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete
       .OnComplete(std::move(onComplete));
 }
 
-void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                        float delay) {
+engine::TweenHandle UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                       float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() <= 0.0f) return;
+  if (FadeAlpha() <= 0.0f) return {};
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 0.0f,
                     duration)
       .SetTarget(fade.Get())
@@ -154,13 +157,8 @@ void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplet
 
 // --- Delayed actions -------------------------------------------------------
 
-engine::Routine UIManager::C_DelayedInvoke(float delay, engine::Callback<> callback) {
-  co_await engine::WaitRealSeconds{delay};
-  callback.Invoke();
-}
-
 void UIManager::DelayedInvoke(float delay, engine::Callback<> callback) {
-  StartRoutine(C_DelayedInvoke(delay, std::move(callback)));
+  CallAfterRealSeconds(delay, std::move(callback));
 }
 
 // --- Popups ------------------------------------------------------------------
@@ -198,7 +196,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::VictoryModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("VictoryViewModel");
+    Popup(engine::TypeNameOf<ViewModels::VictoryViewModel>());
     return;
   }
   Models::VictoryModel& victory = popup->Model();
@@ -234,7 +232,7 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
   SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
@@ -251,7 +249,7 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
   Models::DefeatModel& defeat = popup->Model();
@@ -273,7 +271,7 @@ void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
 void UIManager::ShowShopOnTop() {
   openOnTop = true;
   ShowShopPopup(engine::Callback<>::Owned(this, [this] {
-    if (IsPopupActive("VictoryViewModel") || IsPopupActive("LootBoxViewModel")) {
+    if (IsPopupActive<ViewModels::VictoryViewModel>() || IsPopupActive("LootBoxViewModel")) {
       SetTopBarShowMoney(true);
     }
   }));
@@ -407,7 +405,7 @@ bool UIManager::ShouldPause() const {
 
 void UIManager::RefreshSettingsButton() const {
   if (Models::TopBarModel* topBar = TopBar()) {
-    topBar->SettingsButtonInteractable = !MainPopupActiveBesides("SettingsViewModel");
+    topBar->SettingsButtonInteractable = !MainPopupActiveBesides<ViewModels::SettingsViewModel>();
   }
 }
 

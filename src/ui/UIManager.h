@@ -38,7 +38,9 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
 #include "engine/routines/Routine.h"
 #include "ui/framework/ViewModel.h"
 
@@ -86,19 +88,30 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // interface button its tap, and opens the top bar with the coins and level.
   void InitializeUi();
   bool AnyPopupActive() const { return !activePopups.empty(); }
+  // Popups by their view model's type (the form to use wherever the type
+  // exists), or by its type name.
+  template <typename TViewModel>
+  bool IsPopupActive() const {
+    return IsPopupActive(engine::TypeNameOf<TViewModel>());
+  }
   bool IsPopupActive(std::string_view typeName) const;
-  // A main popup other than `typeName` is active.
+  // A main popup other than one of type TViewModel (or named `typeName`) is
+  // active.
+  template <typename TViewModel>
+  bool MainPopupActiveBesides() const {
+    return MainPopupActiveBesides(engine::TypeNameOf<TViewModel>());
+  }
   bool MainPopupActiveBesides(std::string_view typeName) const;
 
   // --- Fades (the overlay's opacity) ----------------------------------------
-  // To opaque over `duration` after `delay`; nothing (no callback) when it
-  // already is.
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-              float delay = 0.0f);
+  // To opaque over `duration` after `delay`; nothing (no callback, an empty
+  // handle) when it already is. The handle lets a routine await the fade.
+  engine::TweenHandle FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                             float duration, float delay = 0.0f);
   // To transparent, then the overlay hidden and onComplete; nothing (no
-  // callback) when it already is.
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-               float delay = 0.0f);
+  // callback, an empty handle) when it already is.
+  engine::TweenHandle FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                              float duration, float delay = 0.0f);
 
   // --- Delayed actions --------------------------------------------------------
   // Runs `callback` after `delay` real seconds (unless this object goes).
@@ -145,7 +158,6 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void OnFocus(bool focused) override;
 
  private:
-  engine::Routine C_DelayedInvoke(float delay, engine::Callback<> callback);
   // The registered screen of that type name, or null with a warning.
   Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
   void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);

@@ -172,7 +172,7 @@ void EnemyAdvanced::FleeBranch() {
   if (AnimationController* anim = animController.Get()) anim->animAll = nullptr;
   if (agent != nullptr) agent->Stop();
   StartAcquire();
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (Target && now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/false);
     shootStartTime = now;
@@ -192,7 +192,7 @@ void EnemyAdvanced::ChooseFleePoint(engine::NavAgent* agent) {
 }
 
 void EnemyAdvanced::EngageBranch() {
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/true);
     shootStartTime = now;

@@ -35,6 +35,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 template <typename T>
@@ -83,7 +84,7 @@ class EnemyAdvanced : public engine::Component {
   std::int32_t previousPosId = 0;  // last walk or flee point chosen
   engine::Vec3 targetPosition{};   // current patrol or flee target
   std::string currentAnim;         // the stop animation chosen at the alarm
-  double shootStartTime = 0;       // game time of the last shot
+  engine::GameInstant shootStartTime{};  // the last shot
   float timethink = 0;             // countdown to the next patrol target
   engine::Ref<engine::SceneObject> Target;  // what the soldier shoots at
   engine::Vec3 lookDir{};                   // the heading to turn to

@@ -5,7 +5,6 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/ui/OpacityGroup.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
@@ -28,7 +27,7 @@ using Veldmark::Core::UIModule;
 
 template <typename TModel>
 TModel* ExistingModel() {
-  UIModule* module = Controller::ExistingInstance<UIModule>();
+  UIModule* module = UIModule::FindInstance();
   return module != nullptr ? module->GetModel<TModel>() : nullptr;
 }
 
@@ -99,15 +98,15 @@ class SceneLinks final : public InterfaceLinks {
   }
 
   void SetCrossHairShown(bool shown) override {
-    auto* ui = Controller::ExistingInstance<UIManager>();
+    auto* ui = UIManager::FindInstance();
     if (ui == nullptr) return;
     if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
   }
   void ShowHeadDistance(const std::string& text) override {
-    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->ShowHeadDistanceIndicator(text);
+    if (auto* ui = UIManager::FindInstance()) ui->ShowHeadDistanceIndicator(text);
   }
   void HideHeadDistance() override {
-    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->HideHeadDistanceIndicator();
+    if (auto* ui = UIManager::FindInstance()) ui->HideHeadDistanceIndicator();
   }
 
   bool ContinueBought() override {
@@ -139,14 +138,13 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ShowDefeatPopup(std::move(onDone), false);
   }
   void CloseDefeatPopup() override { ClosePopup<Models::DefeatModel>(); }
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface())
-      ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
+  engine::TweenHandle FadeIn(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeIn({}, {}, duration) : engine::TweenHandle{};
   }
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface()) {
-      ui->FadeOut(std::move(onStart), std::move(onComplete), duration);
-    }
+  engine::TweenHandle FadeOut(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeOut({}, {}, duration) : engine::TweenHandle{};
   }
   void ShowMap(engine::Callback<> onContinueClicked) override {
     if (UIManager* ui = SceneInterface()) ui->ShowMap(std::move(onContinueClicked));
@@ -158,7 +156,7 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ToggleNoInternetConnectionPopup(shown);
   }
   bool AnyPopupActive() override {
-    auto* ui = Controller::ExistingInstance<UIManager>();
+    auto* ui = UIManager::FindInstance();
     return ui != nullptr && ui->AnyPopupActive();
   }
 

@@ -19,6 +19,7 @@
 
 #include "core/Visions.h"
 #include "engine/core/Callback.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class World;
@@ -71,11 +72,11 @@ class InterfaceLinks {
   virtual void CloseVictoryPopup() = 0;
   virtual void ShowDefeatPopup(engine::Callback<> onDone) = 0;
   virtual void CloseDefeatPopup() = 0;
-  // Real-time fades to black (in) and back (out).
-  virtual void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
-                      float duration) = 0;
-  virtual void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
-                       float duration) = 0;
+  // Real-time fades to black (in) and back (out), for a routine to await
+  // (engine/tween/WaitTween.h). An empty handle: no fade (none in the
+  // scene, or the overlay is already there).
+  virtual engine::TweenHandle FadeIn(float duration) = 0;
+  virtual engine::TweenHandle FadeOut(float duration) = 0;
   virtual void ShowMap(engine::Callback<> onContinueClicked) = 0;
   virtual void HideMap() = 0;
   virtual void ShowNoInternetPopup(bool shown) = 0;

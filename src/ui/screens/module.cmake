@@ -1,4 +1,5 @@
 target_sources(game PRIVATE
+  ui/screens/PopupResolution.cpp
   ui/screens/ScreenComponents.cpp
   ui/screens/common/UiTweens.cpp
   ui/screens/defeat/DefeatModel.cpp

@@ -37,10 +37,10 @@ class Soldiers : public SoldierYard {
   // each shot.
   std::vector<double> ShotsOver(EnemyAdvanced* soldier, double seconds) {
     std::vector<double> times;
-    double last = soldier->shootStartTime;
+    engine::GameInstant last = soldier->shootStartTime;
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
       Step();
-      if (soldier->shootStartTime != last) times.push_back(soldier->shootStartTime);
+      if (soldier->shootStartTime != last) times.push_back(soldier->shootStartTime.seconds);
       last = soldier->shootStartTime;
     }
     return times;

@@ -42,8 +42,8 @@ class RecordingLinks final : public Links::InterfaceLinks {
   void CloseVictoryPopup() override {}
   void ShowDefeatPopup(engine::Callback<>) override {}
   void CloseDefeatPopup() override {}
-  void FadeIn(engine::Callback<>, engine::Callback<>, float) override {}
-  void FadeOut(engine::Callback<>, engine::Callback<>, float) override {}
+  engine::TweenHandle FadeIn(float) override { return {}; }
+  engine::TweenHandle FadeOut(float) override { return {}; }
   void ShowMap(engine::Callback<>) override {}
   void HideMap() override {}
   void ShowNoInternetPopup(bool) override {}
