@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/ComponentRegistry.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/props/Blasts.h"
 #include "startup/AppEnvironment.h"
 
@@ -34,7 +33,7 @@ void ExplosionMine::EachFrame() {
 void ExplosionMine::PlaySounds(engine::SceneObject& effect) {
   std::vector<engine::AudioSource*> sources;
   effect.GetComponentsInChildren(sources);
-  auto* sounds = Controller::ExistingInstance<Managers::AudioManager>();
+  auto* sounds = Managers::AudioManager::FindInstance();
   for (engine::AudioSource* source : sources) {
     if (sounds != nullptr) {
       sounds->Play(source);  // under the player's mute

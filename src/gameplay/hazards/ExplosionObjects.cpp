@@ -22,7 +22,6 @@
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/hazards/ExplosionMulti.h"
 #include "gameplay/links/InterfaceLinks.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/props/Blasts.h"
 #include "startup/AppEnvironment.h"
 
@@ -74,7 +73,7 @@ void ExplosionObjects::OnStarted() {
   engine::SceneObject* parent = Object().Parent();
   auto* source = parent != nullptr ? parent->GetComponent<engine::AudioSource>() : nullptr;
   if (source != nullptr) {
-    if (auto* sounds = Controller::ExistingInstance<Managers::AudioManager>()) {
+    if (auto* sounds = Managers::AudioManager::FindInstance()) {
       sounds->Register(source);
     }
   }
@@ -179,7 +178,7 @@ void ExplosionObjects::ExplodeSelfOnly() {
     group->Remove(self);
   }
   Managers::VibrationManager::Vibrate(engine::HapticKind::MediumImpact);
-  if (auto* sounds = Controller::ExistingInstance<Managers::AudioManager>()) {
+  if (auto* sounds = Managers::AudioManager::FindInstance()) {
     sounds->ExplosionSound(0);
   }
   GetWorld().Destroy(&self);
