@@ -14,6 +14,7 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
+#include "services/analytics/CrashlyticsUtility.h"
 #include "catalogue/ArmorItem.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
@@ -91,49 +92,51 @@ void LevelBehaviour::InitializePlayer() {
                    "' has no item data; the scope picture is kept");
     return;
   }
-  // The crosshair's masked image shows weapon->weaponScope once the interface
-  // manager exists.
+  Links::Interface().SetScopePicture(weapon->weaponScope);
 }
 
 namespace {
 
-// Whether `id` names a catalogue item of kind T; repairs the selection with
-// `defaultId` when it does not. Returns the item, or null.
+// The stored selection `id` of `category`, repaired to `defaultId` when it is
+// blank or names no shop entry of that category; the repair and the id are
+// reported to the crash reporter. Returns the inventory's item of kind T for
+// the (repaired) selection, or null.
 template <typename T>
-const T* SelectedItem(const std::string& id, const std::string* defaultId,
-                      void (*select)(std::string_view)) {
+const T* SelectedItem(Enumerations::ShopItemCategory category, std::string (*selection)(),
+                      const Models::ItemSettings* settings, const std::string& defaultId) {
+  std::string id = selection();
+  const bool blank = id.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  const Models::ShopItemModel* entry = blank ? nullptr : Links::Interface().ShopEntry(id);
+  const bool invalid = entry == nullptr || entry->Category() != category;
+  if (invalid && settings != nullptr && !defaultId.empty()) {
+    Links::Interface().UnlockAndSelect(category, defaultId);
+    id = selection();
+  }
+  Utilities::CrashlyticsUtility::SetInvalidWeaponIdRecovered(invalid);
+  Utilities::CrashlyticsUtility::SetLastSpawnedWeaponId(id);
   Managers::InventoryManager* inventory = Managers::InventoryManager::Instance();
-  if (inventory == nullptr) return nullptr;
-  auto lookUp = [&](const std::string& itemId) -> const T* {
-    if (itemId.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
-    return dynamic_cast<const T*>(inventory->GetItemData(itemId));
-  };
-  if (const T* item = lookUp(id)) return item;
-  if (defaultId == nullptr) return nullptr;
-  // Unlocked in the shop as well once the shop exists.
-  select(*defaultId);
-  return lookUp(*defaultId);
+  return inventory != nullptr ? dynamic_cast<const T*>(inventory->GetItemData(id)) : nullptr;
+}
+
+const Models::ItemSettings* SettingsOf(Enumerations::ItemType itemType) {
+  Managers::ItemManager* items = Managers::ItemManager::Instance();
+  return items != nullptr ? items->GetItemSettings(itemType) : nullptr;
 }
 
 }  // namespace
 
 const Models::WeaponItem* LevelBehaviour::GetSelectedWeapon(Enumerations::ItemType itemType) {
-  const Models::ItemSettings* settings = nullptr;
-  if (Managers::ItemManager* items = Managers::ItemManager::Instance())
-    settings = items->GetItemSettings(itemType);
-  return SelectedItem<Models::WeaponItem>(
-      Managers::PlayerData::SelectedGun(),
-      settings != nullptr ? &settings->defaultWeaponId : nullptr,
-      &Managers::PlayerData::SetSelectedGun);
+  const Models::ItemSettings* settings = SettingsOf(itemType);
+  return SelectedItem<Models::WeaponItem>(Enumerations::ShopItemCategory::SniperGun,
+                                          &Managers::PlayerData::SelectedGun, settings,
+                                          settings != nullptr ? settings->defaultWeaponId : "");
 }
 
 const Models::ArmorItem* LevelBehaviour::GetSelectedArmor(Enumerations::ItemType itemType) {
-  const Models::ItemSettings* settings = nullptr;
-  if (Managers::ItemManager* items = Managers::ItemManager::Instance())
-    settings = items->GetItemSettings(itemType);
-  return SelectedItem<Models::ArmorItem>(Managers::PlayerData::SelectedArmor(),
-                                         settings != nullptr ? &settings->defaultArmorId : nullptr,
-                                         &Managers::PlayerData::SetSelectedArmor);
+  const Models::ItemSettings* settings = SettingsOf(itemType);
+  return SelectedItem<Models::ArmorItem>(Enumerations::ShopItemCategory::Armor,
+                                         &Managers::PlayerData::SelectedArmor, settings,
+                                         settings != nullptr ? settings->defaultArmorId : "");
 }
 
 }  // namespace Behaviours
