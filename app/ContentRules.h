@@ -61,6 +61,8 @@ class ContentRules {
  private:
   void CheckTags(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
+  // The item catalogue: its own checks, and every picture it names.
+  void CheckCatalogue(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
   std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level

@@ -46,8 +46,8 @@ TEST_F(ShopManagerTest, TheFirstLaunchGrantsAndSelectsTheDefaultsOnce) {
   EXPECT_EQ(PlayerData::GunDamage(), 70);
   EXPECT_EQ(PlayerData::GunAmmo(), 6);
   EXPECT_EQ(selected, (std::vector<std::string>{"0"}));
-  EXPECT_EQ(shop->WeaponItemList().size(), 1u);
-  EXPECT_EQ(shop->ArmorItemList().size(), 1u);
+  EXPECT_GE(shop->WeaponItemList().size(), 8u);
+  EXPECT_GE(shop->ArmorItemList().size(), 5u);
 
   shop->Initialize();
   EXPECT_EQ(inventory->GetQuantity("0"), 1) << "a second launch grants nothing";
