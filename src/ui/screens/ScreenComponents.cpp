@@ -23,6 +23,8 @@
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
+#include "ui/screens/shop/ShopView.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/showcase/ScreenShowcase.h"
 #include "ui/screens/wincoin/WinCoinScript.h"
 
@@ -44,5 +46,12 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
   registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
   registry.Register<Behaviours::WinCoinScript>("WinCoinScript");
+  registry.RegisterEnum<Enumerations::ShopItemCategory>(
+      "ShopItemCategory", {{"SniperGun", Enumerations::ShopItemCategory::SniperGun},
+                           {"Armor", Enumerations::ShopItemCategory::Armor}});
+  registry.Register<Views::ShopView>("ShopView");
+  registry.Register<Views::ShopItemElement>("ShopItemElement");
+  registry.Register<Views::ShopCategoryButton>("ShopCategoryButton");
+  registry.Register<ViewModels::ShopViewModel>("ShopViewModel");
   registry.Register<Behaviours::ScreenShowcase>("ScreenShowcase");
 }
