@@ -36,6 +36,9 @@ ShopPageState ShopModel::PageState(ShopItemCategory page) {
 void ShopModel::Initialize() {
   subscriptions_.Clear();
   Locked = false;
+  if (auto* module = Veldmark::Core::UIModule::Instance()) {
+    if (auto* topBar = module->GetModel<TopBarModel>()) moneyShownBefore_ = topBar->ShowMoney;
+  }
   subscriptions_ += SelectedPage.Connect(
       engine::Callback<bool, const ShopItemCategory&>([this](bool init, const ShopItemCategory& p) {
         OnSelectedPageSetOrUpdated(init, p);
@@ -130,7 +133,9 @@ void ShopModel::Close() {
   if (vm == nullptr) return;
   vm->Close(engine::Callback<>([this] {
     if (auto* module = Veldmark::Core::UIModule::Instance()) {
-      if (auto* topBar = module->GetModel<TopBarModel>()) topBar->ShowMoney = false;
+      // The coin counter as it was before the shop opened (in a mission it
+      // stays, with its shop button).
+      if (auto* topBar = module->GetModel<TopBarModel>()) topBar->ShowMoney = moneyShownBefore_;
     }
     engine::Callback<> action = std::move(customCloseAction);
     customCloseAction = {};

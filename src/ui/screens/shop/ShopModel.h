@@ -16,7 +16,8 @@
 // store step) and selects it; UnlockItemWithAd asks for a rewarded ad and
 // counts it towards the item's rewardValue, unlocking and selecting the item
 // at the last one. The count lives in memory only. Close re-applies the
-// selection to the level, closes the popup and then runs the close action.
+// selection to the level, closes the popup, puts the top bar's coin counter
+// back as it was before the opening and then runs the close action.
 //
 // Initialize and Dispose bracket each opening. The model's own reactions
 // are subscribed in Initialize, before the view model's (Bind), so the model
@@ -79,6 +80,7 @@ class ShopModel {
   static ViewModels::ShopViewModel* ViewModel();
 
   Veldmark::Core::SubscriptionSet subscriptions_;
+  bool moneyShownBefore_ = false;
 };
 
 }  // namespace Models

@@ -288,8 +288,8 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
     Managers::Gameplay().InitializePlayer();
     return;
   }
-  ShopToggle(v->moneyImageDisplay, true);
   const bool revealed = entry != nullptr && entry->Item() != nullptr && entry->Item()->consumable;
+  ShopToggle(v->moneyImageDisplay, revealed);
   const bool adItem =
       entry != nullptr && entry->Item() != nullptr && entry->Item()->itemType == Enumerations::Type::adItem;
   ShopToggle(v->unlockWithAdButton, adItem && revealed);
