@@ -111,15 +111,20 @@ void ShopModel::OnAdWatched() {
   ShopManager* shop = ShopManager::Instance();
   const std::string id = CurrentState.Value().selectedItemId;
   ShopItemModel* entry = shop != nullptr ? shop->Find(id) : nullptr;
-  if (entry == nullptr || entry->Item() == nullptr) return;
+  if (entry == nullptr || entry->Item() == nullptr) {
+    Locked = false;
+    return;
+  }
   const std::int32_t needed = entry->Item()->rewardValue;
   if (entry->RewardAdCount() < needed) entry->SetRewardAdCount(entry->RewardAdCount() + 1);
   if (entry->RewardAdCount() >= needed) {
     if (!shop->IsUnlocked(id)) shop->UnlockItem(id);
     shop->SetSelected(SelectedPage, id);
     ItemUnlockedAndSelected.Invoke();
-    Locked = false;
   }
+  // The ad is over either way: the screen is free again, whether or not the
+  // ad controls also report the closing as a failure.
+  Locked = false;
   if (ViewModels::ShopViewModel* vm = ViewModel()) {
     vm->UpdateItemList(false, CurrentState.Value().items);
     vm->UpdateSelectedItem(true, CurrentState.Value().selectedItemId);
