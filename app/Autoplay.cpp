@@ -50,6 +50,11 @@ Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed,
 
 Autoplay::~Autoplay() = default;
 
+void Autoplay::EnableShopping() {
+  shopping_ = true;
+  bot_.EnableShopping();
+}
+
 void Autoplay::BeginFrame(engine::World&) {
   if (finished_) return;
   bot_.Step();
@@ -116,10 +121,13 @@ void Autoplay::Report(const MissionRecord& record) {
   // Written by hand so that the game time has three decimals exactly.
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
-      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}}}\n",
+      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
-      record.gameSeconds);
+      record.gameSeconds,
+      shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
+                              nlohmann::json(record.rifle).dump(), record.shopSpent)
+                : std::string());
   std::fflush(stdout);
 }
 
@@ -176,6 +184,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   const std::uint64_t seed = options.seed.value_or(1);
   auto& autoplay =
       world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
+  if (options.autoplayShop) autoplay.EnableShopping();
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

@@ -189,6 +189,8 @@ void AutoplayBot::Step() {
   StepAim(*camera);
 }
 
+void AutoplayBot::EnableShopping() { shop_ = std::make_unique<AutoplayShop>(world_); }
+
 void AutoplayBot::Release() {
   if (input_ == nullptr) input_ = world_.GetService<engine::Input>();
   if (input_ == nullptr) return;
@@ -233,8 +235,13 @@ bool AutoplayBot::HandleScreens() {
     }
     return nullptr;
   };
+  const AutoplayShop::Answer shopping =
+      shop_ ? shop_->Pick(buttons, !popup, ui->IsPopupActive("ShopViewModel"))
+            : AutoplayShop::Answer{};
   const engine::ui::VisibleElement* pick =
-      ui->IsPopupActive("DefeatViewModel") ? choose(kDefeatWords) : choose(kGoOnWords);
+      shopping.handled ? shopping.tap
+      : ui->IsPopupActive("DefeatViewModel") ? choose(kDefeatWords)
+                                             : choose(kGoOnWords);
   if (pick == nullptr) return true;
   const engine::Rect r = pick->screenRect;
   engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);
