@@ -5,7 +5,10 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/render/CharacterFigure.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialField.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/level/LevelManager.h"
@@ -83,9 +86,45 @@ void LevelBehaviour::DayModeState() {
   levelVision = static_cast<Enumerations::Visions>(GetWorld().GetRandom().Range(0, 2));
 }
 
+namespace {
+
+// The figure under `skin` in the armour's look: the uniform's colour over the
+// body's parts (their models are tinted by their material, so the tint is
+// the look's colour over the figure's own uniform colour), the helmet worn or
+// not, in the gear's colour.
+void DressFigure(engine::SceneObject* skin, const Models::ItemData& armour) {
+  auto* figure = skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
+  if (figure == nullptr) return;
+  auto tint = [](engine::SceneObject* part, engine::Color colour) {
+    auto* renderer = part != nullptr ? part->GetComponent<engine::Renderer>() : nullptr;
+    engine::Material* material = renderer != nullptr ? renderer->GetMaterial() : nullptr;
+    if (material != nullptr) material->color = colour;  // each part has a material of its own
+  };
+  if (auto uniform = engine::FromHex(armour.uniformColor)) {
+    const engine::Color base = figure->uniformColor;
+    auto over = [](float want, float have) { return std::min(4.0f, want / std::max(have, 0.05f)); };
+    const engine::Color look{over(uniform->r, base.r), over(uniform->g, base.g),
+                             over(uniform->b, base.b), 1};
+    for (const char* name : {"Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}) {
+      tint(figure->Part(name), look);
+    }
+  }
+  engine::SceneObject* head = figure->Part("Head");
+  engine::SceneObject* helmet = head != nullptr ? head->FindChild("Helmet") : nullptr;
+  if (helmet != nullptr) {
+    helmet->SetActive(armour.helmet);
+    if (auto gear = engine::FromHex(armour.gearColor)) tint(helmet, *gear);
+  }
+}
+
+}  // namespace
+
 void LevelBehaviour::InitializePlayer() {
   const Models::WeaponItem* weapon = GetSelectedWeapon(Enumerations::ItemType::SniperGun);
-  GetSelectedArmor(Enumerations::ItemType::Armor);  // repairs the armour selection
+  // Repairs the armour selection, and dresses the player in it.
+  if (const Models::ArmorItem* armour = GetSelectedArmor(Enumerations::ItemType::Armor)) {
+    DressFigure(playerArmorSkin.Get(), *armour);
+  }
   if (weapon == nullptr) {
     Extensions::EngineExtensions::LogWarning(
         *this, "selected rifle '" + Managers::PlayerData::SelectedGun() +

@@ -140,6 +140,15 @@ void ShopViewModel::Bind() {
     image->GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
   }
   ShopToggle(v->storePlayerObject, true);
+  // The stage starts dressed in the selection.
+  if (ShopManager* shop = ShopManager::Instance()) {
+    if (const ShopItemModel* armour = shop->GetSelectedItem(ShopItemCategory::Armor)) {
+      if (armour->Item() != nullptr) v->PreviewArmour(*armour->Item());
+    }
+    if (const ShopItemModel* rifle = shop->GetSelectedItem(ShopItemCategory::SniperGun)) {
+      if (rifle->Item() != nullptr) v->PreviewRifle(*rifle->Item());
+    }
+  }
 }
 
 void ShopViewModel::Unbind() {
