@@ -367,4 +367,23 @@ void PlayerData::SetMarketItem(std::string_view id, std::int32_t value) {
   SetInt(std::string("MI_").append(id), value);
 }
 
+std::int32_t PlayerData::CoinShopImage() {
+  return GetInt("imageKey", 0);
+}
+void PlayerData::SetCoinShopImage(std::int32_t index) {
+  SetInt("imageKey", index);
+}
+std::int32_t PlayerData::CoinShopBought(std::int32_t index) {
+  return GetInt(fmt::format("buttonKey_{}", index), 0);
+}
+void PlayerData::SetCoinShopBought(std::int32_t index, std::int32_t value) {
+  SetInt(fmt::format("buttonKey_{}", index), value);
+}
+std::int32_t PlayerData::CoinShopUsed(std::int32_t index) {
+  return GetInt(fmt::format("useKey_{}", index), 0);
+}
+void PlayerData::SetCoinShopUsed(std::int32_t index, std::int32_t value) {
+  SetInt(fmt::format("useKey_{}", index), value);
+}
+
 }  // namespace Managers

@@ -173,6 +173,15 @@ class PlayerData {
   // Integer under "MI_" + id, 0 by default.
   static std::int32_t GetMarketItem(std::string_view id);
   static void SetMarketItem(std::string_view id, std::int32_t value);
+  // The coin shop panel (NewShopManager): the picture in use ("imageKey"),
+  // and per item index whether it was bought ("buttonKey_" + index) and is
+  // in use ("useKey_" + index); 0 by default.
+  static std::int32_t CoinShopImage();
+  static void SetCoinShopImage(std::int32_t index);
+  static std::int32_t CoinShopBought(std::int32_t index);
+  static void SetCoinShopBought(std::int32_t index, std::int32_t value);
+  static std::int32_t CoinShopUsed(std::int32_t index);
+  static void SetCoinShopUsed(std::int32_t index, std::int32_t value);
 };
 
 }  // namespace Managers

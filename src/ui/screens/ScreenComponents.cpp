@@ -23,6 +23,7 @@
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
+#include "ui/screens/shop/NewShopManager.h"
 #include "ui/screens/shop/ShopView.h"
 #include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/showcase/ScreenShowcase.h"
@@ -49,6 +50,7 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.RegisterEnum<Enumerations::ShopItemCategory>(
       "ShopItemCategory", {{"SniperGun", Enumerations::ShopItemCategory::SniperGun},
                            {"Armor", Enumerations::ShopItemCategory::Armor}});
+  registry.Register<Managers::NewShopManager>("NewShopManager");
   registry.Register<Views::ShopView>("ShopView");
   registry.Register<Views::ShopItemElement>("ShopItemElement");
   registry.Register<Views::ShopCategoryButton>("ShopCategoryButton");

@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
   ui/screens/settings/SettingsModel.cpp
   ui/screens/settings/SettingsScreen.cpp
+  ui/screens/shop/NewShopManager.cpp
   ui/screens/shop/ShopManager.cpp
   ui/screens/shop/ShopModel.cpp
   ui/screens/shop/ShopScreen.cpp
