@@ -189,7 +189,9 @@ void AutoplayBot::Step() {
   StepAim(*camera);
 }
 
-void AutoplayBot::EnableShopping() { shop_ = std::make_unique<AutoplayShop>(world_); }
+void AutoplayBot::EnableShopping() {
+  shop_ = std::make_unique<AutoplayShop>(world_);
+}
 
 void AutoplayBot::Release() {
   if (input_ == nullptr) input_ = world_.GetService<engine::Input>();
@@ -238,10 +240,10 @@ bool AutoplayBot::HandleScreens() {
   const AutoplayShop::Answer shopping =
       shop_ ? shop_->Pick(buttons, !popup, ui->IsPopupActive("ShopViewModel"))
             : AutoplayShop::Answer{};
-  const engine::ui::VisibleElement* pick =
-      shopping.handled ? shopping.tap
-      : ui->IsPopupActive("DefeatViewModel") ? choose(kDefeatWords)
-                                             : choose(kGoOnWords);
+  const engine::ui::VisibleElement* pick = shopping.handled ? shopping.tap
+                                           : ui->IsPopupActive("DefeatViewModel")
+                                               ? choose(kDefeatWords)
+                                               : choose(kGoOnWords);
   if (pick == nullptr) return true;
   const engine::Rect r = pick->screenRect;
   engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);

@@ -29,7 +29,6 @@
 #include <string>
 
 #include "AutoplayShop.h"
-
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"

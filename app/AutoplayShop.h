@@ -27,7 +27,7 @@ namespace app {
 class AutoplayShop {
  public:
   struct Answer {
-    bool handled = false;  // false: not the shop's business
+    bool handled = false;                             // false: not the shop's business
     const engine::ui::VisibleElement* tap = nullptr;  // null while handled: wait
   };
 

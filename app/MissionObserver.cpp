@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "engine/core/Callback.h"
+#include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/weapon/Gun.h"
-#include "engine/core/SafeInt.h"
 #include "persistence/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -107,8 +107,9 @@ void MissionObserver::OnCoinChanged(std::int32_t before, std::int32_t after) {
       // Between missions the shop may take coins for what it sells; every
       // other change is the outcome's reward.
       if (change < 0 && ShopOpen()) {
-        if (open_) open_->shopSpent = engine::SaturatingAdd(open_->shopSpent,
-                                                            static_cast<std::int32_t>(-change));
+        if (open_)
+          open_->shopSpent =
+              engine::SaturatingAdd(open_->shopSpent, static_cast<std::int32_t>(-change));
       } else {
         coinsAfterOutcome_ += change;
       }

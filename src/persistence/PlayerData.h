@@ -58,7 +58,7 @@ class PlayerData {
 
   // --- Properties ------------------------------------------------------------
   static std::int32_t Coin();  // "Coin", 1000
-  static bool SetCoin(std::int32_t value);  // false when it could not be stored
+  static bool SetCoin(std::int32_t value);   // false when it could not be stored
   static void AddCoin(std::int32_t amount);  // saturating; raises CoinChanged
 
   static std::int32_t LastPlayedLevel();  // "LastPlayedLevel", 0 (zero-based)

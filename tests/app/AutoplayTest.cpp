@@ -36,10 +36,10 @@ struct BotRun {
 BotRun Autoplay(int missions, int seed, const std::string& flags = "--autoplay") {
   engine::testing::TempFolder folder;
   const std::string command = std::string("'") + SNIPER_BINARY + "' --headless " + flags +
-                              " --levels " + std::to_string(missions) +
-                              " --seed " + std::to_string(seed) + " --data-dir '" +
-                              folder.Path().string() + "' >'" + folder.File("out").string() +
-                              "' 2>'" + folder.File("err").string() + "'";
+                              " --levels " + std::to_string(missions) + " --seed " +
+                              std::to_string(seed) + " --data-dir '" + folder.Path().string() +
+                              "' >'" + folder.File("out").string() + "' 2>'" +
+                              folder.File("err").string() + "'";
   const int raw = std::system(command.c_str());
   BotRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

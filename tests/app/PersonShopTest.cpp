@@ -80,9 +80,8 @@ class PersonShop : public ::testing::Test {
   std::string ScopePicture() const {
     const auto* ui = Managers::UIManager::Instance();
     const engine::SceneObject* crossHair = ui != nullptr ? ui->crossHair.Get() : nullptr;
-    const auto* mask = crossHair != nullptr
-                           ? crossHair->GetComponentInChildren<engine::ui::Mask>(true)
-                           : nullptr;
+    const auto* mask =
+        crossHair != nullptr ? crossHair->GetComponentInChildren<engine::ui::Mask>(true) : nullptr;
     if (mask == nullptr || mask->Object().ChildCount() == 0) return "<none>";
     const auto* image = mask->Object().Child(0)->GetComponent<engine::ui::Image>();
     return image != nullptr ? image->picture : "<none>";

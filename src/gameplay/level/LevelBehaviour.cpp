@@ -1,15 +1,18 @@
 #include "gameplay/level/LevelBehaviour.h"
 
 #include "audio/AudioManager.h"
+#include "catalogue/ArmorItem.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialField.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/links/InterfaceLinks.h"
@@ -18,9 +21,6 @@
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
 #include "services/analytics/CrashlyticsUtility.h"
-#include "catalogue/ArmorItem.h"
-#include "catalogue/ItemType.h"
-#include "catalogue/WeaponItem.h"
 
 namespace Behaviours {
 
@@ -93,7 +93,8 @@ namespace {
 // the look's colour over the figure's own uniform colour), the helmet worn or
 // not, in the gear's colour.
 void DressFigure(engine::SceneObject* skin, const Models::ItemData& armour) {
-  auto* figure = skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
+  auto* figure =
+      skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
   if (figure == nullptr) return;
   auto tint = [](engine::SceneObject* part, engine::Color colour) {
     auto* renderer = part != nullptr ? part->GetComponent<engine::Renderer>() : nullptr;

@@ -68,8 +68,8 @@ std::string DisplayFormat::FloatText(float value) {
   // Seven significant digits, trailing zeros trimmed: a difference of two
   // stats (2.0 - 1.9) reads "0.1", not the float's exact 0.100000024.
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                    std::chars_format::general, 7);
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   if (error != std::errc()) return "0";
   std::string text(buffer, end);
   const std::size_t exponent = text.find('e');

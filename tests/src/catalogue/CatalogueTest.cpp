@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "catalogue/ArmorItem.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/WeaponItem.h"
+#include "engine/log/Log.h"
 
 namespace Models {
 namespace {

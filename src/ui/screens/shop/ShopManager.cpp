@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "catalogue/ArmorItem.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
 #include "services/analytics/CrashlyticsUtility.h"
-#include "catalogue/ArmorItem.h"
-#include "catalogue/ItemType.h"
-#include "catalogue/WeaponItem.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/topbar/TopBarModel.h"
 

@@ -29,11 +29,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/SingletonBehaviour.h"
-#include "engine/core/Callback.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ShopItemCategory.h"
 #include "catalogue/ShopItemModel.h"
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Callback.h"
 
 namespace engine {
 template <typename T>

@@ -39,20 +39,18 @@ void ShopModel::Initialize() {
   if (auto* module = Veldmark::Core::UIModule::Instance()) {
     if (auto* topBar = module->GetModel<TopBarModel>()) moneyShownBefore_ = topBar->ShowMoney;
   }
-  subscriptions_ += SelectedPage.Connect(
-      engine::Callback<bool, const ShopItemCategory&>([this](bool init, const ShopItemCategory& p) {
-        OnSelectedPageSetOrUpdated(init, p);
-      }));
-  subscriptions_ += CurrentState.Connect(
-      engine::Callback<bool, const ShopPageState&>([this](bool init, const ShopPageState& state) {
-        OnCurrentPageSetOrChanged(init, state);
-      }));
+  subscriptions_ += SelectedPage.Connect(engine::Callback<bool, const ShopItemCategory&>(
+      [this](bool init, const ShopItemCategory& p) { OnSelectedPageSetOrUpdated(init, p); }));
+  subscriptions_ += CurrentState.Connect(engine::Callback<bool, const ShopPageState&>(
+      [this](bool init, const ShopPageState& state) { OnCurrentPageSetOrChanged(init, state); }));
   // Every opening starts on the rifles, focused on the selected rifle.
   SelectedPage = ShopItemCategory::SniperGun;
   CurrentState = PageState(ShopItemCategory::SniperGun);
 }
 
-void ShopModel::Dispose() { subscriptions_.Clear(); }
+void ShopModel::Dispose() {
+  subscriptions_.Clear();
+}
 
 ShopItemModel* ShopModel::Focused() const {
   for (ShopItemModel* entry : CurrentState.Value().items) {
@@ -82,7 +80,9 @@ void ShopModel::OnCurrentPageSetOrChanged(bool init, const ShopPageState& state)
   }
 }
 
-void ShopModel::BuyButton() { UnlockItem(); }
+void ShopModel::BuyButton() {
+  UnlockItem();
+}
 
 bool ShopModel::UnlockItem() {
   ShopManager* shop = ShopManager::Instance();
@@ -103,8 +103,8 @@ bool ShopModel::UnlockItem() {
 
 void ShopModel::UnlockItemWithAd() {
   Locked = true;
-  Managers::Gameplay().ShowRewardedVideo(
-      engine::Callback<>([this] { OnAdWatched(); }), engine::Callback<>([this] { Locked = false; }));
+  Managers::Gameplay().ShowRewardedVideo(engine::Callback<>([this] { OnAdWatched(); }),
+                                         engine::Callback<>([this] { Locked = false; }));
 }
 
 void ShopModel::OnAdWatched() {

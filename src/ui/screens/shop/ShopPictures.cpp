@@ -25,7 +25,9 @@ Shape Box(float x, float y, float w, float h, float radius = 0) {
 }
 
 // Reticles are drawn on a 512 grid around the centre (256, 256).
-Vec2 At(float dx, float dy) { return {256 + dx, 256 + dy}; }
+Vec2 At(float dx, float dy) {
+  return {256 + dx, 256 + dy};
+}
 
 void Line(PicturePainter& p, Vec2 a, Vec2 b, float width) {
   p.Fill(PicturePainter::Line(a, b, width), kWhite);
@@ -124,8 +126,8 @@ Picture MakeFigureSkin() {
 Picture MakeFigureVest() {
   PicturePainter p(256, 512);
   using P = PicturePainter;
-  Shape vest = P::Polygon({{76, 226}, {180, 226}, {190, 372}, {152, 384}, {128, 350}, {104, 384},
-                           {66, 372}});
+  Shape vest = P::Polygon(
+      {{76, 226}, {180, 226}, {190, 372}, {152, 384}, {128, 350}, {104, 384}, {66, 372}});
   // Pouches along the bottom, cut as grooves.
   for (float x : {88.0f, 122.0f, 156.0f}) {
     vest = P::Subtract(std::move(vest), P::Outline(Box(x - 12, 240, 24, 34, 4), 2));
@@ -154,7 +156,8 @@ Picture MakeFigureBoots() {
 Picture MakePreviewRifle() {
   PicturePainter p(512, 160);
   using P = PicturePainter;
-  Shape stock = P::Polygon({{8, 40}, {12, 96}, {120, 100}, {150, 86}, {150, 70}, {96, 64}, {40, 40}});
+  Shape stock =
+      P::Polygon({{8, 40}, {12, 96}, {120, 100}, {150, 86}, {150, 70}, {96, 64}, {40, 40}});
   Shape body = Box(140, 72, 150, 30, 6);
   Shape barrel = P::Line({288, 88}, {500, 88}, 9);
   Shape muzzle = Box(480, 80, 28, 16, 3);
@@ -164,12 +167,11 @@ Picture MakePreviewRifle() {
   Shape grip = P::Polygon({{150, 72}, {176, 72}, {166, 30}, {146, 30}});
   Shape mag = P::Polygon({{204, 72}, {236, 72}, {232, 36}, {206, 36}});
   Shape bipod = P::Union(P::Line({360, 84}, {340, 14}, 5), P::Line({366, 84}, {390, 14}, 5));
-  Shape all = P::Union(P::Union(P::Union(std::move(stock), std::move(body)),
-                                P::Union(std::move(barrel), std::move(muzzle))),
-                       P::Union(P::Union(P::Union(std::move(scope), std::move(mounts)),
-                                         std::move(bell)),
-                                P::Union(P::Union(std::move(grip), std::move(mag)),
-                                         std::move(bipod))));
+  Shape all =
+      P::Union(P::Union(P::Union(std::move(stock), std::move(body)),
+                        P::Union(std::move(barrel), std::move(muzzle))),
+               P::Union(P::Union(P::Union(std::move(scope), std::move(mounts)), std::move(bell)),
+                        P::Union(P::Union(std::move(grip), std::move(mag)), std::move(bipod))));
   p.Fill(all, kWhite);
   // The lens glints in a shade darker than the body.
   p.Fill(P::Circle({322, 123}, 9), Color{0.55f, 0.75f, 0.95f, 1});

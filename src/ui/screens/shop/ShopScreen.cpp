@@ -51,7 +51,8 @@ void ShopItemElement::Set(const Models::ShopItemModel& entry, bool unlocked) {
   if (rewardObj) rewardObj->SetActive(item->rewardValue > 0 && !unlocked);
   if (item->rewardValue > 0) {
     if (engine::ui::Text* t = sValueCount.Get()) t->text = std::to_string(item->rewardValue);
-    if (engine::ui::Text* t = dValueCount.Get()) t->text = std::to_string(entry.RewardAdCount()) + "/";
+    if (engine::ui::Text* t = dValueCount.Get())
+      t->text = std::to_string(entry.RewardAdCount()) + "/";
   }
 }
 

@@ -38,7 +38,9 @@ template <typename T>
 void ShopToggle(const engine::Ref<T>& ref, bool shown) {
   if (T* c = ref.Get()) c->Object().SetActive(shown);
 }
-void ShopToggle(const engine::Ref<engine::SceneObject>& ref, bool shown) { ShopToggle(ref.Get(), shown); }
+void ShopToggle(const engine::Ref<engine::SceneObject>& ref, bool shown) {
+  ShopToggle(ref.Get(), shown);
+}
 
 void ShopLabel(const engine::Ref<engine::ui::Text>& ref, std::string text) {
   if (engine::ui::Text* t = ref.Get()) t->text = std::move(text);
@@ -91,8 +93,7 @@ void ShopViewModel::Bind() {
   Watch(model.Locked, [this](bool, const bool& locked) {
     if (Views::ShopView* sv = view.Get()) sv->ToggleScreenBlocker(locked);
   });
-  Watch(model.SelectedPage,
-        [this](bool, const ShopItemCategory& page) { ShowTabs(page); });
+  Watch(model.SelectedPage, [this](bool, const ShopItemCategory& page) { ShowTabs(page); });
   Watch(model.CurrentState, [this](bool init, const Models::ShopPageState& state) {
     OnShopCurrentStateChanged(init, state);
   });
@@ -163,8 +164,10 @@ void ShopViewModel::Unbind() {
 void ShopViewModel::ShowTabs(ShopItemCategory page) {
   Views::ShopView* v = view.Get();
   if (v == nullptr) return;
-  if (auto* tab = v->rifleTab.Get()) tab->SetSelectedWithoutNotify(page == ShopItemCategory::SniperGun);
-  if (auto* tab = v->armourTab.Get()) tab->SetSelectedWithoutNotify(page == ShopItemCategory::Armor);
+  if (auto* tab = v->rifleTab.Get())
+    tab->SetSelectedWithoutNotify(page == ShopItemCategory::SniperGun);
+  if (auto* tab = v->armourTab.Get())
+    tab->SetSelectedWithoutNotify(page == ShopItemCategory::Armor);
 }
 
 void ShopViewModel::OnCategorySelected(ShopItemCategory category) {
@@ -240,7 +243,8 @@ void ShopViewModel::UpdateItemList(bool init, const std::vector<ShopItemModel*>&
     }
     elements_.pop_back();
     if (!indicators_.empty()) {
-      if (Views::PageIndicatorElement* dot = indicators_.back().Get()) GetWorld().Destroy(&dot->Object());
+      if (Views::PageIndicatorElement* dot = indicators_.back().Get())
+        GetWorld().Destroy(&dot->Object());
       indicators_.pop_back();
     }
   }
@@ -299,10 +303,11 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
   }
   const bool revealed = entry != nullptr && entry->Item() != nullptr && entry->Item()->consumable;
   ShopToggle(v->moneyImageDisplay, revealed);
-  const bool adItem =
-      entry != nullptr && entry->Item() != nullptr && entry->Item()->itemType == Enumerations::Type::adItem;
+  const bool adItem = entry != nullptr && entry->Item() != nullptr &&
+                      entry->Item()->itemType == Enumerations::Type::adItem;
   ShopToggle(v->unlockWithAdButton, adItem && revealed);
-  if (entry != nullptr) ShopLabel(v->moneyTextDisplay, Utilities::DisplayFormat::Number(entry->Cost()));
+  if (entry != nullptr)
+    ShopLabel(v->moneyTextDisplay, Utilities::DisplayFormat::Number(entry->Cost()));
   if (engine::ui::Text* t = v->moneyTextDisplay.Get()) {
     t->color = canUnlock ? v->positiveFeedbackColor : v->negativeFeedbackColor;
   }
@@ -346,13 +351,15 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
                               : nullptr;
   if (reference != nullptr) {
     ShopLabel(v->gunStability, StatDifference(Utilities::DisplayFormat::FloatText(
-                                 std::fabs(reference->gunStability - rifle->gunStability))));
+                                   std::fabs(reference->gunStability - rifle->gunStability))));
     ShopLabel(v->gunDamage,
-            StatDifference(std::to_string(std::abs(reference->gunDamege - rifle->gunDamege))));
-    ShopLabel(v->gunAmmo, StatDifference(std::to_string(std::abs(reference->gunAmmo - rifle->gunAmmo))));
+              StatDifference(std::to_string(std::abs(reference->gunDamege - rifle->gunDamege))));
+    ShopLabel(v->gunAmmo,
+              StatDifference(std::to_string(std::abs(reference->gunAmmo - rifle->gunAmmo))));
   }
   if (auto* s = v->gunAmmoValue.Get()) s->SetValueWithoutNotify(static_cast<float>(rifle->gunAmmo));
-  if (auto* s = v->damageValue.Get()) s->SetValueWithoutNotify(static_cast<float>(rifle->gunDamege));
+  if (auto* s = v->damageValue.Get())
+    s->SetValueWithoutNotify(static_cast<float>(rifle->gunDamege));
   if (auto* s = v->gunStabilityValue.Get()) s->SetValueWithoutNotify(rifle->gunStability);
   if (shop != nullptr && shop->IsUnlocked(item->id)) {
     Managers::PlayerData::SetGunStability(rifle->gunStability);

@@ -164,8 +164,8 @@ TEST_F(ShopPurchase, BuyingTakesExactlyTheCostOrNothing) {
     bool knownEntry;
   };
   const Case cases[] = {
-      {"1", 120, true, 0, true},      // the whole balance
-      {"1", 119, false, 119, true},   // one coin short
+      {"1", 120, true, 0, true},        // the whole balance
+      {"1", 119, false, 119, true},     // one coin short
       {"9", 5000, false, 5000, false},  // not in the catalogue
   };
   for (const Case& c : cases) {
@@ -204,7 +204,8 @@ TEST_F(ShopPurchase, AFailingSecondWriteLeavesCoinsAndInventoryAsTheyWere) {
   EXPECT_EQ(inventory->GetQuantity("retired-rifle"), 1);
   EXPECT_TRUE(unlocked.empty());
   ASSERT_FALSE(coinEvents.empty());
-  EXPECT_EQ(coinEvents.back(), std::make_pair(380, 500)) << "listeners are told the coins came back";
+  EXPECT_EQ(coinEvents.back(), std::make_pair(380, 500))
+      << "listeners are told the coins came back";
   ASSERT_FALSE(log.Lines().empty());
 
   // With the store well again the same purchase goes through, keeping the
