@@ -58,6 +58,10 @@ stats=obj("Stats",[place((1,1),(880,260),(-40-440-60,-450-130)), image("panel_li
     stat("StabilityRow",-140,"SWAY",None,0,2.5),
     stat("AmmoRow",-196,"CLIP",None,0,10),
     obj("UnlockLevel",[place((0.5,0.5),(820,120),(0,-20)), text("LEVEL 1",72,"#F25447",bold=True)], active=False),
+    obj("ArmourNote",[place((0.5,0.5),(760,140),(0,-40))],[
+        obj("Line1",[place((0.5,0.5),(760,60),(0,30)), text("A LOOK OF ITS OWN",44,PALE,bold=True,shrinkToFit=True,wrap=False)]),
+        obj("Line2",[place((0.5,0.5),(760,50),(0,-30)), text("worn by your sniper in every mission",34,DIM,shrinkToFit=True,wrap=False)]),
+    ], active=False),
 ])
 ad=obj("AdButton",[place((1,0),(330,116),(-40-165-370,78)), image("button_blue", sliced=True),
     {"type":"Button","fields":{"pressedPicture":"button_yellow","disabledPicture":"button_grey"}}, tap_sound()],[
@@ -85,6 +89,7 @@ root=obj(R,[stretch(),
     "gunStabilityRow":SP+"/StabilityRow","gunDamageRow":SP+"/DamageRow","gunAmmoRow":SP+"/AmmoRow",
     "gunStability":SP+"/StabilityRow/Value","gunDamage":SP+"/DamageRow/Value","gunAmmo":SP+"/AmmoRow/Value",
     "gunStabilityValue":SP+"/StabilityRow/Bar","damageValue":SP+"/DamageRow/Bar","gunAmmoValue":SP+"/AmmoRow/Bar",
+    "armourNote":SP+"/ArmourNote",
     "scroller":PG+"/Scroller","elementsRoot":PG+"/Scroller/Content","indicatorRoot":P+"/Dots",
     "previousButton":P+"/PreviousButton","nextButton":P+"/NextButton",
     "shopEntryElementPrefab":"ui/ShopItemElement","pageIndicatorElementPrefab":"ui/ShopPageDot",

@@ -119,6 +119,7 @@ void ShopView::Describe(engine::ComponentType<ShopView>& type) {
   type.Field("gunStabilityValue", &ShopView::gunStabilityValue);
   type.Field("damageValue", &ShopView::damageValue);
   type.Field("gunAmmoValue", &ShopView::gunAmmoValue);
+  type.Field("armourNote", &ShopView::armourNote);
   type.Field("scroller", &ShopView::scroller);
   type.Field("elementsRoot", &ShopView::elementsRoot);
   type.Field("indicatorRoot", &ShopView::indicatorRoot);

@@ -120,6 +120,8 @@ class ShopView final : public Veldmark::Views::AnimatedView {
   engine::Ref<engine::ui::Slider> gunStabilityValue;
   engine::Ref<engine::ui::Slider> damageValue;
   engine::Ref<engine::ui::Slider> gunAmmoValue;
+  // Shown in the stats panel on the armour page, where there are no stats.
+  engine::Ref<engine::SceneObject> armourNote;
 
   engine::Ref<engine::ui::PageSnap> scroller;
   engine::Ref<engine::SceneObject> elementsRoot;

@@ -324,6 +324,7 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
     ShopToggle(v->gunDamageRow, shown);
     ShopToggle(v->gunAmmoRow, shown);
     ShopToggle(v->itemNameRow, shown);
+    ShopToggle(v->armourNote, false);
   };
   if (!item->consumable) {
     ShopToggle(v->unlockLevelDisplay, true);
@@ -342,7 +343,10 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
   ShopToggle(v->itemNameRow, true);
   ShopLabel(v->itemName, item->itemName);
   const auto* rifle = dynamic_cast<const Models::WeaponItem*>(item);
-  if (!rifles || rifle == nullptr) return;
+  if (!rifles || rifle == nullptr) {
+    ShopToggle(v->armourNote, true);
+    return;
+  }
   showRows(true);
   ShopManager* shop = ShopManager::Instance();
   const ShopItemModel* referenceEntry = shop != nullptr ? shop->Find("0") : nullptr;
