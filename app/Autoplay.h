@@ -82,7 +82,7 @@ class Autoplay final : public engine::WorldService {
 
   // Totals for the summary.
   int reported_ = 0, wins_ = 0, losses_ = 0;
-  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0;
+  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0, explosions_ = 0;
   std::int32_t coinsStart_ = 0, coinsEnd_ = 0;
   bool haveCoinsStart_ = false;
   double gameSeconds_ = 0;

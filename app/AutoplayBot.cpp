@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AutoplayExplosives.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -123,6 +124,18 @@ bool Fired(Rounds before, Rounds now) {
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
   return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+}
+
+// The live list's soldiers that are still standing.
+std::vector<engine::SceneObject*> LiveSoldiers(const Managers::EnemyManager& enemies) {
+  std::vector<engine::SceneObject*> soldiers;
+  for (const auto& entry : enemies.enemyList) {
+    engine::SceneObject* soldier = entry.Get();
+    if (soldier == nullptr || !soldier->ActiveInHierarchy()) continue;
+    const auto* health = soldier->GetComponent<Controller::DamageManager>();
+    if (health == nullptr || health->hp > 0) soldiers.push_back(soldier);
+  }
+  return soldiers;
 }
 
 }  // namespace
@@ -280,6 +293,7 @@ engine::Vec3 AutoplayBot::HeadOf(const engine::SceneObject& soldier) const {
 }
 
 engine::Vec3 AutoplayBot::HeadNow(const engine::SceneObject& soldier) const {
+  if (const std::optional<engine::Vec3> explosive = ExplosiveAimPoint(soldier)) return *explosive;
   // The head zone's collider: an object named "...Head..." under the soldier.
   std::vector<engine::Collider*> colliders;
   soldier.GetComponentsInChildren<engine::Collider>(colliders);
@@ -313,6 +327,12 @@ bool AutoplayBot::CanSee(const engine::Camera& camera, const engine::SceneObject
 engine::SceneObject* AutoplayBot::PickTarget(const engine::Camera& camera) {
   auto* enemies = LiveEnemies();
   if (enemies == nullptr) return nullptr;
+  const engine::Transform& lens = camera.GetTransform();
+  if (engine::SceneObject* explosive =
+          ChooseExplosive(world_, LiveSoldiers(*enemies), lens.Position(), lens.Forward())) {
+    target_ = explosive;
+    return explosive;
+  }
   if (engine::SceneObject* current = target_.Get()) {
     const auto* health = current->GetComponent<Controller::DamageManager>();
     if (current->ActiveInHierarchy() && (health == nullptr || health->hp > 0) &&

@@ -122,11 +122,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 2;
   }
   if (options.autoplayShop) options.autoplay = true;
-  if (options.autoplay && (!options.screenshot.empty() || options.benchFrames ||
-                           options.benchScene || !options.scene.empty())) {
+  // With --scene the bot plays that scene's levels (a game scene such as
+  // HazardTests).
+  if (options.autoplay &&
+      (!options.screenshot.empty() || options.benchFrames || options.benchScene)) {
     fmt::print(stderr,
                "sniper: --autoplay plays the game; it goes with none of --screenshot, "
-               "--bench-frames, --bench-scene and --scene\n");
+               "--bench-frames and --bench-scene\n");
     return 2;
   }
   // A bot run is repeatable: without --seed it plays with seed 1.

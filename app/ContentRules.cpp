@@ -25,6 +25,7 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/hazards/ExplosionObjects.h"
 #include "gameplay/hits/Hit_Head.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
@@ -156,6 +157,7 @@ std::vector<ContentError> ContentRules::Check() {
   std::vector<ContentError> errors;
   CheckTags(errors);
   CheckCatalogue(errors);
+  CheckExplosives(errors);
   CheckLevels(errors);
   // A soldier template used by several spawners is reported once.
   std::vector<ContentError> unique;
@@ -181,6 +183,24 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
   }
   for (const std::string& name : NamesUnder(library_.Root() / "scenes")) {
     check(library_.LoadScene(name).get());
+  }
+}
+
+// --- Explosives ------------------------------------------------------------
+
+void ContentRules::CheckExplosives(std::vector<ContentError>& errors) {
+  engine::World scratch;
+  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+    auto file = library_.LoadTemplate(name);
+    if (file == nullptr) continue;
+    engine::SceneObject* root = InactiveCopy(scratch, *file);
+    if (root == nullptr) continue;
+    for (const auto* explosive : All<Behaviours::ExplosionObjects>(*root)) {
+      if (!explosive->explosionEffects.empty() && explosive->explosionEffects[0].IsSet()) continue;
+      errors.push_back({file->File(), PathOf(explosive->Object()),
+                        "an explosive object needs an explosion effect (explosionEffects[0])"});
+    }
+    scratch.Destroy(root);
   }
 }
 

@@ -18,6 +18,7 @@
 //   MaxObject is above EnemySpawner::kMaxSpawned;
 // - every soldier has at least four animation names in each of its two
 //   lists;
+// - every explosive object (ExplosionObjects) names an explosion effect;
 // - the budget: the shots a level needs (each soldier's health against the
 //   default rifle's damage on the head, the best a shot does; a spawner
 //   counted at its MaxObject) fit in the default rifle's clip, which has no
@@ -60,6 +61,7 @@ class ContentRules {
 
  private:
   void CheckTags(std::vector<engine::ContentError>& errors);
+  void CheckExplosives(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
   // The item catalogue: its own checks, and every picture it names.
   void CheckCatalogue(std::vector<engine::ContentError>& errors);

@@ -22,6 +22,7 @@ namespace {
 constexpr std::int32_t kChestCoins = 250;
 constexpr std::int32_t kLevelReward = 1000;
 constexpr std::int32_t kHeadMoneyPerHit = 100;
+constexpr std::int32_t kMoneyPerExplosion = 200;
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
@@ -84,6 +85,7 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   open_->won = args.success;
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
+  open_->explosions = explosionMoney_ / kMoneyPerExplosion;
   if (args.success) ++unpaidWins_;
   coinsAfterOutcome_ = 0;
   ++outcomes_;

@@ -2,7 +2,7 @@
 // MissionObserver: watches the mission loop from outside, the way a referee
 // would, and keeps one record per mission (a level played from its load to
 // its outcome): the level number and template, the outcome, shots fired,
-// kills, head shots, the coins before and after, and the game time played.
+// kills, head shots, explosions, the coins before and after, and the game time played.
 //
 // It also checks the loop's rules while it watches, and reports the first
 // one broken (Failure):
@@ -48,6 +48,7 @@ struct MissionRecord {
   std::int32_t shots = 0;      // rounds fired
   std::int32_t kills = 0;      // soldiers taken off the live list while playing
   std::int32_t headShots = 0;  // head hits (the victory model's head money / 100)
+  std::int32_t explosions = 0;  // exploded objects (the victory model's explosion money / 200)
   std::int32_t coinsBefore = 0;
   std::int32_t coinsAfter = 0;
   double gameSeconds = 0;  // game time from the level's load to its outcome

@@ -153,21 +153,17 @@ void EnemyAdvanced::EachFrame() {
 
 void EnemyAdvanced::FleeBranch() {
   engine::NavAgent* agent = NavAgent.Get();
+  // The flight's first frame draws the flee point; later ones draw again
+  // only when the agent has lost its path, so the soldier runs to one point
+  // instead of switching between points while it moves.
+  if (!fleeing_) {
+    fleeing_ = true;
+    ChooseFleePoint(agent);
+    return;
+  }
   const bool travelling = agent != nullptr && agent->RemainingDistance() > agent->stoppingDistance;
   if (travelling) {
-    // Moving (or pathless): choose a flee point again. With two points this
-    // switches between them on every moving frame.
-    if (!agent->HasPath() || engine::SqrLength(agent->Velocity()) > 0.1f) {
-      agent->speed = kFleeSpeed;
-      const auto& points = enemySpawner->enemyFleePoints;
-      const std::int32_t index = DrawPointIndex(points.size());
-      if (engine::SceneObject* point = points[static_cast<std::size_t>(index)].Get()) {
-        targetPosition = point->GetTransform().Position();
-      }
-      previousPosId = index;
-      RequestPair(0);
-      movePosition = targetPosition;
-    }
+    if (!agent->HasPath()) ChooseFleePoint(agent);
     return;
   }
   // At the flee point: stop, freeze and fire.
@@ -181,6 +177,18 @@ void EnemyAdvanced::FleeBranch() {
     FireAtTarget(/*engagedRule=*/false);
     shootStartTime = now;
   }
+}
+
+void EnemyAdvanced::ChooseFleePoint(engine::NavAgent* agent) {
+  if (agent != nullptr) agent->speed = kFleeSpeed;
+  const auto& points = enemySpawner->enemyFleePoints;
+  const std::int32_t index = DrawPointIndex(points.size());
+  if (engine::SceneObject* point = points[static_cast<std::size_t>(index)].Get()) {
+    targetPosition = point->GetTransform().Position();
+  }
+  previousPosId = index;
+  RequestPair(0);
+  movePosition = targetPosition;
 }
 
 void EnemyAdvanced::EngageBranch() {

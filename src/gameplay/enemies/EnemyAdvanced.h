@@ -5,8 +5,9 @@
 // Each frame exactly one of three branches runs, then the turn and the
 // destination steps:
 //   flee    alarmed (onShoot) and the spawner has flee points: run to a flee
-//           point (a new one is drawn on every frame the soldier moves), and
-//           once there stop, freeze the animation and fire at the target;
+//           point (drawn on the flight's first frame, and again only when the
+//           agent has no path), and once there stop, freeze the animation
+//           and fire at the target;
 //   engage  a Target is set: fire every ShootRate seconds;
 //   patrol  otherwise: a new patrol target every 5 s (a walk point of the
 //           spawner, or a point drawn around the soldier), walk or hold
@@ -119,6 +120,8 @@ class EnemyAdvanced : public engine::Component {
 
  private:
   void FleeBranch();
+  // Draws a flee point (one redraw when it repeats the last) and runs to it.
+  void ChooseFleePoint(engine::NavAgent* agent);
   void EngageBranch();
   void PatrolBranch();
   void TurnStep();
@@ -142,6 +145,7 @@ class EnemyAdvanced : public engine::Component {
   engine::Ref<engine::Component> shotsOwner_;  // owns *shots_: read it only while this lives
   engine::RoutineHandle acquire_{};
   bool warnedAnimNames_ = false;
+  bool fleeing_ = false;  // the flight has begun: its flee point is drawn
 };
 
 }  // namespace Controller

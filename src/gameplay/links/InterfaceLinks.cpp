@@ -83,6 +83,11 @@ class SceneLinks final : public InterfaceLinks {
       victory->HeadMoney = engine::SaturatingAdd(victory->HeadMoney.Value(), amount);
     }
   }
+  void AddExMoney(std::int32_t amount) override {
+    if (auto* victory = ExistingModel<Models::VictoryModel>()) {
+      victory->ExMoney = engine::SaturatingAdd(victory->ExMoney.Value(), amount);
+    }
+  }
   std::optional<std::int32_t> EarnedMoney() override {
     if (auto* victory = MissionModel<Models::VictoryModel>()) return victory->EarnedMoney.Value();
     return std::nullopt;

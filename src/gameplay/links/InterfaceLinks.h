@@ -45,6 +45,8 @@ class InterfaceLinks {
   // --- The victory counters --------------------------------------------------
   // HeadMoney + `amount`, saturating.
   virtual void AddHeadMoney(std::int32_t amount) = 0;
+  // ExMoney + `amount`, saturating.
+  virtual void AddExMoney(std::int32_t amount) = 0;
   // The level's earned money so far, or none without a victory model.
   virtual std::optional<std::int32_t> EarnedMoney() = 0;
   // All four counters back to 0.

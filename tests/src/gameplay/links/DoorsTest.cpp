@@ -26,6 +26,7 @@ class RecordingLinks final : public Links::InterfaceLinks {
     (void)right;
   }
   void AddHeadMoney(std::int32_t amount) override { Note("head " + std::to_string(amount)); }
+  void AddExMoney(std::int32_t amount) override { Note("explosion " + std::to_string(amount)); }
   std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
   void ClearVictoryCounters() override { Note("counters cleared"); }
   void SetCrossHairShown(bool shown) override { Note(shown ? "crosshair on" : "crosshair off"); }
