@@ -53,6 +53,11 @@ class Autoplay final : public engine::WorldService {
   void BeginFrame(engine::World& world) override;
   void EndFrame(engine::World& world) override;
 
+  // The bot visits the shop between missions and each mission line names
+  // the rifle it was played with ("rifle") and what the shop took after it
+  // ("shop_spent").
+  void EnableShopping();
+
   bool Finished() const { return finished_; }
   int ExitStatus() const { return failure_.empty() ? 0 : 1; }
   const std::string& Failure() const { return failure_; }
@@ -71,6 +76,7 @@ class Autoplay final : public engine::WorldService {
   MissionObserver observer_;
   AutoplayBot bot_;
   bool finished_ = false;
+  bool shopping_ = false;
   bool summaryPrinted_ = false;
   std::string failure_;
 

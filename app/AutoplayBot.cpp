@@ -30,6 +30,7 @@
 #include "gameplay/weapon/Gun.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/map/MapView.h"
 
 namespace app {
@@ -186,6 +187,10 @@ void AutoplayBot::StandDown() {
   target_.Reset();
 }
 
+void AutoplayBot::EnableShopping() {
+  shop_ = std::make_unique<AutoplayShop>(world_);
+}
+
 void AutoplayBot::Release() {
   if (input_ == nullptr) input_ = world_.GetService<engine::Input>();
   if (input_ == nullptr) return;
@@ -221,8 +226,12 @@ bool AutoplayBot::HandleScreens() {
     }
     buttons.push_back(std::move(e));
   }
+  const AutoplayShop::Answer shopping =
+      shop_ ? shop_->Pick(buttons, !popup, ui->IsPopupActive<ViewModels::ShopViewModel>())
+            : AutoplayShop::Answer{};
   const engine::ui::VisibleElement* pick =
-      ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
+      shopping.handled ? shopping.tap
+                       : ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
   if (pick == nullptr) return true;
   const engine::Rect r = pick->screenRect;
   engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);

@@ -25,9 +25,11 @@
 // frame, before the input service applies its queue. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "AutoplayShop.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"
@@ -57,6 +59,9 @@ class AutoplayBot {
 
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
+
+  // Visits the shop between missions (AutoplayShop.h).
+  void EnableShopping();
 
   // The rifle's clip and chambered round, as last seen (-1: no rifle).
   struct Rounds {
@@ -145,6 +150,7 @@ class AutoplayBot {
 
   engine::World& world_;
   engine::Input* input_ = nullptr;
+  std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
 
   // The finger.
   bool fingerDown_ = false;

@@ -81,6 +81,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--autoplay", options.autoplay,
                "Let the bot play missions from the stored level on, through the same touches a "
                "person makes; one JSON line per mission on standard output");
+  cli.add_flag("--autoplay-shop", options.autoplayShop,
+               "With the bot: between missions it buys, in the shop, the strongest rifle the "
+               "coins cover, and each mission line names the rifle (implies --autoplay)");
   cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
       ->check(CLI::Range(1, 100000));
   cli.add_option("--aim-sensitivity", options.aimSensitivity,
@@ -118,6 +121,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
     return 2;
   }
+  if (options.autoplayShop) options.autoplay = true;
   // With --scene the bot plays that scene's levels (a game scene such as
   // HazardTests).
   if (options.autoplay &&

@@ -31,6 +31,10 @@
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
 #include "catalogue/Catalogue.h"
+#include "engine/log/Log.h"
+#include "engine/ui/DefaultPictures.h"
+#include "engine/ui/PictureLibrary.h"
+#include "ui/screens/shop/ShopPictures.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
 
@@ -152,6 +156,7 @@ ContentRules::ContentRules(engine::ContentLibrary& library) : library_(library) 
 std::vector<ContentError> ContentRules::Check() {
   std::vector<ContentError> errors;
   CheckTags(errors);
+  CheckCatalogue(errors);
   CheckExplosives(errors);
   CheckLevels(errors);
   // A soldier template used by several spawners is reported once.
@@ -382,6 +387,45 @@ std::int32_t CheckGroups(engine::SceneObject* root,
 }
 
 }  // namespace
+
+// --- The item catalogue ---------------------------------------------------
+
+void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
+  const std::string file = "catalogue/catalogue.json";
+  const fs::path path = library_.Root() / file;
+  Models::Catalogue catalogue;
+  {
+    engine::LogCapture quiet;  // listed as content errors instead
+    catalogue = Models::Catalogue::Load(path);
+  }
+  const std::string prefix = path.string() + ": ";
+  for (const std::string& line : catalogue.Errors()) {
+    errors.push_back({file, "", line.starts_with(prefix) ? line.substr(prefix.size()) : line});
+  }
+  engine::ui::PictureLibrary pictures;
+  engine::ui::AddDefaultPictures(pictures);
+  Views::AddShopPictures(pictures);
+  auto checkPicture = [&](const Models::ItemData& item, std::string_view field,
+                          const std::string& name) {
+    if (name.empty() || pictures.IdOf(name) != 0) return;
+    errors.push_back({file, fmt::format("item \"{}\"", item.id),
+                      fmt::format("{} names the picture '{}', which the game does not have",
+                                  field, name)});
+  };
+  for (const auto& item : catalogue.Items()) {
+    checkPicture(*item, "thumbnail", item->thumbnail);
+    if (const auto* rifle = dynamic_cast<const Models::WeaponItem*>(item.get())) {
+      if (rifle->weaponScope.empty()) {
+        errors.push_back({file, fmt::format("item \"{}\"", item->id), "a rifle needs a weaponScope"});
+      }
+      checkPicture(*item, "weaponScope", rifle->weaponScope);
+    }
+    if (!item->model.empty() && library_.LoadModel(item->model) == nullptr) {
+      errors.push_back({file, fmt::format("item \"{}\"", item->id),
+                        fmt::format("model names '{}', which cannot be loaded", item->model)});
+    }
+  }
+}
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);

@@ -63,6 +63,8 @@ class ContentRules {
   void CheckTags(std::vector<engine::ContentError>& errors);
   void CheckExplosives(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
+  // The item catalogue: its own checks, and every picture it names.
+  void CheckCatalogue(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
   std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level

@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "engine/core/Callback.h"
+#include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/weapon/Gun.h"
 #include "persistence/PlayerData.h"
+#include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace app {
@@ -59,6 +62,7 @@ void MissionObserver::OnLevelLoaded() {
     record.templateName = levels->LevelName(record.level);
   }
   record.coinsBefore = ReadCoins();
+  record.rifle = Managers::PlayerData::SelectedGun();
   open_ = record;
   headMoney_ = 0;
   explosionMoney_ = 0;
@@ -103,7 +107,15 @@ void MissionObserver::OnCoinChanged(std::int32_t before, std::int32_t after) {
       }
       break;
     case Phase::Finished:
-      coinsAfterOutcome_ += change;
+      // Between missions the shop may take coins for what it sells; every
+      // other change is the outcome's reward.
+      if (change < 0 && ShopOpen()) {
+        if (open_)
+          open_->shopSpent =
+              engine::SaturatingAdd(open_->shopSpent, static_cast<std::int32_t>(-change));
+      } else {
+        coinsAfterOutcome_ += change;
+      }
       break;
     case Phase::WaitingForLevel:
       Fail(fmt::format("coins changed by {} before any mission", change));
@@ -176,6 +188,11 @@ void MissionObserver::Close() {
   if (!open_) return;
   CompleteRecord(ReadCoins());
   EnterPhase(Phase::WaitingForLevel);
+}
+
+bool MissionObserver::ShopOpen() const {
+  const auto* ui = world_.FindFirstObjectOfType<Managers::UIManager>();
+  return ui != nullptr && ui->IsPopupActive<ViewModels::ShopViewModel>();
 }
 
 void MissionObserver::CompleteRecord(std::int32_t coinsNow) {

@@ -53,6 +53,8 @@ struct MissionRecord {
   std::int32_t coinsBefore = 0;
   std::int32_t coinsAfter = 0;
   double gameSeconds = 0;  // game time from the level's load to its outcome
+  std::string rifle;       // PlayerData::SelectedGun when the level loaded
+  std::int32_t shopSpent = 0;  // coins spent in the shop after the outcome
 };
 
 class MissionObserver {
@@ -97,6 +99,8 @@ class MissionObserver {
   void EnterPhase(Phase phase);
   // Completes the open record, checking the coins paid after its outcome.
   void CompleteRecord(std::int32_t coinsNow);
+  // The shop popup is open (its purchases are not a reward).
+  bool ShopOpen() const;
   std::int32_t ReadCoins() const;
   std::int32_t ReadLevel() const;
   void ReadVictoryCounters();

@@ -7,12 +7,13 @@
 #include "audio/MusicSettings.h"
 #include "core/EngineExtensions.h"
 #include "core/Utilities.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
@@ -22,6 +23,8 @@
 #include "ui/screens/defeat/DefeatModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/map/MapView.h"
+#include "ui/screens/shop/ShopPictures.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
@@ -85,6 +88,9 @@ void UIManager::InitializeUi() {
   UIModule* module = Module();
   if (module == nullptr) return;
   module->InitializeModule();
+  if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) {
+    Views::AddShopPictures(canvas->Pictures());
+  }
   for (engine::ui::Canvas* canvas : GetWorld().FindObjectsOfType<engine::ui::Canvas>(true)) {
     Behaviours::ButtonAudio::AttachToButtons(canvas->Object());
   }
@@ -264,6 +270,10 @@ void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
   ViewModel<>* popup = Popup("ShopViewModel");
   if (popup == nullptr) return;
   popup->SetCloseAction(std::move(onClosed));
+  if (auto* shop = dynamic_cast<ViewModels::ShopViewModel*>(popup)) {
+    shop->Model().CanWatchAds = ControlsRewardedReady();
+    shop->Model().Initialize();
+  }
   SetTopBarShowMoney(true);
   popup->Open({});
 }

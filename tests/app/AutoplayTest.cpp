@@ -63,6 +63,7 @@ TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
                             "explosions", "coins_before", "coins_after", "game_seconds"}) {
       EXPECT_TRUE(mission.contains(key)) << key << " missing in " << run.lines[i];
     }
+    EXPECT_FALSE(mission.contains("rifle")) << "named only when the bot shops";
     const std::string outcome = mission["outcome"];
     EXPECT_TRUE(outcome == "win" || outcome == "loss") << outcome;
     EXPECT_FALSE(mission["template"].get<std::string>().empty());
@@ -97,6 +98,24 @@ TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
   EXPECT_EQ(summary["missions"], 2);
   EXPECT_EQ(summary["status"], "ok");
   EXPECT_EQ(summary["coins_end"], coins);
+}
+
+TEST(AutoplayTest, WithTheShopTheBotBuysAStrongerRifleAndPlaysWithIt) {
+  const BotRun run = Autoplay(2, 1, "--autoplay-shop");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u) << run.err;
+  const json first = json::parse(run.lines[0]);
+  const json second = json::parse(run.lines[1]);
+  ASSERT_EQ(first["outcome"], "win") << run.lines[0];
+  EXPECT_EQ(first["rifle"], "0") << "the default rifle first";
+  // After the first win (2,200 coins) the strongest rifle shown and covered
+  // is the 1,500-coin one; the rest of the reward is kept.
+  EXPECT_EQ(first["shop_spent"], 1500);
+  EXPECT_EQ(first["coins_after"].get<int>(),
+            first["coins_before"].get<int>() + 1000 + 100 * first["head_shots"].get<int>() +
+                200 * first["explosions"].get<int>() - 1500);
+  EXPECT_EQ(second["rifle"], "1");
+  EXPECT_EQ(second["coins_before"], first["coins_after"]);
 }
 
 TEST(AutoplayTest, TheBotWinsTheTestLevelsOfExplosivesAndReportsWhatExploded) {

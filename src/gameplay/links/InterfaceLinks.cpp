@@ -4,7 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
+#include "persistence/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
@@ -162,6 +165,39 @@ class SceneLinks final : public InterfaceLinks {
 
   void ItemVisionOnLevel(Enumerations::Visions levelVision) override {
     ViewModels::ShopViewModel::ItemVisionOnLevel(levelVision);
+  }
+  const Models::ShopItemModel* ShopEntry(std::string_view itemId) override {
+    auto* shop = Managers::ShopManager::FindInstance();
+    return shop != nullptr ? shop->Find(itemId) : nullptr;
+  }
+  void UnlockAndSelect(Enumerations::ShopItemCategory category, std::string_view itemId) override {
+    auto* shop = Managers::ShopManager::FindInstance();
+    if (shop == nullptr) {
+      // A scene without a shop keeps the selection in the player data alone.
+      if (category == Enumerations::ShopItemCategory::Armor) {
+        Managers::PlayerData::SetSelectedArmor(itemId);
+      } else {
+        Managers::PlayerData::SetSelectedGun(itemId);
+      }
+      return;
+    }
+    shop->UnlockItem(itemId);
+    shop->SetSelected(category, itemId);
+  }
+  void SetScopePicture(const std::string& picture) override {
+    auto* ui = UIManager::FindInstance();
+    engine::SceneObject* crossHair = ui != nullptr ? ui->crossHair.Get() : nullptr;
+    if (crossHair == nullptr || picture.empty()) return;
+    // The image under the crosshair's mask is the reticle.
+    auto* mask = crossHair->GetComponentInChildren<engine::ui::Mask>(/*includeInactive=*/true);
+    if (mask == nullptr) return;
+    engine::SceneObject& masked = mask->Object();
+    for (std::size_t i = 0; i < masked.ChildCount(); ++i) {
+      if (auto* image = masked.Child(i)->GetComponent<engine::ui::Image>()) {
+        image->picture = picture;
+        return;
+      }
+    }
   }
 };
 

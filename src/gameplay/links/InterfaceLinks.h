@@ -16,7 +16,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "catalogue/ShopItemCategory.h"
+#include "catalogue/ShopItemModel.h"
 #include "core/Visions.h"
 #include "engine/core/Callback.h"
 #include "engine/tween/TweenHandle.h"
@@ -87,6 +90,13 @@ class InterfaceLinks {
   // The shop's vision notice for a level of vision `levelVision`: the top
   // bar's notice, then the mode's light and sky.
   virtual void ItemVisionOnLevel(Enumerations::Visions levelVision) = 0;
+  // The shop's entry of that item id, or null (no shop, or not in it).
+  virtual const Models::ShopItemModel* ShopEntry(std::string_view itemId) = 0;
+  // The shop unlocks the item and selects it in that category.
+  virtual void UnlockAndSelect(Enumerations::ShopItemCategory category,
+                               std::string_view itemId) = 0;
+  // The picture drawn in the crosshair's masked image (the rifle's scope).
+  virtual void SetScopePicture(const std::string& picture) = 0;
 
  protected:
   InterfaceLinks() = default;

@@ -1,7 +1,7 @@
 #include "ui/screens/ScreenComponents.h"
 
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollArea.h"
@@ -16,6 +16,10 @@
 #include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
 #include "ui/screens/settings/SettingsView.h"
 #include "ui/screens/settings/SettingsViewModel.h"
+#include "ui/screens/shop/NewShopManager.h"
+#include "ui/screens/shop/ShopView.h"
+#include "ui/screens/shop/ShopViewModel.h"
+#include "ui/screens/showcase/ScreenShowcase.h"
 #include "ui/screens/topbar/SlidingPanel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
@@ -23,7 +27,6 @@
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
-#include "ui/screens/showcase/ScreenShowcase.h"
 #include "ui/screens/wincoin/WinCoinScript.h"
 
 void RegisterMissionScreens(engine::ComponentRegistry& registry) {
@@ -44,5 +47,13 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
   registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
   registry.Register<Behaviours::WinCoinScript>("WinCoinScript");
+  registry.RegisterEnum<Enumerations::ShopItemCategory>(
+      "ShopItemCategory", {{"SniperGun", Enumerations::ShopItemCategory::SniperGun},
+                           {"Armor", Enumerations::ShopItemCategory::Armor}});
+  registry.Register<Managers::NewShopManager>("NewShopManager");
+  registry.Register<Views::ShopView>("ShopView");
+  registry.Register<Views::ShopItemElement>("ShopItemElement");
+  registry.Register<Views::ShopCategoryButton>("ShopCategoryButton");
+  registry.Register<ViewModels::ShopViewModel>("ShopViewModel");
   registry.Register<Behaviours::ScreenShowcase>("ScreenShowcase");
 }

@@ -9,7 +9,11 @@ target_sources(game PRIVATE
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
   ui/screens/settings/SettingsModel.cpp
   ui/screens/settings/SettingsScreen.cpp
+  ui/screens/shop/NewShopManager.cpp
   ui/screens/shop/ShopManager.cpp
+  ui/screens/shop/ShopModel.cpp
+  ui/screens/shop/ShopScreen.cpp
+  ui/screens/shop/ShopPictures.cpp
   ui/screens/shop/ShopViewModel.cpp
   ui/screens/showanim/ShowAnim.cpp
   ui/screens/showcase/ScreenShowcase.cpp

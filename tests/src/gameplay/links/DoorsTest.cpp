@@ -51,6 +51,11 @@ class RecordingLinks final : public Links::InterfaceLinks {
   void ItemVisionOnLevel(Enumerations::Visions vision) override {
     Note("vision " + std::to_string(static_cast<int>(vision)));
   }
+  const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
+  void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view id) override {
+    Note("select " + std::string(id));
+  }
+  void SetScopePicture(const std::string& picture) override { Note("scope " + picture); }
 
   void Note(std::string line) { lines->push_back(std::move(line)); }
   std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();

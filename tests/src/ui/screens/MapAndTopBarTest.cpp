@@ -62,7 +62,7 @@ TEST_F(MapAndTopBarTest, TheFirstPageLightsTheTrailToTheNextLevel) {
   EXPECT_TRUE(Shows("Pin4Highlight"));
   Run(0.3);
   EXPECT_TRUE(Shows("PlayButton"));
-  EXPECT_FALSE(Shows("ShopButton")) << "the scene has no shop";
+  EXPECT_TRUE(Shows("ShopButton")) << "the scene has the shop";
   EXPECT_FALSE(Shows("LeaderBoardButton"));
   EXPECT_FALSE(Shows("DailyRewardButton"));
   EXPECT_FALSE(Shows("LevelIndicator")) << "the top bar's level hides over the map";
@@ -130,7 +130,7 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   EXPECT_EQ(TextOf("Amount"), "1,500");
   EXPECT_TRUE(Shows("SettingsButton")) << "the scene has the settings popup";
   EXPECT_TRUE(Interactable("SettingsButton"));
-  EXPECT_FALSE(Shows("CoinShopButton")) << "no shop in this scene";
+  EXPECT_TRUE(Shows("CoinShopButton")) << "the scene has the shop";
   EXPECT_FALSE(Shows("VisionButton"));
   TopBar().VisionButtonState = true;
   TopBar().VisionText = "NIGHT VISION";

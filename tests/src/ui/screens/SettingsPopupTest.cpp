@@ -65,7 +65,7 @@ TEST_F(SettingsPopupTest, OpeningShowsTheStoredSettings) {
   EXPECT_FALSE(PlayerData::VibrationEnabled());
   EXPECT_TRUE(PlayerData::AimInvertY());
   EXPECT_FALSE(Shows("PrivacyPanel")) << "hidden until asked for";
-  EXPECT_FALSE(Shows("ShopButton")) << "the scene has no shop";
+  EXPECT_TRUE(Shows("ShopButton")) << "the scene has the shop";
   EXPECT_TRUE(Shows("QuitButton"));
 }
 
