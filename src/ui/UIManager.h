@@ -115,6 +115,8 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void ShowLeaderBoard(engine::Callback<> onPopupClosed);
   // Shows and initializes the map; the top bar hides its mission labels and
   // slides its coins in.
+  // The map is shown after a won level: the popups offered after a win are
+  // queued (see MapOffer).
   void ShowMap(engine::Callback<> onContinueClicked);
   void HideMap();
   void ShowRateUsPopup(engine::Callback<> onPopupClosed);
@@ -136,6 +138,16 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
 
   static bool IsMainPopup(std::string_view typeName);
 
+  // --- Popups offered on the map after a win ----------------------------------
+  // Opened one at a time, in this order, each after the one before has
+  // closed and never while another popup is active (one the player opened
+  // from the map is waited for). The rank-up screen is offered when the
+  // level reached (LastPlayedLevel) starts a new rank of the ladder. Later
+  // offers (a rate-us, a cross-promotion) join the enum after RankUp.
+  enum class MapOffer { RankUp };
+  static constexpr float kMapOfferDelay = 1.5f;
+  const std::vector<MapOffer>& PendingMapOffers() const { return mapOffers_; }
+
  protected:
   void OnCreated() override;
   void OnDestroyed() override;
@@ -156,6 +168,15 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // The top bar's settings button pressable only while no other main popup is.
   void RefreshSettingsButton() const;
 
+  void QueueMapOffers();
+  void OfferNext();
+  void OpenOffer();
+
+  // Where the queue stands: nothing to do, the next offer's delay runs, it
+  // waits for the player's popup to close, or it is open.
+  enum class OfferState { Idle, Delayed, Waiting, Open };
+  std::vector<MapOffer> mapOffers_;
+  OfferState offerState_ = OfferState::Idle;
   bool appHidden_ = false;
   bool appUnfocused_ = false;
 };

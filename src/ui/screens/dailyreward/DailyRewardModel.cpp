@@ -1,0 +1,146 @@
+#include "ui/screens/dailyreward/DailyRewardModel.h"
+
+#include "core/EngineExtensions.h"
+#include "core/Utilities.h"
+#include "persistence/DateTimeCode.h"
+#include "persistence/InventoryManager.h"
+#include "persistence/PlayerData.h"
+#include "ui/framework/UIModule.h"
+#include "ui/screens/dailyreward/DailyRewardViewModel.h"
+#include "ui/screens/shop/ShopManager.h"
+#include "ui/screens/topbar/TopBarModel.h"
+
+namespace Models {
+
+using Managers::PlayerData;
+
+namespace {
+
+constexpr const char* kSource = "DailyRewardModel";
+
+std::int64_t DayOf(const DateTimeCode& date) {
+  return date.Ticks() / DateTimeCode::kTicksPerDay;
+}
+
+ViewModels::DailyRewardViewModel* Screen() {
+  auto* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr ? module->Get<ViewModels::DailyRewardViewModel>() : nullptr;
+}
+
+}  // namespace
+
+void DailyRewardModel::StartCalendar(const engine::WallTime& now) {
+  const std::string code = DateTimeCode::LocalNow(now).ToText(now.utcOffsetMinutes);
+  PlayerData::SetFirstPlayDate(code);
+  PlayerData::SetLastPlayDate(code);
+  PlayerData::SetIsFirstDay(false);
+  PlayerData::SetIsTodayRewardTaken(false);
+}
+
+void DailyRewardModel::Compute(const engine::WallTime& now) {
+  _playedDay = 0;
+  const std::int64_t today = DayOf(DateTimeCode::LocalNow(now));
+  std::optional<DateTimeCode> first;
+  std::optional<DateTimeCode> last;
+  if (!PlayerData::IsFirstDay()) {
+    first = DateTimeCode::Parse(PlayerData::FirstPlayDate(), now.utcOffsetMinutes);
+    last = DateTimeCode::Parse(PlayerData::LastPlayDate(), now.utcOffsetMinutes);
+    if (!first || !last) {
+      Extensions::EngineExtensions::LogWarning(
+          kSource, "a stored play date does not parse; the calendar starts again");
+    } else if (today < DayOf(*first) || today < DayOf(*last)) {
+      Extensions::EngineExtensions::LogWarning(
+          kSource, "the clock is before a stored play date; the calendar starts again");
+      first.reset();
+    }
+  }
+  if (!first || !last) {
+    StartCalendar(now);
+    _playedDay = 1;
+    return;
+  }
+  const std::int64_t sinceFirst = today - DayOf(*first);
+  const std::int64_t sinceLast = today - DayOf(*last);
+  if (sinceFirst >= 8) {
+    PlayerData::SetIsTodayRewardTaken(true);
+    return;
+  }
+  if (sinceLast >= 2) {
+    Extensions::EngineExtensions::Log(kSource, "Daily reward reset");
+    StartCalendar(now);
+    _playedDay = 1;
+    return;
+  }
+  if (sinceLast == 1) {
+    PlayerData::SetIsTodayRewardTaken(false);
+    PlayerData::SetLastPlayDate(DateTimeCode::LocalNow(now).ToText(now.utcOffsetMinutes));
+  }
+  _playedDay = static_cast<std::int32_t>(sinceFirst + 1);
+}
+
+const DailyRewardItemData* DailyRewardModel::GetTodaysReward() const {
+  if (_playedDay < 1 || _playedDay > kCalendarDays) return nullptr;
+  const auto index = static_cast<std::size_t>(_playedDay - 1);
+  return index < days_.size() ? &days_[index] : nullptr;
+}
+
+bool DailyRewardModel::TakenToday() const {
+  return PlayerData::IsTodayRewardTaken();
+}
+
+bool DailyRewardModel::TakeReward() {
+  const DailyRewardItemData* today = GetTodaysReward();
+  if (today == nullptr || PlayerData::IsTodayRewardTaken()) return false;
+  // Marked first: a store that cannot write leaves everything as it was.
+  PlayerData::SetIsTodayRewardTaken(true);
+  if (!PlayerData::IsTodayRewardTaken()) return false;
+  auto undo = [] { PlayerData::SetIsTodayRewardTaken(false); };
+
+  if (!today->rewardedItem.empty()) {
+    Managers::ShopManager* shop = Managers::ShopManager::Instance();
+    Managers::InventoryManager* inventory = Managers::InventoryManager::Instance();
+    if (shop == nullptr || inventory == nullptr || shop->Find(today->rewardedItem) == nullptr) {
+      Extensions::EngineExtensions::LogError(
+          kSource, "the catalogue has no item '" + today->rewardedItem + "'; nothing is granted");
+      undo();
+      return false;
+    }
+    if (inventory->GetQuantity(today->rewardedItem) == 0) {
+      const std::string before = PlayerData::Inventory();
+      shop->UnlockItem(today->rewardedItem);
+      if (PlayerData::Inventory() == before) {
+        // The inventory was not stored: take the unit back out of the list.
+        inventory->RemoveItem(today->rewardedItem, 1);
+        undo();
+        return false;
+      }
+    }
+  } else if (today->coinReward > 0) {
+    const std::int32_t before = PlayerData::Coin();
+    PlayerData::AddCoin(today->coinReward);
+    if (PlayerData::Coin() == before) {
+      undo();
+      return false;
+    }
+    auto* module = Veldmark::Core::UIModule::Instance();
+    if (auto* topBar = module != nullptr ? module->GetModel<TopBarModel>() : nullptr) {
+      topBar->Money = PlayerData::Coin();
+      topBar->ShowMoney = true;
+    }
+  }
+  return true;
+}
+
+void DailyRewardModel::Open() {
+  if (auto* screen = Screen()) screen->Open({});
+}
+
+void DailyRewardModel::Close() {
+  if (auto* screen = Screen()) {
+    screen->Close(CloseAction);
+  } else {
+    CloseAction.Invoke();
+  }
+}
+
+}  // namespace Models
