@@ -1,6 +1,4 @@
 // The daily reward's popup: its cell, view and view model.
-#include <fmt/format.h>
-
 #include "catalogue/ArmorItem.h"
 #include "catalogue/WeaponItem.h"
 #include "core/EngineExtensions.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/framework/DisplayFormat.h"
 #include "ui/framework/ScaleAnimation.h"
 #include "ui/screens/common/ContentText.h"
 #include "ui/screens/common/UiTweens.h"
@@ -49,6 +48,8 @@ namespace {
 constexpr float kPulseTime = 0.5f;
 constexpr float kPulseScale = 0.85f;
 const engine::Color kIdleGrey{0.75f, 0.75f, 0.75f, 1.0f};
+// The white item icons on the light cells.
+const engine::Color kItemIconColor{0.23f, 0.29f, 0.38f, 1.0f};
 
 // The picture a calendar cell shows for a catalogue item.
 std::string ItemPicture(const Models::ItemData* item) {
@@ -158,11 +159,19 @@ void DailyRewardViewModel::AdjustDailyRewards() {
     if (!data.rewardedItem.empty()) {
       const Models::ShopItemModel* entry = shop != nullptr ? shop->Find(data.rewardedItem) : nullptr;
       const Models::ItemData* item = entry != nullptr ? entry->Item() : nullptr;
-      if (cell->thumbail) cell->thumbail->picture = ItemPicture(item);
+      if (cell->thumbail) {
+        cell->thumbail->picture = ItemPicture(item);
+        cell->thumbail->color = kItemIconColor;
+      }
       if (cell->infoText) cell->infoText->text = item != nullptr ? item->itemName : data.rewardedItem;
     } else {
-      if (cell->thumbail) cell->thumbail->picture = "icon_coin";
-      if (cell->infoText) cell->infoText->text = fmt::format("+{}", data.coinReward);
+      if (cell->thumbail) {
+        cell->thumbail->picture = "icon_coin";
+        cell->thumbail->color = engine::Color::White();
+      }
+      if (cell->infoText) {
+        cell->infoText->text = "+" + Utilities::DisplayFormat::Number(data.coinReward);
+      }
     }
     if (day != today) continue;
     if (model.TakenToday()) {

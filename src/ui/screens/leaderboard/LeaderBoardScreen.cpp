@@ -11,6 +11,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollArea.h"
@@ -49,8 +50,8 @@ namespace ViewModels {
 
 namespace {
 
-const engine::Color kPlayerRow{1.0f, 0.85f, 0.3f, 1.0f};
-const engine::Color kOpponentRow{1.0f, 1.0f, 1.0f, 1.0f};
+const engine::Color kPlayerRow{0.62f, 0.45f, 0.06f, 0.95f};
+const engine::Color kOpponentRow{0.12f, 0.15f, 0.2f, 0.88f};
 
 }  // namespace
 
@@ -117,7 +118,9 @@ void LeaderBoardViewModel::ShowRows() {
     }
   }
   if (engine::ui::ScrollArea* list = v->leaderBoardList.Get(); list != nullptr && elements.size() > 1) {
-    // Best place at the top (position 1); the player's row in the middle.
+    // The position is a share of the rows' height beyond the view, known
+    // only once they have been laid out. Best place at the top (1).
+    if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) canvas->Layout();
     const float at = static_cast<float>(playerIndex) / static_cast<float>(elements.size() - 1);
     list->SetNormalizedPosition(1.0f - at);
   }

@@ -55,6 +55,8 @@ void RankUpView::Describe(engine::ComponentType<RankUpView>& type) {
   type.Field("_closeButton", &RankUpView::_closeButton);
   type.Field("_oldRankContainer", &RankUpView::_oldRankContainer);
   type.Field("_newRankContainer", &RankUpView::_newRankContainer);
+  type.Field("oldRankRestX", &RankUpView::oldRankRestX);
+  type.Field("newRankRestX", &RankUpView::newRankRestX);
 }
 
 }  // namespace Views
@@ -119,9 +121,9 @@ engine::Routine RankUpViewModel::C_Slide() {
   co_await engine::WaitRealSeconds{kSlideDelay};
   Views::RankUpView* v = view.Get();
   if (v == nullptr || !IsBound()) co_return;
-  Slide(v->_oldRankContainer, kOldRankOutX);
+  Slide(v->_oldRankContainer, v->oldRankRestX);
   engine::Ref<engine::ui::Button> close = v->_closeButton;
-  Slide(v->_newRankContainer, 0.0f).OnComplete(engine::Callback<>([close] {
+  Slide(v->_newRankContainer, v->newRankRestX).OnComplete(engine::Callback<>([close] {
     if (close) close->Object().SetActive(true);
   }));
 }

@@ -24,6 +24,10 @@ class RankUpView final : public Veldmark::Views::AnimatedView {
   engine::Ref<engine::ui::Button> _closeButton;
   engine::Ref<RankView> _oldRankContainer;
   engine::Ref<RankView> _newRankContainer;
+  // Where the containers come to rest (local x): the old rank out of sight
+  // and the new one in the middle unless the layout sets them side by side.
+  float oldRankRestX = -1500.0f;
+  float newRankRestX = 0.0f;
 };
 
 }  // namespace Views

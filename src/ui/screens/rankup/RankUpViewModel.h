@@ -3,9 +3,10 @@
 // positions, connects the close button to RankUpModel::Close and hides it,
 // and asks the rank ladder for the progress of PlayerData::LastPlayedLevel:
 // - a new rank: logs "<old> to <new>", shows the old rank in the old
-//   container and the new in the new one; after 0.5 real seconds the old
-//   container slides to x = -1500 and the new one to x = 0 (0.5 s each, real
-//   time) and the close button shows when the new one arrives;
+//   container and the new in the new one; after 0.5 real seconds both slide
+//   to the view's rest positions (by default the old one to x = -1500, out of
+//   sight, and the new one to x = 0; 0.5 s each, real time) and the close
+//   button shows when the new one arrives;
 // - no new rank: the screen closes at once and CloseAction runs.
 // Unbind puts both containers back where they were.
 
@@ -30,7 +31,6 @@ class RankUpViewModel final
 
   static constexpr float kSlideDelay = 0.5f;
   static constexpr float kSlideTime = 0.5f;
-  static constexpr float kOldRankOutX = -1500.0f;
 
   engine::Vec2 _oldRankPosition;
   engine::Vec2 _newRankPosition;
