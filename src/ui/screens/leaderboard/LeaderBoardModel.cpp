@@ -152,7 +152,7 @@ void LeaderBoardModel::OrderBoard(std::int64_t day) {
 }
 
 void LeaderBoardModel::Close() {
-  auto* module = Veldmark::Core::UIModule::Instance();
+  auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
   auto* vm = module != nullptr ? module->Get<ViewModels::LeaderBoardViewModel>() : nullptr;
   if (vm != nullptr) {
     vm->Close(CloseAction);

@@ -20,7 +20,7 @@
 namespace Models {
 
 void RankUpModel::Close() {
-  auto* module = Veldmark::Core::UIModule::Instance();
+  auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
   auto* vm = module != nullptr ? module->Get<ViewModels::RankUpViewModel>() : nullptr;
   if (vm != nullptr) {
     vm->Close(CloseAction);
