@@ -13,7 +13,7 @@
 // Main popups are told by their view model's type name (ShopViewModel,
 // DefeatViewModel, VictoryViewModel, LootBoxViewModel, SettingsViewModel,
 // RateUsViewModel, CrossPromoViewModel, RankUpViewModel,
-// DailyRewardViewModel); the no-internet popup (NoInternetConnectionViewModel)
+// DailyRewardViewModel, LeaderBoardViewModel); the no-internet popup (NoInternetConnectionViewModel)
 // is active but not exclusive; other screens (the top bar) are not tracked.
 //
 // A popup operation whose screen the scene does not have logs a warning and
@@ -62,11 +62,14 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
  public:
   static void Describe(engine::ComponentType<UIManager>& type);
 
-  // The popups that are exclusive of each other.
-  static constexpr std::array<std::string_view, 9> kMainPopups = {
+  // The popups that are exclusive of each other. The leaderboard is one
+  // too: opened from the map like the daily reward, it is waited for by
+  // the popups offered after a win and pauses like any other.
+  static constexpr std::array<std::string_view, 10> kMainPopups = {
       "ShopViewModel",       "DefeatViewModel",   "VictoryViewModel",
       "LootBoxViewModel",    "SettingsViewModel", "RateUsViewModel",
-      "CrossPromoViewModel", "RankUpViewModel",   "DailyRewardViewModel"};
+      "CrossPromoViewModel", "RankUpViewModel",   "DailyRewardViewModel",
+      "LeaderBoardViewModel"};
   static constexpr std::string_view kNoInternetPopup = "NoInternetConnectionViewModel";
 
   // --- Designer-set ------------------------------------------------------
