@@ -15,11 +15,11 @@ def rank_view(name, x, caption, color, nameColor):
         obj("Icon",[place((0.5,0.5),(230,230),(0,10)), image("rank_1", touches=False)]),
         obj("Name",[place((0.5,0),(440,70),(0,0),(0.5,0)), text("",52,nameColor,bold=True,shrinkToFit=True)]),
     ])
-panel=obj("Panel",[place((0.5,0.5),(1100,760),(0,-40)), image("panel_dark", sliced=True)],[
+panel=obj("Panel",[place((0.5,0.5),(1100,800),(0,-40)), image("panel_dark", sliced=True)],[
     obj("Title",[place((0.5,1),(900,110),(0,-30),(0.5,1)), text("RANK UP!",90,"#FFD84A",bold=True,shrinkToFit=True)]),
-    obj("Subtitle",[place((0.5,1),(900,60),(0,-140),(0.5,1)), text("You have been promoted",42,"#E0E6EE")]),
-    obj("Arrow",[place((0.5,0.5),(90,90),(0,0)), image("icon_arrow_right", color="#FFD84A", touches=False)]),
-    obj("Mask",[place((0.5,0.5),(1040,430),(0,0)), {"type":"Mask"}],[
+    obj("Subtitle",[place((0.5,1),(900,56),(0,-132),(0.5,1)), text("You have been promoted",40,"#E0E6EE")]),
+    obj("Arrow",[place((0.5,0.5),(90,90),(0,-30)), image("icon_arrow_right", color="#FFD84A", touches=False)]),
+    obj("Mask",[place((0.5,0.5),(1040,430),(0,-30)), {"type":"Mask"}],[
         rank_view("OldRank",0,"BEFORE","#FFFFFF18","#C8D2E0"),
         rank_view("NewRank",1500,"NOW","#FFD84A50","#FFD84A"),
     ]),
@@ -92,7 +92,7 @@ for d in range(7):
         obj("Day",[place((0.5,1),(240,60),(0,-14),(0.5,1)), text("DAY %d"%(d+1),40,"#3A2A00",bold=True)]),
         obj("Picture",[place((0.5,0.5),(130,130),(0,0)), image("icon_coin", touches=False)]),
         obj("Info",[place((0.5,0),(240,60),(0,18),(0.5,0)), text("",40,"#1E2633",bold=True,shrinkToFit=True)]),
-        obj("Tick",[place((1,1),(90,90),(-40,-40)), image("icon_check", color="#3FBF5A", touches=False)], active=False),
+        obj("Tick",[place((1,1),(80,80),(-14,-14)), image("icon_check", color="#3FBF5A", touches=False)], active=False),
     ]))
 panel=obj("Panel",[place((0.5,0.5),(1400,920),(0,-50)), image("panel_dark", sliced=True)],[
     obj("Title",[place((0.5,1),(900,100),(0,-25),(0.5,1)), text("DAILY REWARD",80,"#FFD84A",bold=True,shrinkToFit=True)]),
