@@ -8,7 +8,10 @@
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/time/Clock.h"
+#include "engine/core/World.h"
+#include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/dailyreward/DailyRewardItemData.h"
 #include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
@@ -360,6 +363,42 @@ TEST_F(ProgressTest, AFailingWriteLeavesTheRewardAndTheDayAsTheyWere) {
     EXPECT_TRUE(model.TakeReward()) << key << ": the day can still be taken";
     EXPECT_EQ(PlayerData::Coin(), coins + 100);
   }
+}
+
+TEST_F(ProgressTest, AnItemDayUnlocksTheItemOnceThroughTheShop) {
+  engine::World world;
+  Managers::ShopManager* shop = Managers::ShopManager::Instance();
+  shop->LoadCatalogue(SNIPER_SOURCE_DIR "/content/catalogue/catalogue.json");
+  Managers::InventoryManager* inventory = Managers::InventoryManager::Instance();
+  inventory->Initialize();
+  std::vector<Models::DailyRewardItemData> days = CoinCalendar();
+  days[0] = {"100", 0};
+  days[1] = {"100", 0};
+  auto launch = [&](int day) {
+    Models::DailyRewardModel model;
+    model.SetCalendar(days);
+    model.Compute(Noon(day));
+    return model;
+  };
+  const std::int32_t coins = PlayerData::Coin();
+
+  // A failed store of the inventory leaves the item out and the day open.
+  store.failing = {"Inventory"};
+  {
+    engine::LogCapture quiet;
+    EXPECT_FALSE(launch(1).TakeReward());
+  }
+  store.failing.clear();
+  EXPECT_EQ(inventory->GetQuantity("100"), 0);
+  EXPECT_FALSE(PlayerData::IsTodayRewardTaken());
+
+  EXPECT_TRUE(launch(1).TakeReward());
+  EXPECT_EQ(inventory->GetQuantity("100"), 1);
+  // Owned already: the day is taken and nothing more is unlocked.
+  EXPECT_TRUE(launch(2).TakeReward());
+  EXPECT_EQ(inventory->GetQuantity("100"), 1);
+  EXPECT_TRUE(PlayerData::IsTodayRewardTaken());
+  EXPECT_EQ(PlayerData::Coin(), coins) << "an item day pays no coins";
 }
 
 TEST(DailyCalendarFile, NeedsSevenDaysOfCoinsOrAnItem) {

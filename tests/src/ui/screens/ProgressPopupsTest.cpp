@@ -139,7 +139,13 @@ TEST_F(ProgressPopupsTest, TheCalendarIsTakenFromTheMapOnceADay) {
   Run(0.5);
   ASSERT_TRUE(Open("DailyRewardViewModel"));
   EXPECT_EQ(TextOf("Info"), "+500");
+  // Another screen's tween, which taking the reward must leave running.
+  float other = 0.0f;
+  engine::TweenHandle elsewhere =
+      engine::Tweens(world).TweenFloat([&] { return other; }, [&](float v) { other = v; }, 1.0f, 5.0f)
+          .UseRealTime();
   ASSERT_TRUE(Tap("TakeButton"));
+  EXPECT_TRUE(elsewhere.IsActive()) << "only the popup's own tweens stop";
   Run(1.0);
   EXPECT_FALSE(Open("DailyRewardViewModel")) << "taking closes the calendar";
   EXPECT_EQ(PlayerData::Coin(), coins + 500);
