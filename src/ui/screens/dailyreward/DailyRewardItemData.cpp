@@ -12,8 +12,7 @@ DailyCalendar ParseDailyCalendar(std::string_view text, std::string_view fileNam
     calendar.errors.push_back(fmt::format("{}: {}: {}", fileName, entry, problem));
   };
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false, true);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("days") ||
-      !doc["days"].is_array()) {
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("days") || !doc["days"].is_array()) {
     error("file", "is not an object with a \"days\" array");
     return calendar;
   }

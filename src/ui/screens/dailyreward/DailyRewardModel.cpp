@@ -23,7 +23,8 @@ std::int64_t DayOf(const DateTimeCode& date) {
 }
 
 ViewModels::DailyRewardViewModel* Screen() {
-  auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
+  auto* module =
+      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
   return module != nullptr ? module->Get<ViewModels::DailyRewardViewModel>() : nullptr;
 }
 
@@ -122,7 +123,8 @@ bool DailyRewardModel::TakeReward() {
       undo();
       return false;
     }
-    auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
+    auto* module =
+        Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
     if (auto* topBar = module != nullptr ? module->GetModel<TopBarModel>() : nullptr) {
       topBar->Money = PlayerData::Coin();
       topBar->ShowMoney = true;

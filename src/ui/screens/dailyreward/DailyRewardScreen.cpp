@@ -150,20 +150,23 @@ void DailyRewardViewModel::AdjustDailyRewards() {
     if (cell == nullptr) continue;
     if (i < days.size()) cell->dailyRewardItemData = days[i];
     const Models::DailyRewardItemData& data = cell->dailyRewardItemData;
-    engine::ui::Image* face = i < v->dailyRewardImages.size() ? v->dailyRewardImages[i].Get() : nullptr;
+    engine::ui::Image* face =
+        i < v->dailyRewardImages.size() ? v->dailyRewardImages[i].Get() : nullptr;
     const auto day = static_cast<std::int32_t>(i);
     // Days already past (and every day once the calendar has ended).
     const bool past = model.playedDay() == 0 || day < today;
     if (face != nullptr) face->color = past ? kTakenGrey : engine::Color::White();
     if (cell->okImage) cell->okImage->Object().SetActive(past);
     if (!data.rewardedItem.empty()) {
-      const Models::ShopItemModel* entry = shop != nullptr ? shop->Find(data.rewardedItem) : nullptr;
+      const Models::ShopItemModel* entry =
+          shop != nullptr ? shop->Find(data.rewardedItem) : nullptr;
       const Models::ItemData* item = entry != nullptr ? entry->Item() : nullptr;
       if (cell->thumbail) {
         cell->thumbail->picture = ItemPicture(item);
         cell->thumbail->color = kItemIconColor;
       }
-      if (cell->infoText) cell->infoText->text = item != nullptr ? item->itemName : data.rewardedItem;
+      if (cell->infoText)
+        cell->infoText->text = item != nullptr ? item->itemName : data.rewardedItem;
     } else {
       if (cell->thumbail) {
         cell->thumbail->picture = "icon_coin";

@@ -13,9 +13,9 @@ namespace Models {
 using Managers::PlayerData;
 
 const std::array<std::string_view, 29> LeaderBoardModel::kRandNames = {
-    "Aaron", "Bella",  "Carlos", "Dana",  "Elif",   "Felix", "Greta", "Hugo",  "Ines",  "Jonas",
-    "Kaya",  "Liam",   "Mila",   "Nico",  "Olga",   "Pavel", "Quinn", "Rosa",  "Sami",  "Tara",
-    "Umar",  "Vera",   "Wade",   "Ximena", "Yusuf", "Zoe",   "Arlo",  "Bruno", "Chloe"};
+    "Aaron", "Bella", "Carlos", "Dana",   "Elif",  "Felix", "Greta", "Hugo",  "Ines", "Jonas",
+    "Kaya",  "Liam",  "Mila",   "Nico",   "Olga",  "Pavel", "Quinn", "Rosa",  "Sami", "Tara",
+    "Umar",  "Vera",  "Wade",   "Ximena", "Yusuf", "Zoe",   "Arlo",  "Bruno", "Chloe"};
 
 void LeaderBoardModel::SetLeagues(std::map<std::int32_t, LeagueItem> leagues) {
   allLeagues_ = std::move(leagues);
@@ -31,9 +31,9 @@ void LeaderBoardModel::ReadLeagueKey() {
   leagueKey = std::max(PlayerData::LeagueData(), 0);
   if (!allLeagues_.empty() && !allLeagues_.contains(leagueKey)) {
     const std::int32_t last = allLeagues_.rbegin()->first;
-    Extensions::EngineExtensions::LogWarning(
-        "LeaderBoardModel", "the stored league " + std::to_string(leagueKey) +
-                                " has no entry; the last league is used");
+    Extensions::EngineExtensions::LogWarning("LeaderBoardModel",
+                                             "the stored league " + std::to_string(leagueKey) +
+                                                 " has no entry; the last league is used");
     leagueKey = last;
   }
 }
@@ -77,8 +77,8 @@ void LeaderBoardModel::SaveLeagueData(std::int32_t xp) {
   playerCurrentXp = stored;
   playerXpUpDown = change > 0;
   if (change > 0) {
-    playerAllTimeXp = engine::SaturatingAdd(playerAllTimeXp, static_cast<std::int32_t>(
-                                                                 std::min<std::int64_t>(change, INT32_MAX)));
+    playerAllTimeXp = engine::SaturatingAdd(
+        playerAllTimeXp, static_cast<std::int32_t>(std::min<std::int64_t>(change, INT32_MAX)));
     PlayerData::SetAllTimeXp(playerAllTimeXp);
   }
   ReadLeagueKey();
@@ -125,9 +125,8 @@ void LeaderBoardModel::OrderBoard(std::int64_t day) {
       v = engine::SaturatingAdd(v, draws_.Range(2, 7));
       elements_.push_back(std::move(row));
     }
-    std::sort(elements_.begin(), elements_.end(), [](const auto& a, const auto& b) {
-      return a.leaderBoardPosId < b.leaderBoardPosId;
-    });
+    std::sort(elements_.begin(), elements_.end(),
+              [](const auto& a, const auto& b) { return a.leaderBoardPosId < b.leaderBoardPosId; });
   }
   const bool hasPlayer =
       std::any_of(elements_.begin(), elements_.end(), [](const auto& r) { return r.player; });
@@ -138,21 +137,20 @@ void LeaderBoardModel::OrderBoard(std::int64_t day) {
   player.leaderBoardPosId = playerOrder;
   player.xpPoint = fakePointStart;
   player.xpUp = playerXpUpDown;
-  auto taken = std::find_if(elements_.begin(), elements_.end(), [&](const auto& r) {
-    return r.leaderBoardPosId == playerOrder;
-  });
+  auto taken = std::find_if(elements_.begin(), elements_.end(),
+                            [&](const auto& r) { return r.leaderBoardPosId == playerOrder; });
   if (taken != elements_.end()) {
     player.xpPoint = taken->xpPoint;
     elements_.erase(taken);
   }
   elements_.push_back(std::move(player));
-  std::sort(elements_.begin(), elements_.end(), [](const auto& a, const auto& b) {
-    return a.leaderBoardPosId < b.leaderBoardPosId;
-  });
+  std::sort(elements_.begin(), elements_.end(),
+            [](const auto& a, const auto& b) { return a.leaderBoardPosId < b.leaderBoardPosId; });
 }
 
 void LeaderBoardModel::Close() {
-  auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
+  auto* module =
+      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
   auto* vm = module != nullptr ? module->Get<ViewModels::LeaderBoardViewModel>() : nullptr;
   if (vm != nullptr) {
     vm->Close(CloseAction);

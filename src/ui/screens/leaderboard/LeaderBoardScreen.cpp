@@ -102,7 +102,8 @@ void LeaderBoardViewModel::ShowRows() {
     const Models::LeaderBoardRow& data = elements[i];
     if (data.player) playerIndex = i;
     row->leaderBoardPosId = data.leaderBoardPosId;
-    if (row->leaderBoardOrder) row->leaderBoardOrder->text = fmt::format("{}.", data.leaderBoardPosId);
+    if (row->leaderBoardOrder)
+      row->leaderBoardOrder->text = fmt::format("{}.", data.leaderBoardPosId);
     if (row->name) row->name->text = data.name;
     if (row->xpPoint) row->xpPoint->text = fmt::format("{}XP", data.xpPoint);
     if (row->xpUpIndicator) row->xpUpIndicator->Object().SetActive(data.xpUp);
@@ -113,11 +114,13 @@ void LeaderBoardViewModel::ShowRows() {
     if (v->leagueText) v->leagueText->text = league->leagueName;
     if (v->leagueImage) v->leagueImage->picture = league->leagueImage;
     if (v->xpText) {
-      v->xpText->text = fmt::format("{} / {} XP", Utilities::DisplayFormat::Number(model.playerCurrentXp),
-                                    Utilities::DisplayFormat::Number(league->leagueTresholdXp));
+      v->xpText->text =
+          fmt::format("{} / {} XP", Utilities::DisplayFormat::Number(model.playerCurrentXp),
+                      Utilities::DisplayFormat::Number(league->leagueTresholdXp));
     }
   }
-  if (engine::ui::ScrollArea* list = v->leaderBoardList.Get(); list != nullptr && elements.size() > 1) {
+  if (engine::ui::ScrollArea* list = v->leaderBoardList.Get();
+      list != nullptr && elements.size() > 1) {
     // The position is a share of the rows' height beyond the view, known
     // only once they have been laid out. Best place at the top (1).
     if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) canvas->Layout();

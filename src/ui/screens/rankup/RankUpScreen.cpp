@@ -20,7 +20,8 @@
 namespace Models {
 
 void RankUpModel::Close() {
-  auto* module = Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
+  auto* module =
+      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
   auto* vm = module != nullptr ? module->Get<ViewModels::RankUpViewModel>() : nullptr;
   if (vm != nullptr) {
     vm->Close(CloseAction);
@@ -101,8 +102,7 @@ void RankUpViewModel::Bind() {
   action.Invoke();
 }
 
-engine::TweenHandle RankUpViewModel::Slide(const engine::Ref<Views::RankView>& container,
-                                           float x) {
+engine::TweenHandle RankUpViewModel::Slide(const engine::Ref<Views::RankView>& container, float x) {
   engine::ui::UiRect* rect = RectOf(container);
   if (rect == nullptr) return engine::TweenHandle{};
   engine::Ref<engine::ui::UiRect> target(rect);

@@ -5,18 +5,18 @@
 #include <set>
 #include <string>
 
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/time/Clock.h"
-#include "engine/core/World.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
-#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/dailyreward/DailyRewardItemData.h"
 #include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/leaderboard/LeagueData.h"
 #include "ui/screens/rankup/RankManager.h"
+#include "ui/screens/shop/ShopManager.h"
 
 namespace {
 
@@ -129,11 +129,11 @@ TEST_F(ProgressTest, BookingExperienceMovesTheLeague) {
     std::int32_t wantLeague, wantXp;
   };
   const Case cases[] = {
-      {0, 10, 10 - 15, 0, 0},     // a defeat in league 0 never shows less than 0
-      {2, 10, 10 - 15, 1, 95},    // a defeat drops a league, with its threshold added
-      {0, 100, 100, 1, 0},        // the threshold reached promotes with what is left
-      {0, 90, 90 + 25, 1, 15},    // a win's gain promotes
-      {2, 300, 300 + 25, 2, 300}, // the last league keeps the player, at its threshold
+      {0, 10, 10 - 15, 0, 0},      // a defeat in league 0 never shows less than 0
+      {2, 10, 10 - 15, 1, 95},     // a defeat drops a league, with its threshold added
+      {0, 100, 100, 1, 0},         // the threshold reached promotes with what is left
+      {0, 90, 90 + 25, 1, 15},     // a win's gain promotes
+      {2, 300, 300 + 25, 2, 300},  // the last league keeps the player, at its threshold
       {1, 40, 40 + 25, 1, 65},
   };
   for (const Case& c : cases) {
@@ -170,9 +170,8 @@ TEST(LeaderBoardBands, ThePlaceBandFollowsTheShareOfTheThreshold) {
     std::int32_t xp, threshold;
     std::optional<std::int32_t> low;
   };
-  const Case cases[] = {{0, 100, 41},  {20, 100, 41},  {21, 100, 31}, {40, 100, 31},
-                        {60, 100, 21}, {80, 100, 11},  {81, 100, 1},  {100, 100, 1},
-                        {150, 100, {}}, {10, 0, {}}};
+  const Case cases[] = {{0, 100, 41},  {20, 100, 41}, {21, 100, 31}, {40, 100, 31},  {60, 100, 21},
+                        {80, 100, 11}, {81, 100, 1},  {100, 100, 1}, {150, 100, {}}, {10, 0, {}}};
   for (const Case& c : cases) {
     EXPECT_EQ(Models::LeaderBoardModel::PlaceBand(c.xp, c.threshold), c.low)
         << c.xp << " of " << c.threshold;

@@ -142,7 +142,8 @@ TEST_F(ProgressPopupsTest, TheCalendarIsTakenFromTheMapOnceADay) {
   // Another screen's tween, which taking the reward must leave running.
   float other = 0.0f;
   engine::TweenHandle elsewhere =
-      engine::Tweens(world).TweenFloat([&] { return other; }, [&](float v) { other = v; }, 1.0f, 5.0f)
+      engine::Tweens(world)
+          .TweenFloat([&] { return other; }, [&](float v) { other = v; }, 1.0f, 5.0f)
           .UseRealTime();
   ASSERT_TRUE(Tap("TakeButton"));
   EXPECT_TRUE(elsewhere.IsActive()) << "only the popup's own tweens stop";
