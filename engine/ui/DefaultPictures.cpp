@@ -287,7 +287,8 @@ Picture MakeRankInsignia(int chevrons, int stars) {
   const float top = stars > 0 ? 150.0f : 176.0f;
   for (int i = 0; i < chevrons; ++i) {
     const float y = top - static_cast<float>(i) * 38.0f;
-    Shape chevron = P::Union(P::Line({58, y}, {128, y - 44}, 22), P::Line({128, y - 44}, {198, y}, 22));
+    Shape chevron =
+        P::Union(P::Line({58, y}, {128, y - 44}, 22), P::Line({128, y - 44}, {198, y}, 22));
     p.Fill(P::Grow(chevron, 3), goldEdge);
     p.Fill(chevron, gold);
   }

@@ -242,7 +242,8 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
     Popup("DefeatViewModel");
     return;
   }
-  SaveLeagueData(engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
   Models::DefeatModel& defeat = popup->Model();
   defeat.StartOpening();
   defeat.CanWatchAd = ControlsRewardedReady();
@@ -264,7 +265,8 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   defeat.CanWatchAd = ControlsRewardedReady();
   defeat.InitializeAdState();
   popup->Open({});
-  SaveLeagueData(engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
 }
 
 void UIManager::ShowShopPopup(engine::Callback<> onClosed) {

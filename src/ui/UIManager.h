@@ -13,8 +13,9 @@
 // Main popups are told by their view model's type name (ShopViewModel,
 // DefeatViewModel, VictoryViewModel, LootBoxViewModel, SettingsViewModel,
 // RateUsViewModel, CrossPromoViewModel, RankUpViewModel,
-// DailyRewardViewModel, LeaderBoardViewModel); the no-internet popup (NoInternetConnectionViewModel)
-// is active but not exclusive; other screens (the top bar) are not tracked.
+// DailyRewardViewModel, LeaderBoardViewModel); the no-internet popup
+// (NoInternetConnectionViewModel) is active but not exclusive; other screens
+// (the top bar) are not tracked.
 //
 // A popup operation whose screen the scene does not have logs a warning and
 // does nothing else, so nothing pauses the game without a way out.
