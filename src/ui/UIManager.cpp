@@ -406,7 +406,11 @@ void UIManager::OfferNext() {
 }
 
 void UIManager::OpenOffer() {
-  if (mapOffers_.empty()) {
+  // Offers belong to the map: none once its continue has been pressed.
+  const bool onMap = _mapView && _mapView->Object().ActiveInHierarchy() &&
+                     static_cast<bool>(_mapView->continueCallback);
+  if (mapOffers_.empty() || !onMap) {
+    mapOffers_.clear();
     offerState_ = OfferState::Idle;
     return;
   }

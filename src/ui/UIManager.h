@@ -145,7 +145,8 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // --- Popups offered on the map after a win ----------------------------------
   // Opened one at a time, in this order, each after the one before has
   // closed and never while another popup is active (one the player opened
-  // from the map is waited for). The rank-up screen is offered when the
+  // from the map is waited for), and only while the map waits for its
+  // continue. The rank-up screen is offered when the
   // level reached (LastPlayedLevel) starts a new rank of the ladder. Later
   // offers (a rate-us, a cross-promotion) join the enum after RankUp.
   enum class MapOffer { RankUp };

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/dailyreward/DailyRewardViewModel.h"
+#include "ui/screens/map/MapView.h"
 #include "ui/screens/leaderboard/LeaderBoardViewModel.h"
 #include "ui/screens/rankup/RankManager.h"
 #include "ui/screens/rankup/RankUpViewModel.h"
@@ -92,6 +93,15 @@ TEST_F(ProgressPopupsTest, ANewRankIsShownOnTheMapAfterTheWinThatReachedIt) {
   Run(1.2);
   ASSERT_TRUE(Tap("CloseButton"));
   Run(1.0);
+  EXPECT_FALSE(Open("RankUpViewModel"));
+  EXPECT_TRUE(ui->PendingMapOffers().empty());
+}
+
+TEST_F(ProgressPopupsTest, NoRankUpOnceTheMapsContinueIsPressed) {
+  ShowMapAfterWinning(3);
+  Run(0.5);
+  ui->_mapView->ContinueButtonClick();
+  Run(2.0);
   EXPECT_FALSE(Open("RankUpViewModel"));
   EXPECT_TRUE(ui->PendingMapOffers().empty());
 }
