@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
@@ -35,6 +37,10 @@
 #include "engine/ui/DefaultPictures.h"
 #include "engine/ui/PictureLibrary.h"
 #include "ui/screens/shop/ShopPictures.h"
+#include "ui/screens/common/ContentText.h"
+#include "ui/screens/dailyreward/DailyRewardItemData.h"
+#include "ui/screens/leaderboard/LeagueData.h"
+#include "ui/screens/rankup/RankManager.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
 
@@ -159,12 +165,54 @@ std::vector<ContentError> ContentRules::Check() {
   CheckCatalogue(errors);
   CheckExplosives(errors);
   CheckLevels(errors);
+  CheckProgress(errors);
   // A soldier template used by several spawners is reported once.
   std::vector<ContentError> unique;
   for (ContentError& e : errors) {
     if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(std::move(e));
   }
   return unique;
+}
+
+// --- Ranks, leagues and the daily calendar ------------------------------------
+
+void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
+  const fs::path root = library_.Root();
+  auto read = [&](const char* file) -> std::optional<std::string> {
+    std::optional<std::string> text = Utilities::ReadContentText(root / file);
+    if (!text) errors.push_back({file, "", "cannot be read"});
+    return text;
+  };
+  // The parsers' lines read "file: entry: problem".
+  auto report = [&](const char* file, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      std::string rest = line.substr(std::min(line.size(), std::strlen(file) + 2));
+      const std::size_t colon = rest.find(": ");
+      if (colon == std::string::npos) {
+        errors.push_back({file, "", rest});
+      } else {
+        errors.push_back({file, rest.substr(0, colon), rest.substr(colon + 2)});
+      }
+    }
+  };
+  constexpr const char* kRanks = "progress/ranks.json";
+  constexpr const char* kLeagues = "progress/leagues.json";
+  constexpr const char* kCalendar = "progress/calendar.json";
+  if (auto text = read(kRanks)) report(kRanks, Managers::RankManager::Parse(*text, kRanks).errors);
+  if (auto text = read(kLeagues)) report(kLeagues, Models::ParseLeagues(*text, kLeagues).errors);
+  if (auto text = read(kCalendar)) {
+    const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);
+    report(kCalendar, calendar.errors);
+    const Models::Catalogue catalogue =
+        Models::Catalogue::Load(root / "catalogue" / "catalogue.json");
+    for (std::size_t i = 0; i < calendar.days.size(); ++i) {
+      const std::string& item = calendar.days[i].rewardedItem;
+      if (!item.empty() && catalogue.FindItem(item) == nullptr) {
+        errors.push_back({kCalendar, fmt::format("day {}", i + 1),
+                          fmt::format("the catalogue has no item '{}'", item)});
+      }
+    }
+  }
 }
 
 // --- Tags ----------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "core/EngineExtensions.h"
 #include "core/Utilities.h"
 #include "engine/core/SafeInt.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/reflect/ComponentRegistry.h"
@@ -21,7 +22,10 @@
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
+#include "ui/screens/leaderboard/LeaderBoardViewModel.h"
+#include "ui/screens/rankup/RankManager.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/shop/ShopPictures.h"
 #include "ui/screens/shop/ShopViewModel.h"
@@ -211,6 +215,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   victory.EarnedMoney = engine::SaturatingAdd(total, earnedMoney);
   victory.LevelComplete = 1000;
   PlayerData::AddCoin(victory.EarnedMoney);
+  SaveLeagueData(engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kWinXp));
   victory.StartOpening();
   victory.CompletedInteraction = false;
   victory.closeAction = std::move(onPopupClosed);
@@ -241,7 +246,8 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
     Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
-  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
   Models::DefeatModel& defeat = popup->Model();
   defeat.StartOpening();
   defeat.CanWatchAd = ControlsRewardedReady();
@@ -263,7 +269,8 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   defeat.CanWatchAd = ControlsRewardedReady();
   defeat.InitializeAdState();
   popup->Open({});
-  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
 }
 
 void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
@@ -294,6 +301,7 @@ void UIManager::ShowLeaderBoard(engine::Callback<> onPopupClosed) {
   popup->SetCloseAction(std::move(onPopupClosed));
   if (auto* board = Module()->GetModel<Models::LeaderBoardModel>()) board->Initialize();
   popup->Open({});
+  if (auto* board = Module()->Get<ViewModels::LeaderBoardViewModel>()) board->ShowWithAnim();
 }
 
 void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
@@ -309,10 +317,13 @@ void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
     // The map shows the coins the player has to spend in its shop.
     topBar->ShowMoney = true;
   }
+  QueueMapOffers();
 }
 
 void UIManager::HideMap() {
   if (_mapView) _mapView->Object().SetActive(false);
+  mapOffers_.clear();
+  if (offerState_ != OfferState::Open) offerState_ = OfferState::Idle;
   Behaviours::MusicSettings::ShowMapMusic(false);
   UIModule* module = Module();
   auto* topBar = module != nullptr ? module->GetByModel<Models::TopBarModel>() : nullptr;
@@ -331,7 +342,16 @@ void UIManager::ShowRateUsPopup(engine::Callback<> onPopupClosed) {
 
 void UIManager::DailyRewardPopupOpen(engine::Callback<> onPopupClosed) {
   (void)onPopupClosed;  // the daily reward closes itself
-  if (ViewModel<>* popup = Popup("DailyRewardViewModel")) popup->Open({});
+  ViewModel<>* popup = Popup("DailyRewardViewModel");
+  auto* model = Module()->GetModel<Models::DailyRewardModel>();
+  if (popup == nullptr || model == nullptr) return;
+  engine::Log::Infof("daily reward: played day {}", model->playedDay());
+  // Only while there is a day to offer: never an empty calendar.
+  if (model->CanOpen()) {
+    popup->Open({});
+  } else {
+    model->Close();
+  }
 }
 
 void UIManager::CrossPromoLargeWinOpen(engine::Callback<> onPopupClosed) {
@@ -373,6 +393,64 @@ void UIManager::HideHeadDistanceIndicator() const {
   if (Views::TopBarView* view = TopBarView()) view->HideHeadDistanceIndicator();
 }
 
+// --- Popups offered on the map after a win ------------------------------------
+
+void UIManager::QueueMapOffers() {
+  mapOffers_.clear();
+  const Managers::RankManager* ranks = Managers::RankManager::Instance();
+  const Models::RankItem* previous = nullptr;
+  const Models::RankItem* next = nullptr;
+  if (ranks != nullptr && Module() != nullptr && Module()->Has("RankUpViewModel") &&
+      ranks->TryGetRankProgress(PlayerData::LastPlayedLevel(), previous, next)) {
+    mapOffers_.push_back(MapOffer::RankUp);
+  }
+  OfferNext();
+}
+
+void UIManager::OfferNext() {
+  if (offerState_ != OfferState::Idle || mapOffers_.empty()) return;
+  offerState_ = OfferState::Delayed;
+  DelayedInvoke(kMapOfferDelay, engine::Callback<>::Owned(this, [this] { OpenOffer(); }));
+}
+
+void UIManager::OpenOffer() {
+  // Offers belong to the map: none once its continue has been pressed.
+  const bool onMap = _mapView && _mapView->Object().ActiveInHierarchy() &&
+                     static_cast<bool>(_mapView->continueCallback);
+  if (mapOffers_.empty() || !onMap) {
+    mapOffers_.clear();
+    offerState_ = OfferState::Idle;
+    return;
+  }
+  // A popup the player opened is waited for: the bookkeeping calls again
+  // when the last active popup has closed.
+  if (AnyPopupActive()) {
+    offerState_ = OfferState::Waiting;
+    return;
+  }
+  offerState_ = OfferState::Open;
+  const MapOffer offer = mapOffers_.front();
+  mapOffers_.erase(mapOffers_.begin());
+  engine::Callback<> closed = engine::Callback<>::Owned(this, [this] {
+    offerState_ = OfferState::Idle;
+    OfferNext();
+  });
+  switch (offer) {
+    case MapOffer::RankUp: {
+      ViewModel<>* popup = Popup("RankUpViewModel");
+      if (popup == nullptr) {
+        closed.Invoke();
+        return;
+      }
+      popup->SetCloseAction(std::move(closed));
+      Gameplay().SetShowDistance(false);
+      HideHeadDistanceIndicator();
+      popup->Open({});
+      break;
+    }
+  }
+}
+
 // --- Bookkeeping ---------------------------------------------------------------
 
 bool UIManager::IsMainPopup(std::string_view typeName) {
@@ -404,6 +482,11 @@ void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
   Veldmark::Core::Utilities::Print(this, "closed " + std::string(type));
   std::erase(activePopups, type);
   RefreshSettingsButton();
+  if (activePopups.empty() && offerState_ == OfferState::Waiting) {
+    // The offer waited for the player's own popup: it comes after a delay.
+    offerState_ = OfferState::Delayed;
+    DelayedInvoke(kMapOfferDelay, engine::Callback<>::Owned(this, [this] { OpenOffer(); }));
+  }
   if (!ShouldPause()) {
     Gameplay().SetPaused(false);
   }

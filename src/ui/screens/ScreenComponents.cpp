@@ -7,13 +7,20 @@
 #include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/OnOffIndicator.h"
+#include "ui/screens/dailyreward/DailyRewardView.h"
+#include "ui/screens/dailyreward/DailyRewardViewModel.h"
 #include "ui/screens/defeat/DefeatView.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/leaderboard/LeaderBoardView.h"
+#include "ui/screens/leaderboard/LeaderBoardViewModel.h"
 #include "ui/screens/map/GenerateLevelList.h"
 #include "ui/screens/map/LevelPinView.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/nointernet/NoInternetConnectionView.h"
 #include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
+#include "ui/screens/rankup/RankManager.h"
+#include "ui/screens/rankup/RankUpViewModel.h"
+#include "ui/screens/rankup/RankView.h"
 #include "ui/screens/settings/SettingsView.h"
 #include "ui/screens/settings/SettingsViewModel.h"
 #include "ui/screens/shop/NewShopManager.h"
@@ -56,4 +63,14 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Views::ShopCategoryButton>("ShopCategoryButton");
   registry.Register<ViewModels::ShopViewModel>("ShopViewModel");
   registry.Register<Behaviours::ScreenShowcase>("ScreenShowcase");
+  registry.Register<Managers::RankManager>("RankManager");
+  registry.Register<Views::RankView>("RankView");
+  registry.Register<Views::RankUpView>("RankUpView");
+  registry.Register<ViewModels::RankUpViewModel>("RankUpViewModel");
+  registry.Register<Views::LeaderBoardItemElement>("LeaderBoardItemElement");
+  registry.Register<Views::LeaderBoardView>("LeaderBoardView");
+  registry.Register<ViewModels::LeaderBoardViewModel>("LeaderBoardViewModel");
+  registry.Register<Models::DailyRewardItemModel>("DailyRewardItemModel");
+  registry.Register<Views::DailyRewardView>("DailyRewardView");
+  registry.Register<ViewModels::DailyRewardViewModel>("DailyRewardViewModel");
 }

@@ -63,8 +63,8 @@ TEST_F(MapAndTopBarTest, TheFirstPageLightsTheTrailToTheNextLevel) {
   Run(0.3);
   EXPECT_TRUE(Shows("PlayButton"));
   EXPECT_TRUE(Shows("ShopButton")) << "the scene has the shop";
-  EXPECT_FALSE(Shows("LeaderBoardButton"));
-  EXPECT_FALSE(Shows("DailyRewardButton"));
+  EXPECT_TRUE(Shows("LeaderBoardButton")) << "it pops back with the play button";
+  EXPECT_FALSE(Shows("DailyRewardButton")) << "no calendar was read: no day to offer";
   EXPECT_FALSE(Shows("LevelIndicator")) << "the top bar's level hides over the map";
   EXPECT_FALSE(Shows("BulletIndicator")) << "and the last mission's cartridges";
   EXPECT_FALSE(Shows("Bullets"));
