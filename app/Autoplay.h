@@ -53,6 +53,11 @@ class Autoplay final : public engine::WorldService {
   void BeginFrame(engine::World& world) override;
   void EndFrame(engine::World& world) override;
 
+  // The bot visits the shop between missions and each mission line names
+  // the rifle it was played with ("rifle") and what the shop took after it
+  // ("shop_spent").
+  void EnableShopping();
+
   bool Finished() const { return finished_; }
   int ExitStatus() const { return failure_.empty() ? 0 : 1; }
   const std::string& Failure() const { return failure_; }
@@ -71,12 +76,13 @@ class Autoplay final : public engine::WorldService {
   MissionObserver observer_;
   AutoplayBot bot_;
   bool finished_ = false;
+  bool shopping_ = false;
   bool summaryPrinted_ = false;
   std::string failure_;
 
   // Totals for the summary.
   int reported_ = 0, wins_ = 0, losses_ = 0;
-  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0;
+  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0, explosions_ = 0;
   std::int32_t coinsStart_ = 0, coinsEnd_ = 0;
   bool haveCoinsStart_ = false;
   double gameSeconds_ = 0;

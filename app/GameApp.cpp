@@ -5,6 +5,9 @@
 
 #include "startup/AppEnvironment.h"
 #include "startup/AppManager.h"
+#include "startup/LoadingPictures.h"
+#include "startup/SceneNames.h"
+#include "startup/StartupServices.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -70,7 +73,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // the input service added above. The window tells it its size.
   engine::ui::CanvasSettings canvas;
   canvas.fontFolder = (std::filesystem::path(ContentDir(options)) / "fonts").string();
-  world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
+  auto& canvasSystem = world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
+  Startup::AddLoadingPictures(canvasSystem.Pictures());
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
@@ -97,17 +101,31 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   if (!progress.Persistent()) ShowUnsavedProgressNotice(*world);
   if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
-  // Start-up: the application settings, then the game scene (or the scene
-  // asked for), loaded at the first frame. A name that is not a plain
-  // content name is refused by the library. The renderer's benchmark scene
-  // is built in code by the window instead.
-  Managers::AppManager::Instance()->Initialize();
+  // The services the start-up steps bring up; stand-ins until the ad,
+  // analytics and notification layers replace them. Without a window to
+  // show it (the virtual clock, apart from screenshots) the start-up takes
+  // no game time: its frames run at pause factor 0 from the first on, and
+  // the start-up scene puts it back to 1 as it requests the game scene.
+  auto& startup = world->AddService(Startup::StartupServices::StandIns());
+  startup.skipWindowWaits = !realTime && options.screenshot.empty();
+  const bool startupScene =
+      !options.benchScene &&
+      (options.scene.empty() || options.scene == ProjectConstants::SceneNames::kStartupScene);
+  if (startupScene && startup.skipWindowWaits) world->GetTime().SetPauseFactor(0.0f);
   // The screens' door into gameplay, for every scene (it survives scene loads).
   Managers::GameplayCalls::Instance();
-  if (!options.benchScene) {
-    content.LoadSceneAsync(options.scene.empty() ? std::string(kGameSceneName) : options.scene);
-  } else {
+  // The start-up scene, loaded at the first frame, runs the start-up steps
+  // (the settings store among them) and then loads the game scene. A scene
+  // asked for by name (--scene) skips the start-up: the settings are read
+  // here instead. A name that is not a plain content name is refused by the
+  // library. The renderer's benchmark scene is built in code by the window.
+  if (options.benchScene) {
     world->CreateScene("BenchScene", true);
+  } else if (startupScene) {
+    content.LoadSceneAsync(std::string(ProjectConstants::SceneNames::kStartupScene));
+  } else {
+    Managers::AppManager::Instance()->Initialize();
+    content.LoadSceneAsync(options.scene);
   }
   return world;
 }

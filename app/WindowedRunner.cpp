@@ -6,6 +6,7 @@
 #include "BenchScene.h"
 #include "GameApp.h"
 #include "InterfaceDrawing.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
@@ -16,9 +17,11 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameFloor.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 #include "persistence/PlayerData.h"
+#include "startup/SceneNames.h"
 
 #include <fmt/format.h>
 
@@ -70,6 +73,20 @@ bool ApplyWindowEvents(engine::Window& window, engine::World& world,
   return keepRunning;
 }
 
+// The start-up figures (`--trace`): the time from launch to the first frame
+// drawn of each scene that becomes active (the start-up scene, then the game
+// scene), measured once the frame has been presented and the GL is done.
+void TraceSceneShown(const engine::World& world, Clock::time_point started,
+                     std::string& shownScene) {
+  const engine::Scene* active = world.ActiveScene();
+  if (active == nullptr || active->Name() == shownScene) return;
+  shownScene = active->Name();
+  glFinish();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  engine::Log::Infof("[Startup]: first frame of scene '{}' drawn {:.0f} ms after launch",
+                     shownScene, ms);
+}
+
 }  // namespace
 
 int RunWindowed(const Options& options, const engine::DataFolder& folder) {
@@ -103,7 +120,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
   if (!options.benchLevel.empty()) {
-    auto number = BenchLevelNumber(ContentDir(options), kGameSceneName, options.benchLevel);
+    auto number = BenchLevelNumber(ContentDir(options), ProjectConstants::SceneNames::kGameScene, options.benchLevel);
     if (const std::string* problem = std::get_if<std::string>(&number)) {
       fmt::print(stderr, "sniper: --bench-level: {}\n", *problem);
       return 2;
@@ -116,6 +133,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
                              *world, options.levels, options.seed.value_or(1), options.started))
                        : nullptr;
+  if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   // A level's frames are counted from the player's arrival at the first
@@ -151,6 +169,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate()));
   auto next = Clock::now();
   std::uint64_t frames = 0;
+  std::string shownScene;  // the active scene of the last frame drawn
   int status = 0;
   while (true) {
     const auto start = Clock::now();
@@ -180,6 +199,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       break;
     }
     window.SwapBuffers();
+    if (engine::Log::TraceEnabled()) TraceSceneShown(*world, options.started, shownScene);
     if (bench && frames <= warmUp) continue;
     if (bench) {
       using Ms = std::chrono::duration<double, std::milli>;

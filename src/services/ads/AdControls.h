@@ -48,6 +48,9 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
   void ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFail);
   // Counts the interstitial when one is ready; it is then no longer ready.
   void ShowInterstitial();
+  // Switches the banner on or off (counted; no banner is drawn). The start-up
+  // calls it once, when the game scene becomes active.
+  void ToggleBannerAd() { ++bannerToggles_; }
 
   // --- Scripting (tests, tools) ---------------------------------------------
   // Stores the readiness and announces it when it changed.
@@ -59,6 +62,7 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
   bool RewardedVideoShowing() const { return rewardedShowing_; }
   int InterstitialsShown() const { return interstitialsShown_; }
   int RewardedVideosShown() const { return rewardedShown_; }
+  int BannerToggles() const { return bannerToggles_; }
 
  private:
   bool rewardedReady_ = false;
@@ -66,6 +70,7 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
   bool rewardedShowing_ = false;
   int interstitialsShown_ = 0;
   int rewardedShown_ = 0;
+  int bannerToggles_ = 0;
   engine::Callback<> pendingSuccess_;
   engine::Callback<> pendingFail_;
 };

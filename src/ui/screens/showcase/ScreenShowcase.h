@@ -5,8 +5,10 @@
 // the same calls the mission loop makes (the interface manager's popup
 // operations, the map's Initialize), over the scene's own interface.
 //
-// `screen`: "Victory", "Defeat", "Map" or "NoInternet" (anything else opens
-// only the top bar, with a warning).
+// `screen`: "Victory", "Defeat", "Map", "NoInternet", "RankUp" (the level
+// `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP) or
+// "DailyReward" (anything else opens only the top bar, with a warning). The
+// last three write the player data: run them with a scratch data folder.
 
 #include <cstdint>
 #include <string>
