@@ -78,6 +78,13 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--bench-scene", options.benchScene,
                "Show the renderer's built-in benchmark scene (a field of props and people) "
                "instead of the game");
+  cli.add_option("--quality", options.quality,
+                 "Rendering quality: low (no shadows), medium (the default) or high (sharper, "
+                 "softer-edged shadows)")
+      ->check(CLI::IsMember({"low", "medium", "high"}));
+  cli.add_option("--bench-level", options.benchLevel,
+                 "Start the game in the campaign level NAME (e.g. CityNight); stored as the "
+                 "level to play in the data folder");
   cli.add_flag("--autoplay", options.autoplay,
                "Let the bot play missions from the stored level on, through the same touches a "
                "person makes; one JSON line per mission on standard output");
@@ -119,6 +126,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   if (!size.empty()) std::sscanf(size.c_str(), "%d%*c%d", &options.width, &options.height);
   if (options.headless && (!options.screenshot.empty() || options.benchFrames)) {
     fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
+    return 2;
+  }
+  if (!options.benchLevel.empty() &&
+      (options.benchScene || !options.scene.empty() || options.headless)) {
+    fmt::print(stderr, "sniper: --bench-level starts the game in the window; it goes with none of "
+                       "--bench-scene, --scene and --headless\n");
     return 2;
   }
   if (options.autoplayShop) options.autoplay = true;

@@ -2,6 +2,7 @@
 
 #include "AppName.h"
 #include "Autoplay.h"
+#include "BenchLevel.h"
 #include "BenchScene.h"
 #include "GameApp.h"
 #include "InterfaceDrawing.h"
@@ -13,12 +14,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlRenderResources.h"
 #include "engine/render/RenderFrameBuilder.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/FrameFloor.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
+#include "persistence/PlayerData.h"
+#include "startup/SceneNames.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <chrono>
 #include <thread>
@@ -27,6 +32,9 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Frames of a --bench-level run before the counted ones (2 s of game time).
+constexpr std::uint64_t kLevelWarmUpFrames = 240;
 
 // Applies the window's events to the world: hidden or minimised pauses,
 // shown resumes, focus follows, closing quits; pointer, touch and key events
@@ -108,6 +116,18 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
   if (!world) return 1;
   if (options.benchScene) BuildBenchScene(*world);
+  engine::RenderSettings::In(*world).quality = options.quality == "low"    ? engine::RenderQuality::Low
+                                               : options.quality == "high" ? engine::RenderQuality::High
+                                                                           : engine::RenderQuality::Medium;
+  if (!options.benchLevel.empty()) {
+    auto number = BenchLevelNumber(ContentDir(options), ProjectConstants::SceneNames::kGameScene, options.benchLevel);
+    if (const std::string* problem = std::get_if<std::string>(&number)) {
+      fmt::print(stderr, "sniper: --bench-level: {}\n", *problem);
+      return 2;
+    }
+    // The level manager loads the stored level at the game's start.
+    Managers::PlayerData::SetLastPlayedLevel(std::get<std::int32_t>(number));
+  }
   // The bot plays in the window as it does headless, at the window's pace.
   Autoplay* autoplay =
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
@@ -116,8 +136,28 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
-  const std::uint64_t lastFrame =
-      bench ? *options.benchFrames : screenshot ? options.frames.value_or(60) : options.frames.value_or(0);
+  // A level's frames are counted from the player's arrival at the first
+  // cover: the loading and the run there come first, uncounted.
+  const std::uint64_t warmUp = bench && !options.benchLevel.empty() ? kLevelWarmUpFrames : 0;
+  const std::uint64_t lastFrame = bench ? *options.benchFrames + warmUp
+                                  : screenshot ? options.frames.value_or(60)
+                                               : options.frames.value_or(0);
+
+  // The floor: the same window's fastest frame, measured before the game's.
+  FrameStats floor;
+  if (bench) {
+    engine::gl::FrameFloor floorFrame;
+    std::vector<double> floorMs;
+    const std::uint64_t floorFrames = std::min<std::uint64_t>(*options.benchFrames, 300);
+    for (std::uint64_t i = 0; i < floorFrames && floorFrame.Ready(); ++i) {
+      const auto start = Clock::now();
+      if (!ApplyWindowEvents(window, *world, translator)) break;
+      floorFrame.Draw(window.Width(), window.Height());
+      window.SwapBuffers();
+      floorMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    floor = ComputeFrameStats(std::move(floorMs));
+  }
 
   engine::GlRenderResources resources(renderer);
   InterfaceDrawing interface(renderer);
@@ -160,6 +200,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
     }
     window.SwapBuffers();
     if (engine::Log::TraceEnabled()) TraceSceneShown(*world, options.started, shownScene);
+    if (bench && frames <= warmUp) continue;
     if (bench) {
       using Ms = std::chrono::duration<double, std::milli>;
       frameMs.push_back(Ms(Clock::now() - start).count());
@@ -192,12 +233,18 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   world->Quit();
   if (bench) {
     FrameStats s = ComputeFrameStats(frameMs);
-    fmt::print("frames: {}\nframe time: average {:.2f} ms, p90 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
-               frames, s.averageMs, s.p90Ms, s.p99Ms, s.worstMs);
-    const double n = static_cast<double>(std::max<std::uint64_t>(frames, 1));
+    fmt::print("frames: {}{}\nframe time: average {:.2f} ms, p90 {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms\n",
+               frameMs.size(), warmUp > 0 ? fmt::format(" (after {} uncounted)", warmUp) : "",
+               s.averageMs, s.p90Ms, s.p99Ms, s.worstMs);
+    const double n = static_cast<double>(std::max<std::uint64_t>(frameMs.size(), 1));
     fmt::print("per frame: game update {:.2f} ms, building the draw list {:.2f} ms, drawing and "
                "presenting {:.2f} ms\n",
                updateMs / n, buildMs / n, s.averageMs - (updateMs + buildMs) / n);
+    if (floor.averageMs > 0) {
+      fmt::print("floor (one full-screen triangle, same window): average {:.2f} ms, p99 {:.2f} ms; "
+                 "the frame is {:.1f}x the floor\n",
+                 floor.averageMs, floor.p99Ms, s.averageMs / floor.averageMs);
+    }
     fmt::print("draw calls (last frame): {} scene, {} interface; instances: {}, interface quads: {}\n",
                renderer.LastDrawCalls(), interface.LastDrawCalls(),
                frame.meshes.size() + frame.outlines.size() + frame.particles.size(),

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -28,8 +29,12 @@ namespace {
 // Visibility at the end of the linear fog that stands in for exponential fog.
 constexpr float kFogEndVisibility = 0.05f;
 
+void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
+                gl::RenderFrame& frame);
+
 void FillCamera(World& world, const Camera& camera, RenderResources& resources,
                 gl::RenderFrame& frame) {
+  frame.quality = static_cast<int>(RenderSettings::In(world).quality);
   frame.view = camera.WorldToCameraMatrix();
   frame.projection = camera.ProjectionMatrix();
   frame.cameraPosition = camera.GetTransform().Position();
@@ -75,6 +80,9 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
   if (sun != nullptr) {
     frame.lightDirection = sun->Direction();
     frame.lightColor = sun->color;
+    FillShadow(camera, *sun, settings.quality, frame);
+  } else {
+    frame.shadow.enabled = false;
   }
 
   const auto* thermal = camera.GetComponent<ThermalEffect>();
@@ -87,6 +95,49 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
     frame.nightGain = night->gain;
     frame.nightGrain = night->grain;
   }
+}
+
+// The shadow map's view: the ground point the camera looks at (its forward
+// ray meets the ground plane, held to 8..60 m), and round it the part of
+// the view there — so the scope's narrow view gets the map's texels on the
+// few metres it shows. Snapped to whole texels so edges do not crawl as the
+// view turns.
+void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
+                gl::RenderFrame& frame) {
+  constexpr float kShadowReach = 60.0f;  // metres: the farthest soldiers stand within it
+  // Only the high quality draws it: on a software rasteriser the map's
+  // lookups double the frame.
+  frame.shadow.enabled = sun.castShadows && sun.intensity > 0.0f && quality == RenderQuality::High &&
+                         !camera.orthographic;
+  if (!frame.shadow.enabled) return;
+  frame.shadow.mapSize = 2048;
+  frame.shadow.filtered = true;
+  const Vec3 eye = camera.GetTransform().Position();
+  const Vec3 forward = camera.GetTransform().Forward();
+  const float reach = forward.y < -0.01f ? eye.y / -forward.y : kShadowReach;
+  const float distance = Clamp(reach, 8.0f, kShadowReach);
+  const float fov = Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 120.0f);
+  const float halfWidth = distance * std::tan(fov * kDeg2Rad * 0.5f) * camera.Aspect();
+  // A near-level scope's ray meets the ground far beyond what it looks at:
+  // the map also reaches along the ray, nearly half the distance each way.
+  const float radius = Clamp(std::max(halfWidth * 1.4f + 3.0f, distance * 0.45f), 6.0f, 70.0f);
+  // A wide view keeps its near ground (the cover, the player) in the map.
+  const float along = fov > 20.0f ? std::max(distance * 0.5f, distance - radius * 0.6f) : distance;
+  const Vec3 centre = eye + forward * along;
+
+  const Vec3 direction = Normalized(sun.Direction());
+  const Vec3 up = std::fabs(direction.y) > 0.99f ? Vec3{0, 0, 1} : Vec3::Up();
+  const Mat4 view = Mat4::LookAt({0, 0, 0}, direction, up);
+  Vec3 c = MultiplyPoint3x4(view, centre);
+  const float texel = 2.0f * radius / static_cast<float>(frame.shadow.mapSize);
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  constexpr float kDepthReach = 150.0f;  // metres before and behind the centre along the light
+  const Mat4 projection = Mat4::Orthographic(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                             c.z - kDepthReach, c.z + kDepthReach);
+  frame.shadow.lightViewProjection = projection * view;
+  // About two texels of slope at the map's depth scale.
+  frame.shadow.bias = 1.5f * texel / (2.0f * kDepthReach);
 }
 
 // World units one pixel covers at `depth` in front of the camera.
@@ -129,6 +180,29 @@ std::optional<std::uint32_t> MeshFor(const MeshRenderer& r, RenderResources& res
   return std::nullopt;
 }
 
+// The ground beyond a height field's edges, out to the far plane: a plane of
+// the field's look a little below its lowest level ground, under the
+// camera, so no view (the scope's least of all) ends in the sky's colour.
+// Once a frame, for the first height field drawn.
+void AddFarGround(const gl::MeshInstance& field, const MeshRenderer& r, const Camera& camera,
+                  gl::RenderFrame& frame) {
+  for (const gl::MeshInstance& m : frame.meshes) {
+    if (m.mesh == static_cast<std::uint32_t>(gl::BuiltinMesh::Plane) && m.ground && !m.castsShadow &&
+        m.order == -1) {
+      return;
+    }
+  }
+  constexpr float kBelow = 0.4f;  // metres under the field's base: no fighting in the distance
+  const Vec3 eye = camera.GetTransform().Position();
+  const float reach = std::max(camera.farClipPlane, 10.0f);
+  gl::MeshInstance far = field;
+  far.mesh = static_cast<std::uint32_t>(gl::BuiltinMesh::Plane);
+  far.model = Mat4::Translate({eye.x, r.GetTransform().Position().y - kBelow, eye.z}) *
+              Mat4::Scale({reach * 0.2f, 1.0f, reach * 0.2f});
+  far.order = -1;  // marks the one far ground of the frame
+  frame.meshes.push_back(far);
+}
+
 void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camera& camera,
              RenderResources& resources, gl::RenderFrame& frame) {
   Mat4 local;
@@ -140,6 +214,9 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
   m.heat = r.Heat();
   m.order = order;
   m.transparent = item.queue > render_queue::kLastOpaque;
+  // The ground receives shadows; casting it would only fill the map.
+  m.ground = r.shape == PrimitiveShape::HeightField || r.shape == PrimitiveShape::Plane;
+  m.castsShadow = !m.ground;
   if (const Material* material = r.GetMaterial()) {
     m.texture = resources.Texture(material->MainTexture());
     m.color = material->color;
@@ -149,6 +226,7 @@ void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camer
               material->shading == MaterialShading::Additive;
   }
   frame.meshes.push_back(m);
+  if (r.shape == PrimitiveShape::HeightField && !m.transparent) AddFarGround(m, r, camera, frame);
   if (item.outline != nullptr) {
     gl::OutlineInstance o;
     o.mesh = m.mesh;
@@ -240,6 +318,30 @@ void AddLine(const LineRenderer& line, gl::RenderFrame& frame) {
   frame.lines.push_back(std::move(strip));
 }
 
+// A soft contact shadow under each figure, when no shadow map draws one:
+// two dark discs on the ground, the inner one darker, so a person stands on
+// the ground rather than floating over it.
+void AddContactShadows(World& world, const Camera& camera, gl::RenderFrame& frame) {
+  if (frame.shadow.enabled || frame.quality < 1) return;
+  constexpr float kReach = 160.0f;  // metres: beyond it a disc is under a pixel
+  const Vec3 eye = camera.GetTransform().Position();
+  for (const CharacterFigure* figure : world.FindObjectsOfType<CharacterFigure>()) {
+    if (!figure->IsActiveAndEnabled()) continue;
+    const Vec3 feet = figure->GetTransform().Position();
+    if (Distance(feet, eye) > kReach) continue;
+    for (const float radius : {0.5f, 0.3f}) {
+      gl::MeshInstance disc;
+      disc.mesh = static_cast<std::uint32_t>(gl::BuiltinMesh::Cylinder);
+      disc.model = Mat4::Translate(feet + Vec3{0, 0.03f, 0}) * Mat4::Scale({radius * 2, 0.004f, radius * 2});
+      disc.color = {0, 0, 0, 0.28f};
+      disc.unlit = true;
+      disc.transparent = true;
+      disc.castsShadow = false;
+      frame.meshes.push_back(disc);
+    }
+  }
+}
+
 }  // namespace
 
 void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resources,
@@ -259,6 +361,7 @@ void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resou
       AddLine(*line, frame);
     }
   }
+  AddContactShadows(world, camera, frame);
 }
 
 }  // namespace engine

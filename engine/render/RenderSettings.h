@@ -14,6 +14,10 @@ class Material;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
 
+// How much the renderer spends on a frame: shadow map size and filtering,
+// and the passes only the higher levels draw.
+enum class RenderQuality { Low, Medium, High };
+
 struct Fog {
   bool enabled = false;
   FogMode mode = FogMode::ExponentialSquared;
@@ -39,6 +43,7 @@ class RenderSettings final : public WorldService {
   Fog fog;
   // Drawn behind everything when a camera clears with the sky; may be empty.
   std::shared_ptr<Material> skybox;
+  RenderQuality quality = RenderQuality::Medium;
 };
 
 }  // namespace engine

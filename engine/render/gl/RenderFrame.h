@@ -35,6 +35,8 @@ struct MeshInstance {
   bool unlit = false;    // emissive: ignores the light (muzzle flashes, fire)
   int order = 0;         // draw order among transparent instances
   bool transparent = false;
+  bool castsShadow = true;  // ground meshes only receive
+  bool ground = false;      // the ground's look: patches, grain, rock on slopes
 };
 
 struct OutlineInstance {
@@ -59,6 +61,17 @@ struct LineStrip {
 };
 
 enum class ImageEffect { None, Thermal, NightVision };
+
+// The sun's shadow map for this frame: an orthographic view along the light
+// over the area the camera looks at (wide for the view from the cover,
+// narrow and sharp through the scope).
+struct ShadowView {
+  bool enabled = false;
+  Mat4 lightViewProjection;  // world to the map's clip space
+  int mapSize = 1024;        // texels a side
+  bool filtered = false;     // four lookups a pixel for softer edges, else one
+  float bias = 0.002f;       // depth bias in the map's 0..1 range
+};
 
 struct RenderFrame {
   // Camera.
@@ -85,6 +98,11 @@ struct RenderFrame {
   TextureId skyTexture = 0;
   Vec2 skyOffset{0.1f, 1};
   Color skyTint = Color::White();
+
+  ShadowView shadow;
+  // 0 low: flat surfaces and the plain sky; from 1 (medium) on surface
+  // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
+  int quality = 1;
 
   ImageEffect effect = ImageEffect::None;
   float nightGain = 2.5f;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/SceneRenderer.h"
 
+#include "engine/render/gl/SurfaceNoise.h"
+
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
 
@@ -27,19 +29,24 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aParams;
 layout(location = 9) in vec4 aParams2;
 uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
+out vec3 vShadow;
+out float vSurface;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
+  vShadow = (uShadowMatrix * world).xyz;
   vNormal = mat3(model) * aNormal;
   vUv = aUv * aParams2.xy + aParams.zw;
   vColor = aColor;
   vParams = aParams.xy;
+  vSurface = aParams2.z;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -80,6 +87,9 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
 }
 )";
 
+// Built in variants: DETAIL 0 (flat), 1 (surface grain from one lookup) or
+// 2 (two lookups), SHADOW_TAPS 0, 1 or 4. Branches are compile-time: a software rasteriser runs both
+// sides of a run-time branch.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
@@ -87,19 +97,71 @@ in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
+in vec3 vShadow;
+in float vSurface;
 uniform sampler2D uTexture;
+uniform sampler2D uSurface;
+uniform highp sampler2DShadow uShadowMap;
 uniform int uHasTexture;
+uniform float uShadowBias;
+uniform vec2 uShadowTexel;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 outColor;
 LOOKS
+// 1 in the sun, 0 in shadow; each lookup compares 2x2 texels and blends
+// them; four lookups soften the edges further.
+float SunShadow(float facing) {
+#if SHADOW_TAPS == 0
+  return 1.0;
+#else
+  vec3 p = vShadow;
+  vec2 edge = min(p.xy, 1.0 - p.xy);
+  p.z -= uShadowBias * (1.0 + 3.0 * (1.0 - clamp(facing, 0.0, 1.0)));
+#if SHADOW_TAPS == 1
+  float lit = texture(uShadowMap, p);
+#else
+  vec2 o = uShadowTexel * 0.75;
+  float lit = 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                      texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+#endif
+  // Outside the covered area: lit, fading in toward its edges.
+  float inside = smoothstep(0.0, 0.06, min(edge.x, edge.y)) * step(p.z, 1.0);
+  return mix(1.0, lit, inside);
+#endif
+}
 void main() {
   vec4 albedo = vColor;
   if (uHasTexture == 1) albedo *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
-  float diffuse = max(dot(n, -uLightDirection), 0.0);
-  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (uAmbient + uLightColor * diffuse);
+#if DETAIL >= 1
+  // Grain in world space: on the ground broad patches and fine grain, rock
+  // where the slope is steep, darker hollows and the grain's relief in the
+  // normal; on objects the grain projected along the face's main axis.
+  float ground = step(0.5, vSurface) * (1.0 - vParams.y);
+  vec3 an = abs(n);
+  vec2 faceUv = an.y > max(an.x, an.z) ? vWorld.xz : (an.x > an.z ? vWorld.zy : vWorld.xy);
+  vec4 fine = texture(uSurface, mix(faceUv * 0.31, vWorld.xz * 0.11, ground));
+#if DETAIL == 2
+  float broad = texture(uSurface, vWorld.xz * 0.012).r;
+#else
+  float broad = fine.r;  // the same lookup's broader channel: one lookup a pixel
+#endif
+  vec3 object = albedo.rgb * (0.80 + 0.22 * fine.g + 0.16 * broad);
+  vec3 soil = albedo.rgb * (0.78 + 0.44 * broad) * (0.88 + 0.22 * fine.g);
+  vec3 rock = vec3(0.44, 0.41, 0.38) * (0.75 + 0.5 * fine.g);
+  soil = mix(soil, rock, smoothstep(0.10, 0.30, 1.0 - n.y)) * mix(0.86, 1.0, smoothstep(-0.3, 1.2, vWorld.y));
+  albedo.rgb = mix(object, soil, ground);
+  n = normalize(n + vec3(fine.b - 0.5, 0.0, fine.a - 0.5) * (0.5 * ground));
+#endif
+  float facing = dot(n, -uLightDirection);
+  float diffuse = max(facing, 0.0) * SunShadow(facing);
+  // Sky light from above, a dimmer bounce from the ground below.
+  vec3 ambient = uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
+  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (ambient + uLightColor * diffuse);
   outColor = vec4(ApplyLooks(lit, vParams.x, vWorld), albedo.a);
 }
 )";
@@ -129,6 +191,12 @@ precision mediump float;
 in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
+)";
+
+constexpr const char* kDepthFragment = R"(
+precision mediump float;
+out vec4 outColor;
+void main() { outColor = vec4(1.0); }
 )";
 
 // Particles: camera-facing quads; per instance (position, size), colour,
@@ -178,7 +246,9 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uViewRotationProjection;
 uniform vec2 uSkyOffset;
 out vec2 vUv;
+out vec3 vDirection;
 void main() {
+  vDirection = aPosition;
   // A narrow band of the strip round the horizon; the offset picks the band.
   vUv = vec2(uSkyOffset.x + aUv.x * 0.04, aUv.y + uSkyOffset.y);
   vec4 p = uViewRotationProjection * vec4(aPosition, 1.0);
@@ -189,13 +259,38 @@ void main() {
 constexpr const char* kSkyFragment = R"(
 precision mediump float;
 in vec2 vUv;
+in vec3 vDirection;
 uniform sampler2D uTexture;
+uniform sampler2D uSurface;
 uniform vec4 uTint;
 uniform int uEffect;
 uniform float uNightGain;
+uniform float uTime;
+uniform vec3 uToSun;
+uniform vec3 uHaze;
 out vec4 outColor;
 void main() {
   vec3 c = texture(uTexture, vUv).rgb * uTint.rgb;
+  vec3 d = normalize(vDirection);
+  float up = max(d.y, 0.0);
+  float toSun = max(dot(d, uToSun), 0.0);
+#if SKY == 1
+  // The sun's disc and glow, clouds drifting on a plane overhead.
+  c += vec3(1.0, 0.92, 0.75) * (smoothstep(0.9990, 0.9994, toSun) * 2.0 + pow(toSun, 10.0) * 0.22);
+  vec2 cloudUv = d.xz / (d.y + 0.15) * 0.16 + vec2(uTime * 0.0015, 0.0);
+  vec4 noise = texture(uSurface, cloudUv);
+  float cloud = noise.r * 0.7 + noise.g * 0.3;
+  float cover = smoothstep(0.50, 0.78, cloud) * smoothstep(0.0, 0.12, d.y);
+  c = mix(c, vec3(1.0, 0.98, 0.96) * (0.82 + 0.2 * toSun), cover * 0.85);
+#elif SKY == 2
+  // The moon where the night's light comes from, and stars.
+  c += vec3(0.82, 0.86, 0.95) * smoothstep(0.9995, 0.9997, toSun) + vec3(0.10, 0.12, 0.18) * pow(toSun, 60.0);
+  vec3 cell = floor(d * 260.0);
+  float r = fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+  c += vec3(0.85) * step(0.9975, r) * smoothstep(0.04, 0.3, d.y) * (0.6 + 0.4 * fract(r * 91.0));
+#endif
+  // Haze: the sky meets the fog's colour at the horizon.
+  c = mix(c, uHaze, (1.0 - smoothstep(0.0, 0.22, up)) * 0.85);
   if (uEffect == 1) c = vec3(0.03, 0.03, 0.14);
   if (uEffect == 2) c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
   outColor = vec4(c, 1.0);
@@ -284,6 +379,19 @@ SceneRenderer::SceneRenderer() {
   glGenBuffers(1, &particleBuffer_);
   glGenVertexArrays(1, &lineVao_);
   glGenBuffers(1, &lineBuffer_);
+  {
+    constexpr int kSurfaceSize = 256;
+    std::vector<std::uint8_t> noise = MakeSurfaceNoise(kSurfaceSize);
+    const TextureId id = AddTexture(kSurfaceSize, kSurfaceSize, noise.data(), /*repeat=*/true,
+                                    /*smooth=*/true);
+    surfaceTexture_ = textures_[id].id;
+    glBindTexture(GL_TEXTURE_2D, surfaceTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  // A depth map is always bound to the shadow sampler, even before the
+  // first shadowed frame.
+  EnsureShadowMap(16);
 }
 
 SceneRenderer::~SceneRenderer() {
@@ -298,13 +406,61 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
+  ReleaseShadowMap();
+}
+
+void SceneRenderer::ReleaseShadowMap() {
+  if (shadowFramebuffer_ != 0) glDeleteFramebuffers(1, &shadowFramebuffer_);
+  if (shadowTexture_ != 0) glDeleteTextures(1, &shadowTexture_);
+  shadowFramebuffer_ = shadowTexture_ = 0;
+  shadowSize_ = 0;
+}
+
+bool SceneRenderer::EnsureShadowMap(int size) {
+  if (size == shadowSize_ && shadowFramebuffer_ != 0) return true;
+  ReleaseShadowMap();
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    Log::Warning("renderer: the shadow map's framebuffer is incomplete; drawing without shadows");
+    ReleaseShadowMap();
+    return false;
+  }
+  shadowSize_ = size;
+  return true;
 }
 
 void SceneRenderer::BuildShaders() {
-  ready_ = lit_.Build("lit", kLitVertex, WithLooks(kLitFragment)) &&
+  auto lit = [](int detail, int taps) {
+    return "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
+           std::to_string(taps) + "\n" + WithLooks(kLitFragment);
+  };
+  auto sky = [](int kind) { return "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment); };
+  ready_ = lit_[kLitPlain].Build("lit", kLitVertex, lit(0, 0)) &&
+           lit_[kLitDetail].Build("lit detail", kLitVertex, lit(1, 0)) &&
+           lit_[kLitShadow].Build("lit shadow", kLitVertex, lit(1, 1)) &&
+           lit_[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
+           skies_[0].Build("sky", kSkyVertex, sky(0)) && skies_[1].Build("sky day", kSkyVertex, sky(1)) &&
+           skies_[2].Build("sky night", kSkyVertex, sky(2)) &&
            outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
            particle_.Build("particle", kParticleVertex, WithLooks(kParticleFragment)) &&
-           sky_.Build("sky", kSkyVertex, kSkyFragment) &&
+           depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
 }
 
@@ -374,9 +530,45 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uCameraPosition", f.cameraPosition);
 }
 
+void SceneRenderer::DrawShadowMap(const RenderFrame& f,
+                                  const std::vector<const MeshInstance*>& opaque) {
+  shadowActive_ = false;
+  if (!f.shadow.enabled || !EnsureShadowMap(std::clamp(f.shadow.mapSize, 16, 4096))) return;
+  std::vector<const MeshInstance*> casters;
+  casters.reserve(opaque.size());
+  for (const MeshInstance* m : opaque) {
+    if (m->castsShadow) casters.push_back(m);
+  }
+  GLint target = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, shadowSize_, shadowSize_);
+  glDisable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces: thin one-sided parts still cast; the offset keeps lit faces
+  // from shadowing themselves.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  DrawMeshes(f, casters, Pass::ShadowDepth);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  shadowActive_ = true;
+}
+
 void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   drawCalls_ = 0;
   if (!ready_) return;
+  std::vector<const MeshInstance*> opaque, transparent;
+  opaque.reserve(f.meshes.size());
+  for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
+  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
+    return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
+  });
+  DrawShadowMap(f, opaque);
   const int vx = static_cast<int>(f.viewport.x * static_cast<float>(width));
   const int vy = static_cast<int>(f.viewport.y * static_cast<float>(height));
   const int vw = static_cast<int>(f.viewport.width * static_cast<float>(width));
@@ -398,13 +590,7 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glCullFace(GL_BACK);
   glDisable(GL_BLEND);
 
-  std::vector<const MeshInstance*> opaque, transparent;
-  opaque.reserve(f.meshes.size());
-  for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
-  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
-    return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
-  });
-  DrawMeshes(f, opaque);
+  DrawMeshes(f, opaque, Pass::Lit);
   DrawOutlines(f);
   // The sky after the opaque scene: it fills only the pixels nothing covers
   // (it lies on the far plane), so the ground is not drawn over it.
@@ -415,7 +601,7 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glDepthMask(GL_FALSE);
   std::stable_sort(transparent.begin(), transparent.end(),
                    [](const MeshInstance* a, const MeshInstance* b) { return a->order < b->order; });
-  DrawMeshes(f, transparent);
+  DrawMeshes(f, transparent, Pass::Lit);
   DrawLines(f);
   DrawParticles(f);
   glDepthMask(GL_TRUE);
@@ -429,13 +615,24 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   if (it == meshes_.end()) return;
   Mat4 rotation = f.view;
   rotation.m[12] = rotation.m[13] = rotation.m[14] = 0;
-  sky_.Use();
-  sky_.Set("uViewRotationProjection", f.projection * rotation);
-  sky_.Set("uSkyOffset", f.skyOffset);
-  sky_.Set("uTint", f.skyTint);
-  sky_.Set("uEffect", static_cast<int>(f.effect));
-  sky_.Set("uNightGain", f.nightGain);
-  sky_.Set("uTexture", 0);
+  // The strip's night band (MakeSkyStrip).
+  const float band = f.skyOffset.x - std::floor(f.skyOffset.x);
+  const bool night = band >= 0.28f && band < 0.62f;
+  ShaderProgram& sky = skies_[f.quality == 0 ? 0 : night ? 2 : 1];
+  sky.Use();
+  sky.Set("uViewRotationProjection", f.projection * rotation);
+  sky.Set("uSkyOffset", f.skyOffset);
+  sky.Set("uTint", f.skyTint);
+  sky.Set("uEffect", static_cast<int>(f.effect));
+  sky.Set("uNightGain", f.nightGain);
+  sky.Set("uTexture", 0);
+  sky.Set("uSurface", 2);
+  sky.Set("uTime", f.time);
+  sky.Set("uToSun", -Normalized(f.lightDirection));
+  sky.Set("uHaze", f.fog ? Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b}
+                          : Vec3{f.clearColor.r, f.clearColor.g, f.clearColor.b});
+  glActiveTexture(GL_TEXTURE2);
+  glBindTexture(GL_TEXTURE_2D, surfaceTexture_);
   glActiveTexture(GL_TEXTURE0);
   auto tex = textures_.find(f.skyTexture != 0 ? f.skyTexture : skyTexture_);
   glBindTexture(GL_TEXTURE_2D, tex != textures_.end() ? tex->second.id : 0);
@@ -474,7 +671,8 @@ void SceneRenderer::BindInstanceAttributes(GLuint vao, std::size_t firstInstance
   }
 }
 
-void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items) {
+void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items,
+                               Pass pass) {
   if (items.empty()) return;
   scratch_.resize(items.size() * kInstanceFloats);
   for (std::size_t i = 0; i < items.size(); ++i) {
@@ -491,15 +689,40 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     d[23] = m.uvOffset.y;
     d[24] = m.uvScale.x;
     d[25] = m.uvScale.y;
-    d[26] = d[27] = 0;
+    d[26] = m.ground ? 1.0f : 0.0f;
+    d[27] = 0;
   }
   UploadInstances(items.size());
 
-  SetCommonUniforms(lit_, f);
-  lit_.Set("uLightDirection", Normalized(f.lightDirection));
-  lit_.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
-  lit_.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
-  lit_.Set("uTexture", 0);
+  const bool depth = pass == Pass::ShadowDepth;
+  ShaderProgram* current = &depth_;
+  if (depth) {
+    depth_.Use();
+    depth_.Set("uViewProjection", f.shadow.lightViewProjection);
+  } else {
+    current = &lit_[f.quality == 0 ? kLitPlain
+                    : !shadowActive_ ? kLitDetail
+                    : f.shadow.filtered ? kLitSoftShadow
+                                        : kLitShadow];
+    ShaderProgram& program = *current;
+    SetCommonUniforms(program, f);
+    program.Set("uLightDirection", Normalized(f.lightDirection));
+    program.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
+    program.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
+    program.Set("uTexture", 0);
+    program.Set("uShadowMap", 1);
+    // Clip space -1..1 to the map's 0..1.
+    const Mat4 toMap = Mat4::Translate({0.5f, 0.5f, 0.5f}) * Mat4::Scale({0.5f, 0.5f, 0.5f});
+    program.Set("uShadowMatrix", toMap * f.shadow.lightViewProjection);
+    program.Set("uShadowBias", f.shadow.bias);
+    const float texel = 1.0f / static_cast<float>(std::max(shadowSize_, 1));
+    program.Set("uShadowTexel", Vec2{texel, texel});
+    program.Set("uSurface", 2);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, surfaceTexture_);
+  }
   glActiveTexture(GL_TEXTURE0);
 
   std::size_t start = 0;
@@ -513,8 +736,10 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     if (mesh != meshes_.end()) {
       auto tex = textures_.find(items[start]->texture);
       bool hasTexture = tex != textures_.end();
-      lit_.Set("uHasTexture", hasTexture ? 1 : 0);
-      glBindTexture(GL_TEXTURE_2D, hasTexture ? tex->second.id : 0);
+      if (!depth) {
+        current->Set("uHasTexture", hasTexture ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, hasTexture ? tex->second.id : 0);
+      }
       BindInstanceAttributes(mesh->second.vao, start);
       glDrawElementsInstanced(GL_TRIANGLES, mesh->second.indexCount, GL_UNSIGNED_INT, nullptr,
                               static_cast<GLsizei>(end - start));

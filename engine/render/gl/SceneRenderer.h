@@ -1,8 +1,8 @@
 #pragma once
 // Draws a RenderFrame with OpenGL: the sky dome, opaque meshes (instanced:
 // one draw call per mesh and texture), outlines, transparent meshes,
-// particles and line strips, with one directional light, ambient light,
-// linear fog, and the thermal and night-vision looks applied in the shaders.
+// particles and line strips, with one directional light and its shadow map,
+// ambient light from the sky, linear fog, and the thermal and night-vision looks applied in the shaders.
 //
 // Needs a current GL 3.3 context for its whole life (create it after the
 // window, destroy it before). Main thread only.
@@ -61,10 +61,17 @@ class SceneRenderer {
     GLuint id = 0;
   };
 
+  enum class Pass { Lit, ShadowDepth };
+
   void BuildShaders();
+  // The depth texture and framebuffer of the sun's shadow map, `size` texels
+  // a side (remade when the size changes); false when GL refuses it.
+  bool EnsureShadowMap(int size);
+  void ReleaseShadowMap();
+  void DrawShadowMap(const RenderFrame& f, const std::vector<const MeshInstance*>& opaque);
   void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
   void DrawSky(const RenderFrame& f);
-  void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items);
+  void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items, Pass pass);
   void DrawOutlines(const RenderFrame& f);
   void DrawParticles(const RenderFrame& f);
   void DrawLines(const RenderFrame& f);
@@ -80,7 +87,17 @@ class SceneRenderer {
   TextureId skyTexture_ = 0;
   std::uint32_t skyMesh_ = 0;
 
-  ShaderProgram lit_, outline_, particle_, sky_, line_;
+  // The lit program's variants: flat surfaces (low quality), surface grain
+  // without and with the sun's shadow (one filtered lookup, or four with a
+  // finer grain).
+  enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
+  ShaderProgram lit_[kLitVariants];
+  ShaderProgram skies_[3];  // the plain strip; with sun and clouds; with moon and stars
+  ShaderProgram outline_, particle_, line_, depth_;
+  GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
+  int shadowSize_ = 0;
+  bool shadowActive_ = false;  // this frame's map is drawn
+  GLuint surfaceTexture_ = 0;  // MakeSurfaceNoise, mipmapped
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint particleVao_ = 0, particleBuffer_ = 0;

@@ -1,6 +1,8 @@
 target_sources(engine PRIVATE
+  render/gl/FrameFloor.cpp
   render/gl/MeshData.cpp
   render/gl/SceneRenderer.cpp
+  render/gl/SurfaceNoise.cpp
   render/gl/ShaderProgram.cpp
   render/gl/UiGeometry.cpp
   render/gl/UiRenderer.cpp

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -229,10 +230,23 @@ TEST_F(FrameFixture, ModelsBeyondTheFarPlaneOrTheirCullDistanceAreNotDrawn) {
 TEST_F(FrameFixture, GroundComesFromTheResourcesCentredOnItsGrid) {
   MeshRenderer* ground = Mesh("Ground", PrimitiveShape::HeightField, {}, {-50, 0, 0});
   ground->heightField = HeightField::Flat(11, 21, 10.0f);  // 100 x 200
+  camera->GetTransform().SetPosition({30, 5, 40});
   gl::RenderFrame f = Build();
-  ASSERT_EQ(f.meshes.size(), 1u);
+  // The field, then the ground beyond it out to the far plane, under the
+  // camera and below the field so the two never fight; neither casts.
+  ASSERT_EQ(f.meshes.size(), 2u);
   EXPECT_EQ(f.meshes[0].mesh, 77u);
   EXPECT_TRUE(Approximately(f.meshes[0].model, Mat4::Translate({0, 0, 100})));
+  const gl::MeshInstance& far = f.meshes[1];
+  EXPECT_EQ(far.mesh, static_cast<std::uint32_t>(gl::BuiltinMesh::Plane));
+  const Vec3 farCentre = MultiplyPoint(far.model, {0, 0, 0});
+  EXPECT_NEAR(farCentre.x, 30.0f, 1e-3f);
+  EXPECT_NEAR(farCentre.z, 40.0f, 1e-3f);
+  EXPECT_LT(farCentre.y, 0.0f);
+  // The unit plane is 10 m a side: the far ground reaches the far plane.
+  EXPECT_GE(MultiplyVector(far.model, {5, 0, 0}).x, camera->farClipPlane);
+  EXPECT_TRUE(f.meshes[0].ground && far.ground);
+  EXPECT_FALSE(f.meshes[0].castsShadow || far.castsShadow);
 
   ground->heightField.heights.clear();  // unusable: not drawn, not asked for
   const int asked = resources.groundAsks;
@@ -290,6 +304,90 @@ TEST_F(FrameFixture, ParticlesAndLinesAreHandedOverInWorldSpace) {
   EXPECT_EQ(f.lines[0].points.size(), 4u);
   EXPECT_EQ(f.lines[0].points.back(), (Vec3{0, 0, 5}));
   EXPECT_FLOAT_EQ(f.lines[0].width, 0.2f);
+}
+
+// The sun's map: only at high quality and with castShadows; through the
+// scope it covers a few metres round the aim point, from the cover far more.
+TEST_F(FrameFixture, ShadowMapFollowsQualityAndNarrowsWithTheZoom) {
+  SceneObject* sunObject = world.CreateObject("Sun");
+  sunObject->GetTransform().SetRotation(Quat::Euler(50, -30, 0));
+  Light* sun = sunObject->AddComponent<Light>();
+  sun->castShadows = true;
+  camera->GetTransform().SetPositionAndRotation({0, 2, 0}, Quat::Euler(4, 0, 0));
+  RenderSettings& settings = RenderSettings::In(world);
+
+  const struct {
+    RenderQuality quality;
+    bool casts;
+    bool shadowed;
+  } cases[] = {{RenderQuality::Low, true, false},
+               {RenderQuality::Medium, true, false},
+               {RenderQuality::High, true, true},
+               {RenderQuality::High, false, false}};
+  for (const auto& c : cases) {
+    settings.quality = c.quality;
+    sun->castShadows = c.casts;
+    gl::RenderFrame f = Build();
+    EXPECT_EQ(f.shadow.enabled, c.shadowed) << static_cast<int>(c.quality) << " " << c.casts;
+    EXPECT_EQ(f.quality, static_cast<int>(c.quality));
+  }
+
+  settings.quality = RenderQuality::High;
+  sun->castShadows = true;
+  // The forward ray meets the ground about 28.6 m ahead.
+  const Vec3 forward = camera->GetTransform().Forward();
+  ASSERT_LT(forward.y, 0.0f);
+  const Vec3 aim = camera->GetTransform().Position() + forward * (2.0f / -forward.y);
+  auto coveredMetres = [&](float fov) {
+    camera->fieldOfView = fov;
+    gl::RenderFrame f = Build();
+    EXPECT_TRUE(f.shadow.enabled);
+    // x of the light's clip space spans 2 over the covered width.
+    const Vec4 aimInMap = f.shadow.lightViewProjection * Vec4{aim.x, aim.y, aim.z, 1};
+    if (fov < 20) {
+      EXPECT_NEAR(aimInMap.x, 0.0f, 0.05f);  // the scope's map is centred on its aim
+      EXPECT_NEAR(aimInMap.y, 0.0f, 0.05f);
+    }
+    EXPECT_LT(std::fabs(aimInMap.x), 1.0f);
+    EXPECT_LT(std::fabs(aimInMap.z), 1.0f);
+    const Mat4& m = f.shadow.lightViewProjection;
+    return 2.0f / std::sqrt(m.m[0] * m.m[0] + m.m[4] * m.m[4] + m.m[8] * m.m[8]);
+  };
+  const float wide = coveredMetres(60);
+  const float scoped = coveredMetres(6);
+  EXPECT_LT(scoped * 3.0f, wide);
+  EXPECT_GE(scoped, 2.0f * 6.0f);  // never under its least radius
+}
+
+// Without the sun's map a figure gets a contact shadow on the ground at its
+// feet; with the map (or at low quality) it gets none.
+TEST_F(FrameFixture, FiguresGetAContactShadowOnlyWhereNoMapDrawsOne) {
+  SceneObject* sunObject = world.CreateObject("Sun");
+  sunObject->GetTransform().SetRotation(Quat::Euler(50, -30, 0));
+  sunObject->AddComponent<Light>()->castShadows = true;
+  SceneObject* person = world.CreateObject("Soldier");
+  person->GetTransform().SetPosition({2, 0.5f, 20});
+  person->AddComponent<CharacterFigure>();
+  auto discs = [&](RenderQuality quality) {
+    RenderSettings::In(world).quality = quality;
+    std::vector<gl::MeshInstance> found;
+    for (const gl::MeshInstance& m : Build().meshes) {
+      if (m.transparent && m.color.r == 0 && m.color.a > 0) found.push_back(m);
+    }
+    return found;
+  };
+  const std::vector<gl::MeshInstance> medium = discs(RenderQuality::Medium);
+  ASSERT_EQ(medium.size(), 2u);
+  for (const gl::MeshInstance& d : medium) {
+    const Vec3 at = MultiplyPoint(d.model, {0, 0, 0});
+    EXPECT_NEAR(at.x, 2.0f, 1e-4f);
+    EXPECT_NEAR(at.z, 20.0f, 1e-4f);
+    EXPECT_GT(at.y, 0.5f);  // just above the feet
+    EXPECT_LT(at.y, 0.6f);
+    EXPECT_FALSE(d.castsShadow);
+  }
+  EXPECT_TRUE(discs(RenderQuality::High).empty());
+  EXPECT_TRUE(discs(RenderQuality::Low).empty());
 }
 
 }  // namespace

@@ -93,6 +93,54 @@ TEST_F(SceneRendererTest, DrawsKnownObjectsWhereTheyStand) {
   EXPECT_TRUE(window.SaveScreenshot("screenshots/scene_renderer_test.png"));
 }
 
+// A box held over the ground in a sun from straight above: with the sun's
+// map the ground under it is dark and the ground beside it lit; without the
+// map both are lit alike.
+TEST_F(SceneRendererTest, TheSunsMapShadowsTheGroundUnderABox) {
+  RenderFrame f = Frame();
+  f.quality = 2;
+  f.sky = false;
+  f.lightDirection = {0, -1, 0};
+  f.ambient = {0.2f, 0.2f, 0.2f, 1};
+  f.lightIntensity = 2;  // the lit ground saturates whatever its grain
+  MeshInstance ground;
+  ground.mesh = static_cast<std::uint32_t>(BuiltinMesh::Plane);
+  ground.model = Mat4::Scale({4, 1, 4});
+  ground.ground = true;
+  ground.castsShadow = false;
+  f.meshes.push_back(ground);
+  MeshInstance box;
+  box.mesh = static_cast<std::uint32_t>(BuiltinMesh::Box);
+  box.model = Mat4::TRS({-3, 2, 0}, Quat::Identity(), {2, 0.5f, 2});
+  f.meshes.push_back(box);
+  f.shadow.lightViewProjection = Mat4::Orthographic(-10, 10, -10, 10, -20, 20) *
+                                 Mat4::LookAt({0, 0, 0}, {0, -1, 0}, {0, 0, 1});
+  f.shadow.mapSize = 512;
+  f.shadow.filtered = true;
+
+  const int w = window.Width(), h = window.Height();
+  auto groundAt = [&](Vec3 p) {
+    const Vec4 clip = f.projection * f.view * Vec4{p.x, p.y, p.z, 1};
+    const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(w));
+    const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * static_cast<float>(h));
+    return ReadPixel(x, y, h);
+  };
+  // Seen from the side and above, the ground under the box's middle shows
+  // beneath it.
+  f.view = Mat4::LookAt({6, 8, 0}, {-3, 0, 0}, Vec3::Up());
+  f.shadow.enabled = true;
+  renderer->Draw(f, w, h);
+  const Pixel shaded = groundAt({-3, 0, 0});
+  const Pixel lit = groundAt({3, 0, 0});
+  EXPECT_LT(shaded.r + 60, lit.r) << "shaded " << shaded.r << " lit " << lit.r;
+
+  f.shadow.enabled = false;
+  renderer->Draw(f, w, h);
+  const Pixel unshaded = groundAt({-3, 0, 0});
+  EXPECT_NEAR(unshaded.r, groundAt({3, 0, 0}).r, 25);
+  EXPECT_GT(unshaded.r, shaded.r + 60);
+}
+
 TEST_F(SceneRendererTest, ThermalMakesHotThingsGlowAndNightIsGreen) {
   RenderFrame f = Frame();
   MeshInstance man;
