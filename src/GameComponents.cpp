@@ -5,6 +5,7 @@
 #include "audio/MusicSettings.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
+#include "gameplay/allies/AllyComponents.h"
 #include "gameplay/enemies/EnemyComponents.h"
 #include "gameplay/hazards/HazardComponents.h"
 #include "gameplay/hits/HitComponents.h"
@@ -101,6 +102,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
+  RegisterAllyComponents(registry);
   RegisterEnums(registry);
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);

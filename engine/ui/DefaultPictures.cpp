@@ -354,6 +354,36 @@ Picture MakeTrail() {
   return p.Finish();
 }
 
+// --- Gesture prompts --------------------------------------------------------
+
+// A hand with the index finger pointing up, its fingertip at the top centre
+// (where the touch lands): skin with a dark outline and a white rim, so it
+// reads over any scene.
+Picture MakeHand() {
+  PicturePainter p(128, 128);
+  using P = PicturePainter;
+  P::Shape finger = P::RoundedBox({50, 52, 22, 72}, 11);
+  P::Shape palm = P::RoundedBox({34, 8, 62, 66}, 18);
+  P::Shape knuckles = P::Union(P::RoundedBox({70, 44, 18, 30}, 9), P::RoundedBox({84, 38, 16, 28}, 8));
+  P::Shape thumb = P::RoundedBox({22, 30, 20, 34}, 10);
+  P::Shape hand = P::Union(P::Union(finger, palm), P::Union(knuckles, thumb));
+  p.Fill(P::Grow(hand, 6), kWhite);
+  p.Fill(P::Grow(hand, 3), FromRgba8(40, 40, 48));
+  p.Fill(hand, P::VerticalGradient(8, FromRgba8(232, 176, 128), 124, FromRgba8(252, 214, 176)));
+  p.Fill(P::Line({59, 112}, {63, 112}, 5), WithAlpha(kWhite, 0.6f));
+  return p.Finish();
+}
+
+// A wide arrow pointing right, white (tinted by the Image's colour).
+Picture MakeArrow() {
+  PicturePainter p(128, 64);
+  using P = PicturePainter;
+  P::Shape arrow = P::Polygon({{8, 22}, {76, 22}, {76, 6}, {120, 32}, {76, 58}, {76, 42}, {8, 42}});
+  p.Fill(P::Grow(arrow, 3), FromRgba8(30, 30, 36, 200));
+  p.Fill(arrow, kWhite);
+  return p.Finish();
+}
+
 // --- Button faces ---------------------------------------------------------
 
 constexpr Picture::Border kButtonBorder{32, 36, 32, 32};
@@ -408,6 +438,9 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("icon_heart", 128, 128, {}, MakeHeartIcon);
   library.AddGenerated("icon_star", 128, 128, {}, [] { return MakeStarIcon(true); });
   library.AddGenerated("icon_star_empty", 128, 128, {}, [] { return MakeStarIcon(false); });
+
+  library.AddGenerated("gesture_hand", 128, 128, {}, MakeHand);
+  library.AddGenerated("gesture_arrow", 128, 64, {}, MakeArrow);
 
   library.AddGenerated("map_pin", 128, 128, {}, MakePin);
   library.AddGenerated("map_trail_dot", 16, 16, {}, MakeTrailDot);

@@ -16,6 +16,8 @@
 //                   (green / grey pins with a light disc for the number),
 //                   "map_dot_lit" / "map_dot_dim" (trail dots, gold / white),
 //                   "map_terrain" (grass, forest and a river, 256 x 512)
+//   gestures       "gesture_hand" (a pointing hand, fingertip at the top
+//                   centre, coloured), "gesture_arrow" (white, pointing right)
 //   button faces    "button_green", "button_blue", "button_orange",
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/UiRect.h"
 #include "gameplay/mission/ExistingInstance.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -102,6 +103,15 @@ class SceneLinks final : public InterfaceLinks {
     auto* ui = Controller::ExistingInstance<UIManager>();
     if (ui == nullptr) return;
     if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
+  }
+  engine::SceneObject* CrossHair() override {
+    auto* ui = Controller::ExistingInstance<UIManager>();
+    return ui != nullptr ? ui->crossHair.Get() : nullptr;
+  }
+  engine::SceneObject* InGamePanel() override {
+    auto* ui = Controller::ExistingInstance<UIManager>();
+    engine::ui::UiRect* panel = ui != nullptr ? ui->InGamePanel.Get() : nullptr;
+    return panel != nullptr ? &panel->Object() : nullptr;
   }
   void ShowHeadDistance(const std::string& text) override {
     if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->ShowHeadDistanceIndicator(text);

@@ -21,6 +21,7 @@
 #include "engine/core/Callback.h"
 
 namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -51,6 +52,10 @@ class InterfaceLinks {
 
   // --- The crosshair and the shot-distance indicator --------------------------
   virtual void SetCrossHairShown(bool shown) = 0;
+  // The crosshair's object and the in-game panel's (a tutorial's parent), or
+  // null without an interface.
+  virtual engine::SceneObject* CrossHair() { return nullptr; }
+  virtual engine::SceneObject* InGamePanel() { return nullptr; }
   virtual void ShowHeadDistance(const std::string& text) = 0;
   virtual void HideHeadDistance() = 0;
 
