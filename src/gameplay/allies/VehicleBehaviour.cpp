@@ -28,9 +28,15 @@ void VehicleBehaviour::FindMover() {
 void VehicleBehaviour::OnStarted() {
   FindMover();
   wheels_.clear();
-  for (std::size_t i = 0; i < Object().ChildCount(); ++i) {
-    engine::SceneObject* child = Object().Child(i);
-    if (child != nullptr && child->Name().starts_with("Wheel")) wheels_.emplace_back(child);
+  CollectWheels(Object());
+}
+
+void VehicleBehaviour::CollectWheels(engine::SceneObject& parent) {
+  for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+    engine::SceneObject* child = parent.Child(i);
+    if (child == nullptr) continue;
+    if (child->Name().starts_with("Wheel")) wheels_.emplace_back(child);
+    CollectWheels(*child);
   }
 }
 

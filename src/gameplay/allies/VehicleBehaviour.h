@@ -4,10 +4,12 @@
 // driving; StartStop switches it between speed 2 and a standstill. Bound by
 // level content (a waypoint event, a shot at the driver).
 //
-// While it drives, the children whose names start with "Wheel" turn about
+// While it drives, the objects below it whose names start with "Wheel" (its
+// own or its model's, a template copied under it) turn about
 // their own x axis, as far as a wheel of `wheelRadius` rolls along the
-// distance travelled. An explosive vehicle carries an explosive object
-// beside this component: a blast removes the whole vehicle.
+// distance travelled. An explosive vehicle carries an explosive object (its
+// model with a collider) below it: a blast removes that, and with it
+// whatever could cross an end line.
 //
 // `vehicleType` and `isEnemy` are carried for the content; no behaviour
 // reads them. VehicleController is the same with nothing added. Main thread
@@ -51,6 +53,7 @@ class VehicleBehaviour : public engine::Component {
 
  private:
   void FindMover();
+  void CollectWheels(engine::SceneObject& parent);
   std::vector<engine::Ref<engine::SceneObject>> wheels_;
 };
 
