@@ -374,11 +374,28 @@ Picture MakeHand() {
   return p.Finish();
 }
 
-// A wide arrow pointing right, white (tinted by the Image's colour).
-Picture MakeArrow() {
-  PicturePainter p(128, 64);
+// A wide arrow, white (tinted by the Image's colour), with a dark rim:
+// pointing right in a 128 x 64 picture, or (`up`) up in a 64 x 128 one.
+Picture MakeArrow(bool up) {
   using P = PicturePainter;
-  P::Shape arrow = P::Polygon({{8, 22}, {76, 22}, {76, 6}, {120, 32}, {76, 58}, {76, 42}, {8, 42}});
+  std::vector<Vec2> points = {{8, 22}, {76, 22}, {76, 6}, {120, 32}, {76, 58}, {76, 42}, {8, 42}};
+  if (up) {
+    for (Vec2& q : points) q = {64.0f - q.y, q.x};
+  }
+  PicturePainter p(up ? 64 : 128, up ? 128 : 64);
+  P::Shape arrow = P::Polygon(points);
+  p.Fill(P::Grow(arrow, 3), FromRgba8(30, 30, 36, 200));
+  p.Fill(arrow, kWhite);
+  return p.Finish();
+}
+
+// The right-pointing arrow mirrored.
+Picture MakeArrowLeft() {
+  using P = PicturePainter;
+  std::vector<Vec2> points = {{8, 22}, {76, 22}, {76, 6}, {120, 32}, {76, 58}, {76, 42}, {8, 42}};
+  for (Vec2& q : points) q.x = 128.0f - q.x;
+  PicturePainter p(128, 64);
+  P::Shape arrow = P::Polygon(points);
   p.Fill(P::Grow(arrow, 3), FromRgba8(30, 30, 36, 200));
   p.Fill(arrow, kWhite);
   return p.Finish();
@@ -440,7 +457,9 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("icon_star_empty", 128, 128, {}, [] { return MakeStarIcon(false); });
 
   library.AddGenerated("gesture_hand", 128, 128, {}, MakeHand);
-  library.AddGenerated("gesture_arrow", 128, 64, {}, MakeArrow);
+  library.AddGenerated("gesture_arrow_right", 128, 64, {}, [] { return MakeArrow(false); });
+  library.AddGenerated("gesture_arrow_left", 128, 64, {}, MakeArrowLeft);
+  library.AddGenerated("gesture_arrow_up", 64, 128, {}, [] { return MakeArrow(true); });
 
   library.AddGenerated("map_pin", 128, 128, {}, MakePin);
   library.AddGenerated("map_trail_dot", 16, 16, {}, MakeTrailDot);

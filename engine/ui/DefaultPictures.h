@@ -17,7 +17,8 @@
 //                   "map_dot_lit" / "map_dot_dim" (trail dots, gold / white),
 //                   "map_terrain" (grass, forest and a river, 256 x 512)
 //   gestures       "gesture_hand" (a pointing hand, fingertip at the top
-//                   centre, coloured), "gesture_arrow" (white, pointing right)
+//                   centre, coloured), "gesture_arrow_right", "gesture_arrow_left"
+//                   (128 x 64), "gesture_arrow_up" (64 x 128) (white, dark rim)
 //   button faces    "button_green", "button_blue", "button_orange",
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)

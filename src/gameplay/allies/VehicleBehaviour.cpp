@@ -1,5 +1,6 @@
 #include "gameplay/allies/VehicleBehaviour.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/packages/waypoints/SplineMover.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "gameplay/hazards/ExplosionObjects.h"
 
 namespace Behaviours {
 
@@ -50,7 +52,17 @@ bool VehicleBehaviour::Driving() const {
   return mover != nullptr && mover->Speed() != 0.0f && !mover->AtEnd();
 }
 
+bool VehicleBehaviour::Wrecked() const {
+  std::vector<ExplosionObjects*> explosives;
+  Object().GetComponentsInChildren<ExplosionObjects>(explosives, true);
+  return std::any_of(explosives.begin(), explosives.end(), [](const ExplosionObjects* e) {
+    return e->CurrentStage() != ExplosionObjects::Stage::Intact;
+  });
+}
+
 void VehicleBehaviour::EachFrame() {
+  // A blown-up vehicle stops where it is.
+  if (Driving() && Wrecked()) StartStop(false);
   if (!Driving() || wheelRadius <= 0.0f) return;
   const float travelled = vehicleMove->Speed() * GetWorld().GetTime().DeltaTime();
   const float degrees = travelled / wheelRadius * 180.0f / std::numbers::pi_v<float>;

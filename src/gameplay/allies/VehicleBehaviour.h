@@ -8,8 +8,9 @@
 // own or its model's, a template copied under it) turn about
 // their own x axis, as far as a wheel of `wheelRadius` rolls along the
 // distance travelled. An explosive vehicle carries an explosive object (its
-// model with a collider) below it: a blast removes that, and with it
-// whatever could cross an end line.
+// model with a collider) on or below it: once that has exploded the vehicle
+// stops, and the blast removes the model, and with it whatever could cross
+// an end line.
 //
 // `vehicleType` and `isEnemy` are carried for the content; no behaviour
 // reads them. VehicleController is the same with nothing added. Main thread
@@ -46,6 +47,8 @@ class VehicleBehaviour : public engine::Component {
   // Whether the vehicle is driving (its mover has a speed and has not come
   // to the end of an open spline).
   bool Driving() const;
+  // Whether an explosive object on or below it has exploded (it then stops).
+  bool Wrecked() const;
 
  protected:
   void OnStarted() override;
