@@ -115,13 +115,18 @@ void Autoplay::Report(const MissionRecord& record) {
   explosions_ += record.explosions;
   gameSeconds_ += record.gameSeconds;
   // Written by hand so that the game time has three decimals exactly.
+  // The story fields only where the level has allies or an end line.
+  std::string story;
+  if (record.alliesAlive) story += fmt::format(",\"allies_alive\":{}", *record.alliesAlive);
+  if (record.endLineCrossed)
+    story += fmt::format(",\"end_line_crossed\":{}", *record.endLineCrossed ? "true" : "false");
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
-      "{:.3f}}}\n",
+      "{:.3f}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
-      record.coinsAfter, record.gameSeconds);
+      record.coinsAfter, record.gameSeconds, story);
   std::fflush(stdout);
 }
 

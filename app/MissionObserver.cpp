@@ -1,5 +1,7 @@
 #include "MissionObserver.h"
 
+#include "AutoplayAllies.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -83,6 +85,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
   open_->explosions = explosionMoney_ / kMoneyPerExplosion;
+  const StoryState story = ReadStory(world_);
+  open_->alliesAlive = story.alliesAlive;
+  open_->endLineCrossed = story.endLineCrossed;
   if (args.success) ++unpaidWins_;
   coinsAfterOutcome_ = 0;
   ++outcomes_;
@@ -134,7 +139,10 @@ void MissionObserver::Observe() {
     const std::int32_t rounds = std::max(0, gun->Clip);
     const bool fired = (lastChambered_ == 1 && gun->AmmoIn == 0) ||
                        (lastChambered_ == 1 && gun->AmmoIn == 1 && rounds == lastRounds_ - 1);
-    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) ++open_->shots;
+    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) {
+      ++open_->shots;
+      if (ShotMeetsAlly(world_)) Fail(fmt::format("level {}: a shot was fired at an ally", open_->level));
+    }
     lastChambered_ = gun->AmmoIn;
     lastRounds_ = rounds;
   }

@@ -12,8 +12,12 @@ void EndOfLine::Describe(engine::ComponentType<EndOfLine>& type) {
   (void)type;
 }
 
+void EndOfLine::EachPhysicsStep() {
+  if (physicsSteps_ < 2) ++physicsSteps_;
+}
+
 void EndOfLine::OnTriggerEntered(engine::Collider& other) {
-  if (crossed_ || Mission::Record::MissionOutcome() != Mission::Outcome::InPlay) return;
+  if (physicsSteps_ < 2 || crossed_ || Mission::Record::MissionOutcome() != Mission::Outcome::InPlay) return;
   Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;
   crossed_ = true;

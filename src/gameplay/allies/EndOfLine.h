@@ -3,7 +3,9 @@
 // crosses it (a convoy that got through, a runner). The first collider to
 // enter it, whatever it is, reports the level in play as lost; later
 // crossings, and any crossing once the mission has ended, do nothing.
-// Main thread only.
+// What already stands in the line when it appears (the ground under it, a
+// wall it meets: the colliders reported in its first physics step) has not
+// crossed it. Main thread only.
 
 #include "engine/core/Component.h"
 
@@ -24,9 +26,11 @@ class EndOfLine : public engine::Component {
 
  protected:
   void OnTriggerEntered(engine::Collider& other) override;
+  void EachPhysicsStep() override;
 
  private:
   bool crossed_ = false;
+  int physicsSteps_ = 0;  // steps begun since it appeared (counted up to 2)
 };
 
 }  // namespace Behaviours
