@@ -77,6 +77,8 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
                                           "map_pin",         "map_trail_dot",  "map_trail",
                                           "map_pin_done",    "map_pin_locked", "map_dot_lit",
                                           "map_dot_dim",     "map_terrain",
+                                          "gesture_hand",    "gesture_arrow_right",
+                                          "gesture_arrow_left", "gesture_arrow_up",
                                           "button_green",    "button_blue",    "button_orange",
                                           "button_red",      "button_yellow",  "button_grey",
                                           "panel_dark",      "panel_light"};
