@@ -23,8 +23,9 @@ look=obj("LookAround",[stretch()],[
     caption("DRAG TO FIND THE ENEMY", GOLD),
 ], active=False)
 release=obj("Release",[stretch()],[
-    obj("ArrowUp",[place((0.5,0.5),(86,170),(0,-190)), image("gesture_arrow_up", color="#7CF08A", touches=False)]),
-    hand((6,-290)),
+    # Beside the aim point, so the person under it stays in view.
+    obj("ArrowUp",[place((0.5,0.5),(80,150),(330,-40)), image("gesture_arrow_up", color="#7CF08A", touches=False)]),
+    hand((336,-130), 200),
     caption("LIFT YOUR FINGER TO SHOOT", "#7CF08A"),
 ], active=False)
 root=obj(R,[stretch(),

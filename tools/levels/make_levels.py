@@ -112,7 +112,7 @@ STORY_LEVELS = [
      ("bonus", ((3.0, -1.5), (-2.5, 2.0), (6.0, 4.0)))),
 ]
 STORY_SCENE = "StoryTests"
-ROAD_START_X = -70.0  # where the convoy's road begins, left of the field
+ROAD_START_X = -45.0  # where the convoy's road begins, left of the field
 
 WAYPOINT_STEP = 9.0  # metres between covers along the route
 
@@ -415,6 +415,8 @@ def test_scene(levels=None, scene=TEST_SCENE, about="barrels, a multi-explosion 
     text = re.sub(r'"levelNameList": \[[^\]]*\]', '"levelNameList": ' + names, text)
     text = re.sub(r'"loopedLevelNameList": \[[^\]]*\]', '"loopedLevelNameList": ' + names, text)
     text = re.sub(r"^\{\n(  //[^\n]*\n)+", "{\n", text)
+    # The test levels play without the first levels' tutorial.
+    text = re.sub(r'\n *\{"type": "TutorialManager"[^\n]*\}\},', "", text)
     header = ("// Made by tools/levels/make_levels.py from GameZudEduvov.json: the game\n"
               "// scene playing the test levels (" + about + ") in order.\n")
     with open(os.path.join(ROOT, "content", "scenes", scene + ".json"), "w") as f:
