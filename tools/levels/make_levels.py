@@ -109,7 +109,7 @@ STORY_LEVELS = [
     ("TestAllies", "Forest", "Default", False, [1, 1, 1], [(-5, 34), (4, 38), (-2, 42)],
      ("allies", (-4.0, 4.5))),
     ("TestBonus", "Island", "Default", True, [1, 1], [(-4, 34), (5, 38)],
-     ("bonus", ((3.0, -1.5), (-2.5, 2.0), (6.0, 4.0)))),
+     ("bonus", ((7.0, -16.0), (-6.0, -12.0)))),
 ]
 STORY_SCENE = "StoryTests"
 ROAD_START_X = -45.0  # where the convoy's road begins, left of the field
