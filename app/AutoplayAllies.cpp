@@ -35,7 +35,8 @@ bool Unpaid(const Behaviours::Hit_Chest& chest) {
 }  // namespace
 
 engine::SceneObject* ChooseStoryTarget(engine::World& world) {
-  for (Behaviours::VehicleBehaviour* vehicle : world.FindObjectsOfType<Behaviours::VehicleBehaviour>()) {
+  for (Behaviours::VehicleBehaviour* vehicle :
+       world.FindObjectsOfType<Behaviours::VehicleBehaviour>()) {
     if (!vehicle->Driving()) continue;
     std::vector<Behaviours::ExplosionObjects*> explosives;
     vehicle->Object().GetComponentsInChildren<Behaviours::ExplosionObjects>(explosives);
@@ -53,7 +54,8 @@ engine::SceneObject* ChooseStoryTarget(engine::World& world) {
 
 std::optional<engine::Vec3> StoryAimPoint(const engine::SceneObject& object) {
   if (object.GetComponent<Behaviours::Hit_Chest>() == nullptr) return std::nullopt;
-  if (const auto* collider = object.GetComponent<engine::Collider>()) return collider->GetBounds().center;
+  if (const auto* collider = object.GetComponent<engine::Collider>())
+    return collider->GetBounds().center;
   return object.GetTransform().Position();
 }
 
@@ -62,11 +64,12 @@ bool ShotMeetsAlly(engine::World& world) {
   const engine::SceneObject* muzzle = gun != nullptr ? gun->shotPoint.Get() : nullptr;
   if (muzzle == nullptr) return false;
   const engine::Transform& t = muzzle->GetTransform();
-  std::vector<engine::RaycastHit> hits = engine::Physics(world).RaycastAll(
-      engine::Ray{t.Position(), t.Forward()}, 2000.0f, engine::kDefaultQueryLayers,
-      engine::QueryTriggers::Ignore);
-  std::sort(hits.begin(), hits.end(),
-            [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+  std::vector<engine::RaycastHit> hits =
+      engine::Physics(world).RaycastAll(engine::Ray{t.Position(), t.Forward()}, 2000.0f,
+                                        engine::kDefaultQueryLayers, engine::QueryTriggers::Ignore);
+  std::sort(hits.begin(), hits.end(), [](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   for (const engine::RaycastHit& hit : hits) {
     const engine::SceneObject* struck = hit.Object();
     if (struck == nullptr || struck->IsChildOf(*muzzle) || struck->CompareTag("Unhittable"))

@@ -12,6 +12,9 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FileDescription.h"
 #include "engine/content/ObjectTemplate.h"
@@ -39,9 +42,6 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
-#include "catalogue/Catalogue.h"
-#include "catalogue/ItemType.h"
-#include "catalogue/WeaponItem.h"
 
 namespace app {
 
@@ -151,9 +151,9 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
 
 const std::vector<std::string_view>& ContentRules::KnownTags() {
   static const std::vector<std::string_view> tags = {
-      "Untagged", "Player",     "MainCamera", "PlayerWeaponSkin", "PlayerArmorSkin", "Target",
-      "Human",    "Unhittable", "SmashSide",  "ShotStartPos",     "EditorOnly",      "Enemy",
-      "Ally"};
+      "Untagged",   "Player", "MainCamera", "PlayerWeaponSkin", "PlayerArmorSkin",
+      "Target",     "Human",  "Unhittable", "SmashSide",        "ShotStartPos",
+      "EditorOnly", "Enemy",  "Ally"};
   return tags;
 }
 
@@ -323,7 +323,8 @@ using Polyline = std::vector<engine::Vec3>;
 Polyline RoutePoints(const engine::WaypointPath& path) {
   Polyline points;
   for (const auto& wp : path.waypoints) {
-    if (const engine::SceneObject* marker = wp.Get()) points.push_back(marker->GetTransform().Position());
+    if (const engine::SceneObject* marker = wp.Get())
+      points.push_back(marker->GetTransform().Position());
   }
   return points;
 }
@@ -368,7 +369,8 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
   for (engine::SplineMover* mover : All<engine::SplineMover>(*root)) {
     if (const engine::Spline* spline = mover->spline.Get()) movers.push_back(SplinePoints(*spline));
   }
-  for (engine::WaypointPath* path : All<engine::WaypointPath>(*root)) movers.push_back(RoutePoints(*path));
+  for (engine::WaypointPath* path : All<engine::WaypointPath>(*root))
+    movers.push_back(RoutePoints(*path));
   for (const auto& [trigger, at] : lines) {
     const bool reached = std::any_of(movers.begin(), movers.end(),
                                      [&](const Polyline& l) { return Crosses(l, *trigger); });
@@ -384,13 +386,15 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
     const Polyline route = RoutePoints(*path);
     for (const auto& [trigger, at] : lines) {
       if (Crosses(route, *trigger)) {
-        error(&ally->Object(), fmt::format("the ally's route crosses the end line '{}'", PathOf(*at)));
+        error(&ally->Object(),
+              fmt::format("the ally's route crosses the end line '{}'", PathOf(*at)));
       }
     }
   }
-  if (root->GetComponent<Behaviours::BonusLevel>() != nullptr && All<Behaviours::Hit_Chest>(*root).empty() &&
-      All<Behaviours::Hit_Bonus>(*root).empty()) {
-    error(root, "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
+  if (root->GetComponent<Behaviours::BonusLevel>() != nullptr &&
+      All<Behaviours::Hit_Chest>(*root).empty() && All<Behaviours::Hit_Bonus>(*root).empty()) {
+    error(root,
+          "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
   }
 }
 

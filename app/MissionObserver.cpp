@@ -1,11 +1,10 @@
 #include "MissionObserver.h"
 
-#include "AutoplayAllies.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
 
+#include "AutoplayAllies.h"
 #include "engine/core/Callback.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -141,7 +140,8 @@ void MissionObserver::Observe() {
                        (lastChambered_ == 1 && gun->AmmoIn == 1 && rounds == lastRounds_ - 1);
     if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) {
       ++open_->shots;
-      if (ShotMeetsAlly(world_)) Fail(fmt::format("level {}: a shot was fired at an ally", open_->level));
+      if (ShotMeetsAlly(world_))
+        Fail(fmt::format("level {}: a shot was fired at an ally", open_->level));
     }
     lastChambered_ = gun->AmmoIn;
     lastRounds_ = rounds;

@@ -18,7 +18,6 @@
 #include "services/analytics/AdjustZetControl.h"
 #include "startup/scene/StartupComponents.h"
 #include "ui/UIManager.h"
-#include "ui/screens/shop/ShopManager.h"
 #include "ui/framework/AnimatedView.h"
 #include "ui/framework/CountDownManager.h"
 #include "ui/framework/CustomButtonElement.h"
@@ -33,6 +32,7 @@
 #include "ui/framework/UIModule.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/showanim/ShowAnimView.h"
 #include "ui/screens/showanim/ShowAnimViewModel.h"
 

@@ -364,7 +364,8 @@ Picture MakeHand() {
   using P = PicturePainter;
   P::Shape finger = P::RoundedBox({50, 52, 22, 72}, 11);
   P::Shape palm = P::RoundedBox({34, 8, 62, 66}, 18);
-  P::Shape knuckles = P::Union(P::RoundedBox({70, 44, 18, 30}, 9), P::RoundedBox({84, 38, 16, 28}, 8));
+  P::Shape knuckles =
+      P::Union(P::RoundedBox({70, 44, 18, 30}, 9), P::RoundedBox({84, 38, 16, 28}, 8));
   P::Shape thumb = P::RoundedBox({22, 30, 20, 34}, 10);
   P::Shape hand = P::Union(P::Union(finger, palm), P::Union(knuckles, thumb));
   p.Fill(P::Grow(hand, 6), kWhite);

@@ -10,7 +10,8 @@
 void RegisterAllyComponents(engine::ComponentRegistry& registry) {
   using Enumerations::VehicleType;
   registry.RegisterEnum<VehicleType>(
-      "VehicleType", {{"Land", VehicleType::Land}, {"Air", VehicleType::Air}, {"Sea", VehicleType::Sea}});
+      "VehicleType",
+      {{"Land", VehicleType::Land}, {"Air", VehicleType::Air}, {"Sea", VehicleType::Sea}});
   registry.Register<Controller::AllyControl>("AllyControl");
   registry.Register<Controller::AllyAnimation>("AllyAnimation");
   registry.Register<Behaviours::VehicleBehaviour>("VehicleBehaviour");

@@ -58,7 +58,7 @@ class AllyControl : public engine::Component {
   bool run = false;
   engine::Ref<AnimationController> _animationController;  // found at start
   engine::Ref<engine::SceneObject> targetPath;            // the open group's position object
-  std::int32_t moveForwardInt = 0;                         // 0, 1 or 2: how it leaves a cover
+  std::int32_t moveForwardInt = 0;                        // 0, 1 or 2: how it leaves a cover
   // Leave the cover by itself (MoveForwardFront) once the group it faces is
   // cleared and the next one opens.
   bool followGroups = true;

@@ -17,7 +17,9 @@ void EndOfLine::EachPhysicsStep() {
 }
 
 void EndOfLine::OnTriggerEntered(engine::Collider& other) {
-  if (physicsSteps_ < 2 || crossed_ || Mission::Record::MissionOutcome() != Mission::Outcome::InPlay) return;
+  if (physicsSteps_ < 2 || crossed_ ||
+      Mission::Record::MissionOutcome() != Mission::Outcome::InPlay)
+    return;
   Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;
   crossed_ = true;

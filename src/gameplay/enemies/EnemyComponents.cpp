@@ -11,8 +11,8 @@
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/EnemyUIController.h"
 #include "gameplay/enemies/LiveTarget.h"
-#include "gameplay/enemies/SetRenderQueue.h"
 #include "gameplay/enemies/OpenGroupMarker.h"
+#include "gameplay/enemies/SetRenderQueue.h"
 #include "gameplay/enemies/TargetIndicatorView.h"
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {

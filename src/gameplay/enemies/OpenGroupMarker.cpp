@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/packages/bullettime/ActionCamera.h"
-#include "engine/ui/Image.h"
 #include "engine/reflect/ComponentRegistry.h"
+#include "engine/ui/Image.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/enemies/TargetIndicatorView.h"
 #include "gameplay/links/InterfaceLinks.h"
@@ -35,7 +35,8 @@ void OpenGroupMarker::EachFrame() {
   view->player = inPlay ? Mission::Record::PlayerObject() : nullptr;
   // Without a target the view fades its image and text; its arrow goes too.
   if (view->target == nullptr) {
-    if (engine::ui::Image* arrow = view->indicatorDirectionImage.Get()) arrow->Object().SetActive(false);
+    if (engine::ui::Image* arrow = view->indicatorDirectionImage.Get())
+      arrow->Object().SetActive(false);
   }
 }
 

@@ -44,7 +44,8 @@ void SniperTutorialBehaviour::OnCreated() {
 
 void SniperTutorialBehaviour::FindPlayer() {
   engine::SceneObject* player = GetWorld().FindWithTag("Player");
-  playerController = player != nullptr ? player->GetComponent<Controller::PlayerController>() : nullptr;
+  playerController =
+      player != nullptr ? player->GetComponent<Controller::PlayerController>() : nullptr;
   Controller::PlayerController* control = playerController.Get();
   engine::SceneObject* rig = control != nullptr ? control->Rig() : nullptr;
   fpsController = rig != nullptr ? rig->GetComponentInChildren<Weapons::FPSController>() : nullptr;
@@ -59,7 +60,8 @@ void SniperTutorialBehaviour::Show(engine::SceneObject* prompt, bool shown) {
 
 void SniperTutorialBehaviour::Initialize() {
   engine::SceneObject* crossHair = Links::Interface().CrossHair();
-  bulletAnimation = crossHair != nullptr ? crossHair->GetComponentInChildren<engine::Animator>(true) : nullptr;
+  bulletAnimation =
+      crossHair != nullptr ? crossHair->GetComponentInChildren<engine::Animator>(true) : nullptr;
   OnClickAction.Add(engine::Callback<>::Bind(this, &SniperTutorialBehaviour::OnHold));
   OnAimAction.Add(engine::Callback<>::Bind(this, &SniperTutorialBehaviour::OnAim));
   OnReleaseAction.Add(engine::Callback<>::Bind(this, &SniperTutorialBehaviour::OnRelease));
@@ -109,10 +111,12 @@ void SniperTutorialBehaviour::AimRay() {
     if (origin == nullptr) return;
   }
   const engine::Transform& t = origin->GetTransform();
-  std::vector<engine::RaycastHit> hits = engine::Physics(GetWorld()).RaycastAll(
-      engine::Ray(t.Position(), t.Forward()), engine::kInfinity, kTutorialRayLayers);
-  std::sort(hits.begin(), hits.end(),
-            [](const engine::RaycastHit& a, const engine::RaycastHit& b) { return a.distance < b.distance; });
+  std::vector<engine::RaycastHit> hits = engine::Physics(GetWorld())
+                                             .RaycastAll(engine::Ray(t.Position(), t.Forward()),
+                                                         engine::kInfinity, kTutorialRayLayers);
+  std::sort(hits.begin(), hits.end(), [](const engine::RaycastHit& a, const engine::RaycastHit& b) {
+    return a.distance < b.distance;
+  });
   for (const engine::RaycastHit& hit : hits) {
     engine::SceneObject* object = hit.Object();
     if (object != nullptr && object->CompareTag("Human")) OnAimAction.Invoke();

@@ -39,7 +39,12 @@ class PlayerController;
 }  // namespace Controller
 
 namespace Enumerations {
-enum class TutorialState : std::int32_t { _isClick = 0, _isHold = 1, _isRelease = 2, defaultState = 3 };
+enum class TutorialState : std::int32_t {
+  _isClick = 0,
+  _isHold = 1,
+  _isRelease = 2,
+  defaultState = 3
+};
 }
 
 namespace Behaviours {

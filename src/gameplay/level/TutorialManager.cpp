@@ -1,9 +1,9 @@
 #include "gameplay/level/TutorialManager.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/TutorialBaseBehaviour.h"
 #include "gameplay/links/InterfaceLinks.h"
@@ -38,7 +38,8 @@ void TutorialManager::OnLevelLoadedTutorial() {
     return;
   }
   engine::SceneObject* copy = it->second.Instantiate(*panel);
-  auto* tutorial = copy != nullptr ? copy->GetComponent<Behaviours::TutorialBaseBehaviour>() : nullptr;
+  auto* tutorial =
+      copy != nullptr ? copy->GetComponent<Behaviours::TutorialBaseBehaviour>() : nullptr;
   if (tutorial == nullptr) {
     Extensions::EngineExtensions::LogWarning(
         *this, "tutorial '" + it->second.Name() + "' has no tutorial behaviour");

@@ -132,7 +132,9 @@ TEST(AllyFacing, TurnsTowardTheTargetFromItsOwnPositionWithTheHeightDropped) {
     engine::Vec3 self, target, expected;
   };
   const Case cases[] = {
-      {{10, 0, 0}, {10, 5, 10}, {0, 0, 10}},  // straight ahead of the ally, not toward the origin's view
+      {{10, 0, 0},
+       {10, 5, 10},
+       {0, 0, 10}},  // straight ahead of the ally, not toward the origin's view
       {{-3, 2, 4}, {1, -6, 4}, {4, 0, 0}},
       {{1, 0, 1}, {1, 9, 1}, {0, 0, 0}},  // straight above: no direction
   };

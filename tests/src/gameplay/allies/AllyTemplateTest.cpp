@@ -38,11 +38,13 @@ class AllyInTheWay : public ::testing::Test {
   bool Fire() {
     engine::SceneObject* o = world->CreateObject("Bullet");
     const engine::Vec3 from{0, 1.1f, 0};
-    o->GetTransform().SetPositionAndRotation(from, engine::Quat::LookRotation(engine::Vec3{0, 1.1f, 20} - from));
+    o->GetTransform().SetPositionAndRotation(
+        from, engine::Quat::LookRotation(engine::Vec3{0, 1.1f, 20} - from));
     bullet = o->AddComponent<engine::Bullet>();
     bullet->damage = 30;
     bullet->speed = 400;
-    for (int i = 0; i < 240 && !(bullet->IsFired() && !bullet->IsFlying()); ++i) world->StepFrame(1.0 / 120.0);
+    for (int i = 0; i < 240 && !(bullet->IsFired() && !bullet->IsFlying()); ++i)
+      world->StepFrame(1.0 / 120.0);
     return bullet->IsFired() && !bullet->IsFlying();
   }
   engine::MemoryPreferenceStore store;

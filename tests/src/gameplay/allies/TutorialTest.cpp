@@ -94,7 +94,8 @@ class Tutorial : public ::testing::Test {
     panel = w.world->CreateObject("InGamePanel");
     Links::Install(*w.world, std::make_unique<PanelLinks>(panel));
     manager = w.world->CreateObject("Tutorials")->AddComponent<Managers::TutorialManager>();
-    manager->tutorials["0"] = engine::TemplateRef(w.content->Library().LoadTemplate("Tutorials/Sniper"));
+    manager->tutorials["0"] =
+        engine::TemplateRef(w.content->Library().LoadTemplate("Tutorials/Sniper"));
     enemies = Managers::EnemyManager::Instance();
     enemies->spawnOpenCounter = 0;
     Managers::PlayerData::SetLastPlayedLevel(0);
@@ -109,8 +110,9 @@ class Tutorial : public ::testing::Test {
   static std::string Showing(const SniperTutorialBehaviour& t) {
     std::string shown;
     int count = 0;
-    for (const auto& [name, prompt] : {std::pair{"hold", t.holdAnimation}, std::pair{"look", t.lookAroundAnimation},
-                                       std::pair{"release", t.releaseAnimation}}) {
+    for (const auto& [name, prompt] :
+         {std::pair{"hold", t.holdAnimation}, std::pair{"look", t.lookAroundAnimation},
+          std::pair{"release", t.releaseAnimation}}) {
       if (prompt.Get() != nullptr && prompt->ActiveSelf()) {
         shown = name;
         ++count;
