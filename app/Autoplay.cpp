@@ -120,6 +120,11 @@ void Autoplay::Report(const MissionRecord& record) {
   explosions_ += record.explosions;
   gameSeconds_ += record.gameSeconds;
   // Written by hand so that the game time has three decimals exactly.
+  // The story fields only where the level has allies or an end line.
+  std::string story;
+  if (record.alliesAlive) story += fmt::format(",\"allies_alive\":{}", *record.alliesAlive);
+  if (record.endLineCrossed)
+    story += fmt::format(",\"end_line_crossed\":{}", *record.endLineCrossed ? "true" : "false");
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
@@ -127,9 +132,9 @@ void Autoplay::Report(const MissionRecord& record) {
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
       record.coinsAfter, record.gameSeconds,
-      shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
-                              nlohmann::json(record.rifle).dump(), record.shopSpent)
-                : std::string());
+      story + (shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
+                                       nlohmann::json(record.rifle).dump(), record.shopSpent)
+                         : std::string()));
   std::fflush(stdout);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AutoplayAllies.h"
 #include "AutoplayExplosives.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -283,6 +284,7 @@ engine::Vec3 AutoplayBot::HeadOf(const engine::SceneObject& soldier) const {
 
 engine::Vec3 AutoplayBot::HeadNow(const engine::SceneObject& soldier) const {
   if (const std::optional<engine::Vec3> explosive = ExplosiveAimPoint(soldier)) return *explosive;
+  if (const std::optional<engine::Vec3> chest = StoryAimPoint(soldier)) return *chest;
   // The head zone's collider: an object named "...Head..." under the soldier.
   std::vector<engine::Collider*> colliders;
   soldier.GetComponentsInChildren<engine::Collider>(colliders);
@@ -317,6 +319,7 @@ engine::SceneObject* AutoplayBot::PickTarget(const engine::Camera& camera) {
   auto* enemies = LiveEnemies();
   if (enemies == nullptr) return nullptr;
   const engine::Transform& lens = camera.GetTransform();
+  if (engine::SceneObject* story = ChooseStoryTarget(world_)) return (target_ = story).Get();
   if (engine::SceneObject* explosive =
           ChooseExplosive(world_, LiveSoldiers(*enemies), lens.Position(), lens.Forward())) {
     target_ = explosive;

@@ -14,21 +14,33 @@
 #include <optional>
 #include <string>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/FileDescription.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavBuildSettings.h"
+#include "engine/packages/waypoints/Spline.h"
+#include "engine/packages/waypoints/SplineMover.h"
+#include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/packages/waypoints/WaypointPath.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
+#include "gameplay/allies/AllyControl.h"
+#include "gameplay/allies/EndOfLine.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/LiveTarget.h"
 #include "gameplay/hazards/ExplosionObjects.h"
+#include "gameplay/hits/Hit_Bonus.h"
+#include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/hits/Hit_Head.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
@@ -152,8 +164,9 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
 
 const std::vector<std::string_view>& ContentRules::KnownTags() {
   static const std::vector<std::string_view> tags = {
-      "Untagged", "Player",     "MainCamera", "PlayerWeaponSkin", "PlayerArmorSkin", "Target",
-      "Human",    "Unhittable", "SmashSide",  "ShotStartPos",     "EditorOnly",      "Enemy"};
+      "Untagged",   "Player", "MainCamera", "PlayerWeaponSkin", "PlayerArmorSkin",
+      "Target",     "Human",  "Unhittable", "SmashSide",        "ShotStartPos",
+      "EditorOnly", "Enemy",  "Ally"};
   return tags;
 }
 
@@ -358,6 +371,89 @@ void CheckSpawner(const Controller::EnemySpawner* spawner, const engine::SceneOb
 
 // The level's geometry: every object, and the far side of every collider,
 // inside the world the navigation surface is built for.
+// --- Allies, vehicles, end lines and bonus objects ------------------------------
+
+// A line of world points (a route's waypoints, a spline sampled along it).
+using Polyline = std::vector<engine::Vec3>;
+
+Polyline RoutePoints(const engine::WaypointPath& path) {
+  Polyline points;
+  for (const auto& wp : path.waypoints) {
+    if (const engine::SceneObject* marker = wp.Get())
+      points.push_back(marker->GetTransform().Position());
+  }
+  return points;
+}
+
+Polyline SplinePoints(const engine::Spline& spline) {
+  Polyline points;
+  const float length = spline.Length();
+  constexpr float kStep = 0.5f;
+  for (float d = 0; d < length; d += kStep) points.push_back(spline.PointAtDistance(d));
+  points.push_back(spline.PointAtDistance(length));
+  return points;
+}
+
+// Whether the line runs across an end line's trigger: some segment passes
+// from one side of the trigger box's middle plane to the other within its
+// width (heights are not compared: a route or a road runs on the ground).
+bool Crosses(const Polyline& line, const engine::BoxCollider& trigger) {
+  const engine::Transform& t = trigger.Object().GetTransform();
+  const engine::Vec3 half = trigger.Size() * 0.5f;
+  for (std::size_t i = 1; i < line.size(); ++i) {
+    const engine::Vec3 a = t.InverseTransformPoint(line[i - 1]) - trigger.Center();
+    const engine::Vec3 b = t.InverseTransformPoint(line[i]) - trigger.Center();
+    if ((a.z > 0) == (b.z > 0) || a.z == b.z) continue;
+    const float x = a.x + (b.x - a.x) * (a.z / (a.z - b.z));
+    if (std::abs(x) <= half.x) return true;
+  }
+  return false;
+}
+
+void CheckStory(engine::SceneObject* root, const LevelError& error) {
+  std::vector<std::pair<const engine::BoxCollider*, const engine::SceneObject*>> lines;
+  for (Behaviours::EndOfLine* line : All<Behaviours::EndOfLine>(*root)) {
+    const auto* trigger = line->Object().GetComponent<engine::BoxCollider>();
+    if (trigger == nullptr || !trigger->IsTrigger()) {
+      error(&line->Object(), "an end line needs a box collider that is a trigger beside it");
+      continue;
+    }
+    lines.emplace_back(trigger, &line->Object());
+  }
+  // What moves toward the lines: vehicles on splines, and every route.
+  std::vector<Polyline> movers;
+  for (engine::SplineMover* mover : All<engine::SplineMover>(*root)) {
+    if (const engine::Spline* spline = mover->spline.Get()) movers.push_back(SplinePoints(*spline));
+  }
+  for (engine::WaypointPath* path : All<engine::WaypointPath>(*root))
+    movers.push_back(RoutePoints(*path));
+  for (const auto& [trigger, at] : lines) {
+    const bool reached = std::any_of(movers.begin(), movers.end(),
+                                     [&](const Polyline& l) { return Crosses(l, *trigger); });
+    if (!reached) error(at, "no spline or route reaches this end line");
+  }
+  for (Controller::AllyControl* ally : All<Controller::AllyControl>(*root)) {
+    const auto* mover = ally->Object().GetComponent<engine::WaypointMover>();
+    const engine::WaypointPath* path = mover != nullptr ? mover->path.Get() : nullptr;
+    if (path == nullptr || path->Count() < 1) {
+      error(&ally->Object(), "an ally needs a route: a waypoint mover with a path beside it");
+      continue;
+    }
+    const Polyline route = RoutePoints(*path);
+    for (const auto& [trigger, at] : lines) {
+      if (Crosses(route, *trigger)) {
+        error(&ally->Object(),
+              fmt::format("the ally's route crosses the end line '{}'", PathOf(*at)));
+      }
+    }
+  }
+  if (root->GetComponent<Behaviours::BonusLevel>() != nullptr &&
+      All<Behaviours::Hit_Chest>(*root).empty() && All<Behaviours::Hit_Bonus>(*root).empty()) {
+    error(root,
+          "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
+  }
+}
+
 void CheckWorldSize(engine::SceneObject* root, const LevelError& error) {
   constexpr float kLimit = engine::NavBuildSettings::kMaxWorldCoordinate;
   // The largest distance from the origin on any axis, of `at` grown by `reach`.
@@ -505,6 +601,7 @@ void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>
     error(root, "a level template needs a level component on its root");
   }
   CheckWorldSize(root, error);
+  CheckStory(root, error);
   const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
   const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
   if (rifle.found && shots > rifle.clip) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "AutoplayAllies.h"
 #include "engine/core/Callback.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
@@ -87,6 +88,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
   open_->explosions = explosionMoney_ / kMoneyPerExplosion;
+  const StoryState story = ReadStory(world_);
+  open_->alliesAlive = story.alliesAlive;
+  open_->endLineCrossed = story.endLineCrossed;
   if (args.success) ++unpaidWins_;
   coinsAfterOutcome_ = 0;
   ++outcomes_;
@@ -146,7 +150,11 @@ void MissionObserver::Observe() {
     const std::int32_t rounds = std::max(0, gun->Clip);
     const bool fired = (lastChambered_ == 1 && gun->AmmoIn == 0) ||
                        (lastChambered_ == 1 && gun->AmmoIn == 1 && rounds == lastRounds_ - 1);
-    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) ++open_->shots;
+    if (phase_ == Phase::Playing && open_ && lastRounds_ >= 0 && fired) {
+      ++open_->shots;
+      if (ShotMeetsAlly(world_))
+        Fail(fmt::format("level {}: a shot was fired at an ally", open_->level));
+    }
     lastChambered_ = gun->AmmoIn;
     lastRounds_ = rounds;
   }

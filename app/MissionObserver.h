@@ -9,6 +9,7 @@
 // - the level number (PlayerData::LastPlayedLevel) rises by exactly one for
 //   each won mission and never otherwise;
 // - the rifle's clip never goes below 0;
+// - no shot is fired whose bullet would first strike an ally;
 // - coins change only by the game's rules: during play only a treasure chest
 //   pays (+250 at once); after a win the victory reward is 1000 plus the
 //   head-shot and explosion money earned in the mission; after a loss
@@ -55,6 +56,10 @@ struct MissionRecord {
   double gameSeconds = 0;  // game time from the level's load to its outcome
   std::string rifle;       // PlayerData::SelectedGun when the level loaded
   std::int32_t shopSpent = 0;  // coins spent in the shop after the outcome
+  // Levels with allies or an end line: the allies there at the outcome, and
+  // whether an end line was crossed.
+  std::optional<int> alliesAlive;
+  std::optional<bool> endLineCrossed;
 };
 
 class MissionObserver {

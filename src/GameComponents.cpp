@@ -5,6 +5,7 @@
 #include "audio/MusicSettings.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
+#include "gameplay/allies/AllyComponents.h"
 #include "gameplay/enemies/EnemyComponents.h"
 #include "gameplay/hazards/HazardComponents.h"
 #include "gameplay/hits/HitComponents.h"
@@ -17,7 +18,6 @@
 #include "services/analytics/AdjustZetControl.h"
 #include "startup/scene/StartupComponents.h"
 #include "ui/UIManager.h"
-#include "ui/screens/shop/ShopManager.h"
 #include "ui/framework/AnimatedView.h"
 #include "ui/framework/CountDownManager.h"
 #include "ui/framework/CustomButtonElement.h"
@@ -32,6 +32,7 @@
 #include "ui/framework/UIModule.h"
 #include "ui/screens/ScreenComponents.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/showanim/ShowAnimView.h"
 #include "ui/screens/showanim/ShowAnimViewModel.h"
 
@@ -101,6 +102,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPropComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
+  RegisterAllyComponents(registry);
   RegisterEnums(registry);
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);

@@ -40,7 +40,7 @@ FLOORS = {
     ],
     "src": [
         ["."],
-        ["gameplay/level"],
+        ["gameplay/allies", "gameplay/level"],
         ["gameplay/player"],
         ["gameplay/hazards", "gameplay/hits", "gameplay/weapon"],
         ["gameplay/enemies", "gameplay/route"],

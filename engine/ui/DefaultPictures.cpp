@@ -409,6 +409,45 @@ Picture MakeTrail() {
   return p.Finish();
 }
 
+// --- Gesture prompts --------------------------------------------------------
+
+// A hand with the index finger pointing up, its fingertip at the top centre
+// (where the touch lands): skin with a dark outline and a white rim, so it
+// reads over any scene.
+Picture MakeHand() {
+  PicturePainter p(128, 128);
+  using P = PicturePainter;
+  P::Shape finger = P::RoundedBox({50, 52, 22, 72}, 11);
+  P::Shape palm = P::RoundedBox({34, 8, 62, 66}, 18);
+  P::Shape knuckles =
+      P::Union(P::RoundedBox({70, 44, 18, 30}, 9), P::RoundedBox({84, 38, 16, 28}, 8));
+  P::Shape thumb = P::RoundedBox({22, 30, 20, 34}, 10);
+  P::Shape hand = P::Union(P::Union(finger, palm), P::Union(knuckles, thumb));
+  p.Fill(P::Grow(hand, 6), kWhite);
+  p.Fill(P::Grow(hand, 3), FromRgba8(40, 40, 48));
+  p.Fill(hand, P::VerticalGradient(8, FromRgba8(232, 176, 128), 124, FromRgba8(252, 214, 176)));
+  p.Fill(P::Line({59, 112}, {63, 112}, 5), WithAlpha(kWhite, 0.6f));
+  return p.Finish();
+}
+
+// A wide arrow, white (tinted by the Image's colour), with a dark rim:
+// pointing right or left in a 128 x 64 picture, or up in a 64 x 128 one.
+enum class GestureArrow { Right, Left, Up };
+Picture MakeGestureArrow(GestureArrow way) {
+  using P = PicturePainter;
+  std::vector<Vec2> points = {{8, 22}, {76, 22}, {76, 6}, {120, 32}, {76, 58}, {76, 42}, {8, 42}};
+  for (Vec2& q : points) {
+    if (way == GestureArrow::Left) q.x = 128.0f - q.x;
+    if (way == GestureArrow::Up) q = {64.0f - q.y, q.x};
+  }
+  const bool up = way == GestureArrow::Up;
+  PicturePainter p(up ? 64 : 128, up ? 128 : 64);
+  P::Shape arrow = P::Polygon(points);
+  p.Fill(P::Grow(arrow, 3), FromRgba8(30, 30, 36, 200));
+  p.Fill(arrow, kWhite);
+  return p.Finish();
+}
+
 // --- Button faces ---------------------------------------------------------
 
 constexpr Picture::Border kButtonBorder{32, 36, 32, 32};
@@ -485,6 +524,13 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("icon_arrow_up", 64, 64, {}, [] { return MakeArrow(0); });
   library.AddGenerated("icon_arrow_right", 64, 64, {}, [] { return MakeArrow(1); });
   library.AddGenerated("icon_arrow_down", 64, 64, {}, [] { return MakeArrow(2); });
+  library.AddGenerated("gesture_hand", 128, 128, {}, MakeHand);
+  library.AddGenerated("gesture_arrow_right", 128, 64, {},
+                       [] { return MakeGestureArrow(GestureArrow::Right); });
+  library.AddGenerated("gesture_arrow_left", 128, 64, {},
+                       [] { return MakeGestureArrow(GestureArrow::Left); });
+  library.AddGenerated("gesture_arrow_up", 64, 128, {},
+                       [] { return MakeGestureArrow(GestureArrow::Up); });
 
   library.AddGenerated("map_pin", 128, 128, {}, MakePin);
   library.AddGenerated("map_trail_dot", 16, 16, {}, MakeTrailDot);

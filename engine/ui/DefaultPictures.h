@@ -22,6 +22,9 @@
 //                   "league_elite" (shields with a star)
 //   arrows        "icon_arrow_up", "icon_arrow_right", "icon_arrow_down"
 //                   (white)
+//   gestures       "gesture_hand" (a pointing hand, fingertip at the top
+//                   centre, coloured), "gesture_arrow_right", "gesture_arrow_left"
+//                   (128 x 64), "gesture_arrow_up" (64 x 128) (white, dark rim)
 //   button faces    "button_green", "button_blue", "button_orange",
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)

@@ -14,7 +14,9 @@ waypoint it is faced from, with walk points and flee points around it.
 Test levels (TEST_LEVELS, not in the campaign) set the scenery that
 explodes or falls beside a group: barrels, a multi-explosion group, a mine
 scene and a fuel truck, a water tower and a sign. The scene HazardTests is the game scene
-playing them in order (sniper --scene HazardTests).
+playing them in order (sniper --scene HazardTests). Story test levels
+(STORY_LEVELS) add a convoy driving toward an end line, allies on the route
+and a bonus level with treasure chests; the scene StoryTests plays them.
 
 One shot of the default rifle fells a soldier; every level needs at most
 four of the clip's six. Run from the repository root:
@@ -95,6 +97,22 @@ TEST_LEVELS = [
       ("Hazards/Sign", "Sign", (-6.0, -3.0), 0)]),
 ]
 TEST_SCENE = "HazardTests"
+
+# Story test levels (not in the campaign): the campaign's fields, then what
+# the story adds: ("convoy", road z from the first group's point, end line x)
+# a truck and a jeep driving a road across the field behind the groups
+# toward an end line; ("allies", x offsets) friendly soldiers running routes
+# beside the player's, stopping at sandbags at each cover; ("bonus", chest
+# spots from the first group's point) a bonus level with treasure chests.
+STORY_LEVELS = [
+    ("TestEscort", "Desert", "Default", False, [2], [(0, 36)], ("convoy", 14, 30)),
+    ("TestAllies", "Forest", "Default", False, [1, 1, 1], [(-5, 34), (4, 38), (-2, 42)],
+     ("allies", (-4.0, 4.5))),
+    ("TestBonus", "Island", "Default", True, [1, 1], [(-4, 34), (5, 38)],
+     ("bonus", ((7.0, -16.0), (-6.0, -12.0)))),
+]
+STORY_SCENE = "StoryTests"
+ROAD_START_X = -45.0  # where the convoy's road begins, left of the field
 
 WAYPOINT_STEP = 9.0  # metres between covers along the route
 
@@ -306,25 +324,110 @@ def level(name, theme, vision, bonus, soldiers, placements, hazards=()):
     }]}
 
 
-def test_scene():
+def mesh_box(name, position, size, color, rotation=None):
+    o = {"name": name, "position": position, "components": [
+        {"type": "MeshRenderer", "fields": {"shape": "Box", "size": size,
+                                            "materials": [{"color": color}]}}]}
+    if rotation:
+        o["rotation"] = rotation
+    return o
+
+
+def treasure_chest(name, position, turn):
+    """A chest on the target layer that pays when shot, drawn from boxes."""
+    wood, band = [0.45, 0.27, 0.12, 1], [0.93, 0.74, 0.2, 1]
+    return {"name": name, "layer": "Target", "position": position, "rotation": [0, turn, 0],
+            "components": [
+                {"type": "BoxCollider", "fields": {"center": [0, 0.45, 0], "size": [1.2, 0.9, 0.8]}},
+                {"type": "Hit_Chest", "fields": {"hitSounds": ["ImpactMetal"]}},
+                {"type": "Outline", "enabled": False, "fields": {"color": [1, 0.85, 0.2, 1], "width": 2}}],
+            "children": [
+                mesh_box("Body", [0, 0.3, 0], [1.2, 0.6, 0.8], wood),
+                mesh_box("Lid", [0, 0.72, 0], [1.22, 0.26, 0.82], [0.52, 0.32, 0.15, 1]),
+                mesh_box("BandLeft", [-0.4, 0.45, 0], [0.1, 0.92, 0.84], band),
+                mesh_box("BandRight", [0.4, 0.45, 0], [0.1, 0.92, 0.84], band),
+                mesh_box("Lock", [0, 0.6, 0.42], [0.18, 0.22, 0.04], band)]}
+
+
+def story_level(name, theme, vision, bonus, soldiers, placements, story):
+    """A campaign-style level with what its story adds (STORY_LEVELS)."""
+    design = level(name, theme, vision, bonus, soldiers, placements)
+    root = design["objects"][0]
+    children = root["children"]
+    kind = story[0]
+    groups = len(soldiers)
+    waypoints = [[(-1.5 if i % 2 == 0 else 1.5), 0, 4 + WAYPOINT_STEP * i] for i in range(groups + 1)]
+    first_group = [waypoints[0][0] + placements[0][0], waypoints[0][2] + placements[0][1]]
+    if kind == "convoy":
+        _, road_dz, line_x = story
+        road_z = first_group[1] + road_dz
+        children.append({"name": "Road", "components": [{"type": "Spline", "fields": {
+            "points": [[ROAD_START_X, 0, road_z], [0, 0, road_z], [line_x + 20, 0, road_z]]}}]})
+        children.append(mesh_box("RoadBed", [(ROAD_START_X + line_x + 20) / 2, 0.02, road_z],
+                                 [line_x + 20 - ROAD_START_X, 0.04, 6], [0.35, 0.33, 0.3, 1]))
+        # The convoy drives from the level's start at the vehicles' speed
+        # (VehicleBehaviour.kDriveSpeed): the jeep leads, the truck follows.
+        for vehicle, look, distance in (("Jeep", "Allies/ConvoyJeep", 12), ("Truck", "Allies/ConvoyTruck", 0)):
+            children.append({"name": vehicle, "components": [
+                {"type": "SplineMover", "fields": {"spline": f"{name}/Road", "speed": 2, "distance": distance}},
+                {"type": "VehicleController"}],
+                "children": [{"template": look, "name": "Look"}]})
+        children.append({"template": "Allies/EndLine", "name": "EndLine",
+                         "position": [line_x, 0, road_z], "rotation": [0, 90, 0]})
+    elif kind == "allies":
+        for a, dx in enumerate(story[1]):
+            route = f"{name}/AllyRoute{a}"
+            points = [[wp[0] + dx, 0, wp[2] + 2] for wp in waypoints]
+            children.append({"name": f"AllyRoute{a}", "components": [
+                {"type": "WaypointPath", "fields": {"waypoints": [f"{route}/C{i}" for i in range(len(points))]}}],
+                "children": [{"name": f"C{i}", "position": p} for i, p in enumerate(points)]})
+            for i, p in enumerate(points[:-1]):
+                children.append({"name": f"AllyCover{a}_{i}", "position": [p[0], 0, p[2] + 1.1],
+                                 "components": [{"type": "ModelRenderer", "fields": {
+                                     "model": "models/Covers/Sandbags.glb"}}]})
+            ally = f"{name}/Ally{a}"
+            events = [[{"target": ally, "operation": "Sprint2Cover"}] for _ in points[:-1]]
+            events.append([{"target": ally, "operation": "Sprint2Stop"}])
+            children.append({"name": f"Ally{a}", "tag": "Ally", "layer": "Ally", "position": points[0],
+                             "components": [
+                                 {"type": "Animator", "fields": {"controller": "Ally"}},
+                                 {"type": "AnimationController"},
+                                 {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
+                                 {"type": "WaypointMover", "fields": {"path": route, "speed": 4,
+                                                                      "waypointEvents": events}},
+                                 {"type": "AllyControl", "fields": {"moveForwardInt": 2}}],
+                             "children": [{"template": "Allies/AllyFigure", "name": "Figure"}]})
+    elif kind == "bonus":
+        for c, (cx, cz) in enumerate(story[1]):
+            children.append(treasure_chest(f"Chest{c}", [first_group[0] + cx, 0, first_group[1] + cz],
+                                           180 + 15 * c))
+        root["components"][0]["type"] = "BonusLevel"
+    return design
+
+
+def test_scene(levels=None, scene=TEST_SCENE, about="barrels, a multi-explosion group, a mine\n"
+               "// scene, a water tower and a sign"):
     """The game scene with the test levels as its designed list."""
+    levels = TEST_LEVELS if levels is None else levels
     with open(os.path.join(ROOT, "content", "scenes", "GameZudEduvov.json")) as f:
         text = f.read()
-    names = json.dumps([t[0] for t in TEST_LEVELS])
+    names = json.dumps([t[0] for t in levels])
     text = re.sub(r'"levelNameList": \[[^\]]*\]', '"levelNameList": ' + names, text)
     text = re.sub(r'"loopedLevelNameList": \[[^\]]*\]', '"loopedLevelNameList": ' + names, text)
     text = re.sub(r"^\{\n(  //[^\n]*\n)+", "{\n", text)
+    # The test levels play without the first levels' tutorial.
+    text = re.sub(r'\n *\{"type": "TutorialManager"[^\n]*\}\},', "", text)
     header = ("// Made by tools/levels/make_levels.py from GameZudEduvov.json: the game\n"
-              "// scene playing the test levels (barrels, a multi-explosion group, a mine\n"
-              "// scene, a water tower and a sign) in order.\n")
-    with open(os.path.join(ROOT, "content", "scenes", TEST_SCENE + ".json"), "w") as f:
+              "// scene playing the test levels (" + about + ") in order.\n")
+    with open(os.path.join(ROOT, "content", "scenes", scene + ".json"), "w") as f:
         f.write(header + text)
 
 
 def main():
-    for design in LEVELS + LOOPED + TEST_LEVELS:
+    for design in LEVELS + LOOPED + TEST_LEVELS + STORY_LEVELS:
         name = design[0]
-        text = compact_heights(json.dumps(level(*design), indent=1),
+        made = story_level(*design) if design in STORY_LEVELS else level(*design)
+        text = compact_heights(json.dumps(made, indent=1),
                                int(GROUND_SIZE[0] / GROUND_CELL) + 1)
         header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
         with open(os.path.join(OUT, name + ".json"), "w") as f:
@@ -333,6 +436,9 @@ def main():
     print("looped:", json.dumps([s[0] for s in LOOPED]))
     test_scene()
     print("tests:", json.dumps([s[0] for s in TEST_LEVELS]), "in scenes/" + TEST_SCENE)
+    test_scene(STORY_LEVELS, STORY_SCENE, "a convoy to stop before the end line,\n"
+               "// allies on the route, a bonus level with treasure chests")
+    print("story tests:", json.dumps([s[0] for s in STORY_LEVELS]), "in scenes/" + STORY_SCENE)
 
 
 if __name__ == "__main__":

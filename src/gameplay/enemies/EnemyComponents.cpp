@@ -11,6 +11,7 @@
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/EnemyUIController.h"
 #include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/enemies/OpenGroupMarker.h"
 #include "gameplay/enemies/SetRenderQueue.h"
 #include "gameplay/enemies/TargetIndicatorView.h"
 
@@ -41,5 +42,6 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Register<Controller::Enemy>("Enemy");
   registry.Register<Controller::EnemyUIController>("EnemyUIController");
   registry.Register<Views::TargetIndicatorView>("TargetIndicatorView");
+  registry.Register<Views::OpenGroupMarker>("OpenGroupMarker");
   registry.Register<Behaviours::SetRenderQueue>("SetRenderQueue");
 }

@@ -10,6 +10,7 @@ target_sources(game PRIVATE
   gameplay/enemies/EnemySpawner.cpp
   gameplay/enemies/EnemyUIController.cpp
   gameplay/enemies/LiveTarget.cpp
+  gameplay/enemies/OpenGroupMarker.cpp
   gameplay/enemies/SetRenderQueue.cpp
   gameplay/enemies/TargetIndicatorView.cpp
 )

@@ -11,4 +11,8 @@ void Level::Describe(engine::ComponentType<Level>& type) {
   type.Field("passedSprite", &Level::passedSprite);
 }
 
+void BonusLevel::Describe(engine::ComponentType<BonusLevel>& type) {
+  type.Inherit<Level>();
+}
+
 }  // namespace Behaviours

@@ -19,3 +19,19 @@ class Level : public LevelBehaviour {
 };
 
 }  // namespace Behaviours
+
+namespace Behaviours {
+
+// BonusLevel: the level object of a bonus level (bonus targets and chests
+// to shoot, no outlines): a Level that is always a bonus level, whatever
+// its `isBonus` field says.
+class BonusLevel : public Level {
+ public:
+  static void Describe(engine::ComponentType<BonusLevel>& type);
+  bool IsBonus() const override { return true; }
+
+ protected:
+  void OnCreated() override { isBonus = true; }
+};
+
+}  // namespace Behaviours

@@ -7,6 +7,8 @@
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/ReplayButton.h"
+#include "gameplay/level/SniperTutorialBehaviour.h"
+#include "gameplay/level/TutorialBaseBehaviour.h"
 #include "gameplay/level/TutorialManager.h"
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry) {
@@ -21,9 +23,12 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
                                                    {"Rescue", LevelTypes::Rescue}});
   registry.Register<Behaviours::LevelBehaviour>("LevelBehaviour");
   registry.Register<Behaviours::Level>("Level");
+  registry.Register<Behaviours::BonusLevel>("BonusLevel");
   registry.Register<Managers::LevelManager>("LevelManager");
   registry.Register<Managers::GameManager>("GameManager");
   registry.Register<Managers::TutorialManager>("TutorialManager");
+  registry.Register<Behaviours::TutorialBaseBehaviour>("TutorialBaseBehaviour");
+  registry.Register<Behaviours::SniperTutorialBehaviour>("SniperTutorialBehaviour");
   registry.Register<Miscellaneous::GameStateWhileAd>("GameStateWhileAd");
   registry.Register<Miscellaneous::ReplayButton>("ReplayButton");
 }

@@ -6,5 +6,7 @@ target_sources(game PRIVATE
   gameplay/level/LevelComponents.cpp
   gameplay/level/LevelManager.cpp
   gameplay/level/ReplayButton.cpp
+  gameplay/level/SniperTutorialBehaviour.cpp
+  gameplay/level/TutorialBaseBehaviour.cpp
   gameplay/level/TutorialManager.cpp
 )

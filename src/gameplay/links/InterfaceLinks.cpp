@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -104,6 +105,15 @@ class SceneLinks final : public InterfaceLinks {
     auto* ui = UIManager::FindInstance();
     if (ui == nullptr) return;
     if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
+  }
+  engine::SceneObject* CrossHair() override {
+    auto* ui = UIManager::FindInstance();
+    return ui != nullptr ? ui->crossHair.Get() : nullptr;
+  }
+  engine::SceneObject* InGamePanel() override {
+    auto* ui = UIManager::FindInstance();
+    engine::ui::UiRect* panel = ui != nullptr ? ui->InGamePanel.Get() : nullptr;
+    return panel != nullptr ? &panel->Object() : nullptr;
   }
   void ShowHeadDistance(const std::string& text) override {
     if (auto* ui = UIManager::FindInstance()) ui->ShowHeadDistanceIndicator(text);

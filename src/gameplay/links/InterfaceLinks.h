@@ -25,6 +25,7 @@
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -55,6 +56,10 @@ class InterfaceLinks {
 
   // --- The crosshair and the shot-distance indicator --------------------------
   virtual void SetCrossHairShown(bool shown) = 0;
+  // The crosshair's object and the in-game panel's (a tutorial's parent), or
+  // null without an interface.
+  virtual engine::SceneObject* CrossHair() { return nullptr; }
+  virtual engine::SceneObject* InGamePanel() { return nullptr; }
   virtual void ShowHeadDistance(const std::string& text) = 0;
   virtual void HideHeadDistance() = 0;
 

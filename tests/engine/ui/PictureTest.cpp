@@ -86,7 +86,9 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
                                           "button_red",      "button_yellow",  "button_grey",
                                           "panel_dark",      "panel_light"};
   const std::vector<std::string> names = library.Names();
-  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), expected);
+  std::set<std::string> all = expected;
+  all.insert({"gesture_hand", "gesture_arrow_right", "gesture_arrow_left", "gesture_arrow_up"});
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), all);
   for (const std::string& name : names) {
     const std::uint32_t id = library.IdOf(name);
     EXPECT_FALSE(library.IsPainted(id)) << name << " is painted only when first used";
