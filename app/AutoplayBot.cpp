@@ -159,11 +159,13 @@ void AutoplayBot::Step() {
   auto* enemies = LiveEnemies();
   const bool soldiersAlive = enemies != nullptr && enemies->LiveEnemyCount() > 0;
   if (player == nullptr || !player->isGunControl || !soldiersAlive) {
+    mounted_.Lift(*input_);
     LiftFinger();
     aim_ = Aim::Idle;
     target_.Reset();
     return;
   }
+  if (MountedGunner::InUse(world_)) return mounted_.Step(world_, *input_, LiveSoldiers(*enemies));
   const double now = world_.GetTime().RealTime();
   const engine::Camera* camera = ViewCamera();
   if (!ScopeOpen()) {
@@ -209,6 +211,7 @@ void AutoplayBot::Release() {
     input_->Push(engine::InputEvent::TouchUp(tapAt_));
     tapUpPending_ = false;
   }
+  mounted_.Lift(*input_);
   LiftFinger();
 }
 

@@ -27,6 +27,7 @@
 #include <cstdint>
 #include <string>
 
+#include "AutoplayMounted.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"
@@ -143,6 +144,7 @@ class AutoplayBot {
   double hiddenSinceReal_ = 0;
   bool waitForSight_ = false;
   Rounds lastRounds_{};
+  MountedGunner mounted_;  // works a mounted weapon a level hands the player
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "AutoplayMounted.h"
 #include "engine/core/Callback.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -80,6 +81,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   ReadVictoryCounters();
   CountKills();
   open_->won = args.success;
+  // A mounted gun, made with the level, counts its own shots.
+  open_->weapon = MountedGunner::WeaponName(world_);
+  open_->shots += MountedGunner::ShotsFired(world_);
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
   open_->explosions = explosionMoney_ / kMoneyPerExplosion;
