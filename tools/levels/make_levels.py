@@ -113,7 +113,7 @@ MOUNTED_LEVELS = [
     ("TestAntiAirV3", "City", [2], [(0, 32)], ("AntiAir", "V3", "Default", True)),
 ]
 MOUNTED_SCENE = "MountedTests"
-MOUNT_AHEAD = 2.5  # metres from the first waypoint to the mount
+MOUNT_AHEAD = 6.0  # metres from the first waypoint to the mount (its view clears the cover)
 
 WAYPOINT_STEP = 9.0  # metres between covers along the route
 

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/Camera.h"
+#include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/MissionRecord.h"
 #include "gameplay/mounted/GunInfo.h"
 #include "gameplay/weapon/Gun.h"
@@ -84,11 +85,20 @@ void GunControl::OnStarted() {
 void GunControl::SelectGun(engine::SceneObject* gun) {
   guns = gun;
   gunInfo = gun != nullptr ? gun->GetComponent<GunInfo>() : nullptr;
+  if (handedOver_) ShowWeapon();
+}
+
+void GunControl::ShowWeapon() {
+  const GunInfo* info = gunInfo.Get();
+  std::string shown;
+  if (info != nullptr) shown = info->name.empty() ? info->Object().Name() : info->name;
+  Links::Interface().ShowMountedWeapon(shown);
 }
 
 void GunControl::HandOver() {
   if (Mission::Record::Player() == nullptr) return;
   handedOver_ = true;
+  ShowWeapon();
   if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->SetActive(false);
   SetRigCameras(false);
 }
@@ -97,6 +107,7 @@ void GunControl::OnDisabled() {
   if (gunControl.Get() == this) gunControl = nullptr;
   if (!handedOver_) return;
   handedOver_ = false;
+  Links::Interface().ShowMountedWeapon({});
   if (Weapons::Gun* rifle = Weapons::Gun::gun.Get()) rifle->SetActive(true);
   SetRigCameras(true);
   ReturnCamera();
@@ -224,6 +235,13 @@ void GunControl::PlaceCamera(engine::Vec3 position, engine::Quat rotation) {
 }
 
 void GunControl::AfterFrame() {
+  // The rig shows its rifle again whenever it starts, and a cover stop the
+  // scope's crosshair: the gun keeps both away.
+  if (handedOver_) {
+    Weapons::Gun* rifle = Weapons::Gun::gun.Get();
+    if (rifle != nullptr && rifle->Active) rifle->SetActive(false);
+    if (gunFireControl) Links::Interface().SetCrossHairShown(false);
+  }
   engine::SceneObject* holder = car.Get();
   engine::SceneObject* camera = camera_.Get();
   if (holder == nullptr || camera == nullptr) return;

@@ -14,7 +14,8 @@
 // While the level hands the player this gun, gunFireControl follows the
 // player's gun control (a cover reached, the mission not over), the player's
 // rifle is put away and its scope camera off, so a touch works the gun and
-// nothing else. When the control goes the main camera returns to where it
+// nothing else; the top bar names the gun in place of the clip and the
+// scope's crosshair stays off. When the control goes the main camera returns to where it
 // was taken from: it rides with `car` (kept in the car's frame) without
 // leaving its place among the player's objects. gunInfo follows the selector's current weapon
 // (AllAutoGunControl::GunSelection sets `guns`). Main thread only.
@@ -80,6 +81,7 @@ class GunControl : public engine::Component {
 
  private:
   void HandOver();
+  void ShowWeapon();  // the top bar names the gun in hand
   void Turn(float deltaTime);
   void WorkTrigger(bool touched, float deltaTime);
   void TakeCamera();
