@@ -21,10 +21,10 @@ namespace {
 using Behaviours::GunControl;
 using Behaviours::GunInfo;
 
-constexpr float kGunnerGain = 0.5f;          // of the remaining error, per frame
+constexpr float kGunnerGain = 0.5f;           // of the remaining error, per frame
 constexpr float kGunnerMovePerFrame = 40.0f;  // pixels
-constexpr float kGunnerEdgeMargin = 60.0f;   // pixels kept from the screen's edges
-constexpr float kGunnerAimHeight = 0.9f;     // metres above a soldier's feet
+constexpr float kGunnerEdgeMargin = 60.0f;    // pixels kept from the screen's edges
+constexpr float kGunnerAimHeight = 0.9f;      // metres above a soldier's feet
 
 GunInfo* GunInUse(engine::World& /*world*/) {
   GunControl* control = GunControl::gunControl.Get();
@@ -38,7 +38,8 @@ float LaunchSpeed(engine::World& world, const GunInfo& info) {
   float mass = 1.0f;
   for (const auto& pooled : info.bulletlist) {
     const engine::SceneObject* projectile = pooled.Get();
-    const auto* body = projectile != nullptr ? projectile->GetComponent<engine::Rigidbody>() : nullptr;
+    const auto* body =
+        projectile != nullptr ? projectile->GetComponent<engine::Rigidbody>() : nullptr;
     if (body != nullptr && body->Mass() > 0) {
       mass = body->Mass();
       break;
@@ -51,7 +52,9 @@ float LaunchSpeed(engine::World& world, const GunInfo& info) {
 
 }  // namespace
 
-bool MountedGunner::InUse(engine::World& world) { return GunInUse(world) != nullptr; }
+bool MountedGunner::InUse(engine::World& world) {
+  return GunInUse(world) != nullptr;
+}
 
 std::string MountedGunner::WeaponName(engine::World& world) {
   const GunInfo* info = GunInUse(world);
@@ -90,7 +93,8 @@ void MountedGunner::Step(engine::World& world, engine::Input& input,
       target = soldier;
     }
   }
-  const engine::Vec3 to = target->GetTransform().Position() + engine::Vec3{0, kGunnerAimHeight, 0} - from;
+  const engine::Vec3 to =
+      target->GetTransform().Position() + engine::Vec3{0, kGunnerAimHeight, 0} - from;
   const float across = std::sqrt(to.x * to.x + to.z * to.z);
   const float v = LaunchSpeed(world, *info);
   const float g = std::max(0.1f, -engine::Physics(world).DefaultScene().Gravity().y);
@@ -104,13 +108,14 @@ void MountedGunner::Step(engine::World& world, engine::Input& input,
     const float low = std::atan((v * v - std::sqrt(disc)) / (g * across)) * engine::kRad2Deg;
     elevation = std::abs(high - currentElevation) < std::abs(low - currentElevation) ? high : low;
   }
-  const float yawError = GunControl::ConvertToAngle180(std::atan2(to.x, to.z) * engine::kRad2Deg -
-                                     std::atan2(forward.x, forward.z) * engine::kRad2Deg);
+  const float yawError =
+      GunControl::ConvertToAngle180(std::atan2(to.x, to.z) * engine::kRad2Deg -
+                                    std::atan2(forward.x, forward.z) * engine::kRad2Deg);
   const float elevationError = elevation - currentElevation;
   // A drag of one pixel turns the gun by kDragAxisScale × rotationSpeed²
   // degrees; dragging up lowers the muzzle.
-  const float perPixel =
-      std::max(1e-3f, engine::Input::kDragAxisScale * control->rotationSpeed * control->rotationSpeed);
+  const float perPixel = std::max(
+      1e-3f, engine::Input::kDragAxisScale * control->rotationSpeed * control->rotationSpeed);
   engine::Vec2 move{yawError / perPixel * kGunnerGain, -elevationError / perPixel * kGunnerGain};
   move.x = std::clamp(move.x, -kGunnerMovePerFrame, kGunnerMovePerFrame);
   move.y = std::clamp(move.y, -kGunnerMovePerFrame, kGunnerMovePerFrame);
@@ -124,8 +129,8 @@ void MountedGunner::Step(engine::World& world, engine::Input& input,
     return;
   }
   const engine::Vec2 next = finger_ + move;
-  if (next.x < kGunnerEdgeMargin || next.x > size.x - kGunnerEdgeMargin || next.y < kGunnerEdgeMargin ||
-      next.y > size.y - kGunnerEdgeMargin) {
+  if (next.x < kGunnerEdgeMargin || next.x > size.x - kGunnerEdgeMargin ||
+      next.y < kGunnerEdgeMargin || next.y > size.y - kGunnerEdgeMargin) {
     Lift(input);  // out of room: a new drag from the middle next frame
     return;
   }

@@ -59,8 +59,9 @@ void AllAutoGunControl::Describe(engine::ComponentType<AllAutoGunControl>& type)
 }
 
 void AllAutoGunControl::RegisterEnums(engine::ComponentRegistry& registry) {
-  registry.RegisterEnum<GunType>(
-      "GunType", {{"Default", GunType::Default}, {"AntiTank", GunType::AntiTank}, {"AntiAir", GunType::AntiAir}});
+  registry.RegisterEnum<GunType>("GunType", {{"Default", GunType::Default},
+                                             {"AntiTank", GunType::AntiTank},
+                                             {"AntiAir", GunType::AntiAir}});
   registry.RegisterEnum<TankVersion>("TankVersion", {{"Default", TankVersion::Default},
                                                      {"V1", TankVersion::V1},
                                                      {"V2", TankVersion::V2},
@@ -71,7 +72,9 @@ void AllAutoGunControl::RegisterEnums(engine::ComponentRegistry& registry) {
                                                    {"V3", AirVersion::V3}});
 }
 
-void AllAutoGunControl::OnCreated() { autoGuncontrol = this; }
+void AllAutoGunControl::OnCreated() {
+  autoGuncontrol = this;
+}
 
 void AllAutoGunControl::GunReset() {
   Show(Mortar.Get(), false);
@@ -103,14 +106,16 @@ void AllAutoGunControl::GunSelection(GunType type, AirVersion aVersion, TankVers
     case GunType::AntiTank: {
       constexpr int kTankGuns[] = {-1, 2, 3, -1};
       const auto version = static_cast<std::int32_t>(tVersion);
-      ShowVersion(antiTank, antiTanklegs, version, version >= 0 && version < 4 ? kTankGuns[version] : -1);
+      ShowVersion(antiTank, antiTanklegs, version,
+                  version >= 0 && version < 4 ? kTankGuns[version] : -1);
       break;
     }
     case GunType::AntiAir: {
       Square(Guns.Get());
       constexpr int kAirGuns[] = {-1, 0, 1, -1};
       const auto version = static_cast<std::int32_t>(aVersion);
-      ShowVersion(antiAir, antiAirlegs, version, version >= 0 && version < 4 ? kAirGuns[version] : -1);
+      ShowVersion(antiAir, antiAirlegs, version,
+                  version >= 0 && version < 4 ? kAirGuns[version] : -1);
       break;
     }
   }
@@ -136,8 +141,8 @@ void SelectMountedGun::OnStarted() {
   const std::int32_t version =
       tank ? static_cast<std::int32_t>(tankVersion) : static_cast<std::int32_t>(airVersion);
   if (version <= 0) return;
-  if (engine::SceneObject* shown = At(tank ? chosen->antiTank : chosen->antiAir,
-                                      static_cast<std::size_t>(version - 1))) {
+  if (engine::SceneObject* shown =
+          At(tank ? chosen->antiTank : chosen->antiAir, static_cast<std::size_t>(version - 1))) {
     control->SelectGun(shown);
   }
 }

@@ -18,7 +18,8 @@ namespace Behaviours {
 
 namespace {
 
-engine::Routine CallAfter(float seconds, ExplodingProjectile* shell, void (ExplodingProjectile::*call)()) {
+engine::Routine CallAfter(float seconds, ExplodingProjectile* shell,
+                          void (ExplodingProjectile::*call)()) {
   co_await engine::WaitGameSeconds{seconds};
   (shell->*call)();
 }
@@ -55,7 +56,6 @@ void ExplodingProjectile::OnEnabled() {
   StartRoutine(CallAfter(kParkAfter, this, &ExplodingProjectile::Disable));
 }
 
-
 void ExplodingProjectile::EachFrame() {
   timer += GetWorld().GetTime().DeltaTime();
   if (!explodeOnTimer || timer < explosionTimer) return;
@@ -88,7 +88,9 @@ bool ExplodingProjectile::CheckCollision(engine::Vec3 previous) {
   if (!(distance > 0)) return false;
   engine::RaycastHit hit;
   const engine::Ray ray{previous, path / distance};
-  if (!engine::Physics(GetWorld()).Raycast(ray, hit, distance, layer, engine::QueryTriggers::Ignore)) return false;
+  if (!engine::Physics(GetWorld())
+           .Raycast(ray, hit, distance, layer, engine::QueryTriggers::Ignore))
+    return false;
   GetTransform().SetPosition(hit.point);
   if (impactPrefab.IsSet()) {
     const engine::Quat facing = engine::Quat::FromToRotation(engine::Vec3::Forward(), hit.normal);
@@ -102,8 +104,9 @@ bool ExplodingProjectile::CheckCollision(engine::Vec3 previous) {
 void ExplodingProjectile::Disable() {
   if (explodeOnTimer) return;
   MortarAutoFire* mortar = MortarAutoFire::autofire.Get();
-  engine::SceneObject* home =
-      mortar != nullptr && !mortar->spawnLocator.empty() ? mortar->spawnLocator.front().Get() : nullptr;
+  engine::SceneObject* home = mortar != nullptr && !mortar->spawnLocator.empty()
+                                  ? mortar->spawnLocator.front().Get()
+                                  : nullptr;
   if (home != nullptr) {
     const engine::Transform& at = home->GetTransform();
     GetTransform().SetPositionAndRotation(at.Position(), at.Rotation());
@@ -115,7 +118,9 @@ void ExplodingProjectile::Disable() {
   Object().SetActive(false);
 }
 
-void ExplodingProjectile::Explode() { GetWorld().Destroy(&Object()); }
+void ExplodingProjectile::Explode() {
+  GetWorld().Destroy(&Object());
+}
 
 void ExplodingProjectile::Destroy() {
   StartRoutine(CallAfter(kParkAfter, this, &ExplodingProjectile::Explode));

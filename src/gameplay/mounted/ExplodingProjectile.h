@@ -44,7 +44,7 @@ class ExplodingProjectile : public engine::Component {
   engine::TemplateRef impactPrefab;
   engine::TemplateRef explosionPrefab;
   float thrust = 0;
-  engine::Ref<engine::Rigidbody> body;        // found at start
+  engine::Ref<engine::Rigidbody> body;          // found at start
   engine::Ref<engine::Collider> shellCollider;  // found at start
   engine::Ref<engine::SceneObject> particleKillGroup;
   bool LookRotation = true;
@@ -71,7 +71,6 @@ class ExplodingProjectile : public engine::Component {
   void OnEnabled() override;
   void EachFrame() override;
   void EachPhysicsStep() override;
-
 };
 
 }  // namespace Behaviours

@@ -73,7 +73,9 @@ float GunControl::ConvertToAngle180(float angle) {
 
 // --- Set-up and hand-over ---------------------------------------------------------
 
-void GunControl::OnCreated() { gunControl = this; }
+void GunControl::OnCreated() {
+  gunControl = this;
+}
 
 void GunControl::OnStarted() {
   gunControl = this;

@@ -93,7 +93,6 @@ class GunControl : public engine::Component {
   void PlaceCamera(engine::Vec3 position, engine::Quat rotation);
 
  private:
-
   engine::Vec2 touchStart_{};
   bool handedOver_ = false;
   engine::Ref<engine::SceneObject> camera_;

@@ -60,7 +60,8 @@ void PlaceAt(engine::SceneObject& object, const engine::SceneObject& marker) {
 
 // A hidden copy of `prefab` at `marker`, under `parent`.
 void AddHidden(engine::World& world, const engine::TemplateRef& prefab, engine::SceneObject* parent,
-               const engine::SceneObject* marker, std::vector<engine::Ref<engine::SceneObject>>& pool) {
+               const engine::SceneObject* marker,
+               std::vector<engine::Ref<engine::SceneObject>>& pool) {
   if (!prefab.IsSet()) return;
   engine::SceneObject* copy = prefab.Instantiate(world, parent);
   if (copy == nullptr) return;
@@ -75,7 +76,9 @@ engine::SceneObject* First(const std::vector<engine::Ref<engine::SceneObject>>& 
 
 }  // namespace
 
-void GunInfo::OnStarted() { FillPools(); }
+void GunInfo::OnStarted() {
+  FillPools();
+}
 
 void GunInfo::FillPools() {
   bulletlist.clear();
@@ -91,9 +94,15 @@ void GunInfo::FillPools() {
   }
 }
 
-engine::SceneObject* GunInfo::PoolBullet() const { return FirstHidden(bulletlist); }
-engine::SceneObject* GunInfo::PoolMuzzle() const { return FirstHidden(muzzlelist); }
-engine::SceneObject* GunInfo::PoolShell() const { return FirstHidden(shellList); }
+engine::SceneObject* GunInfo::PoolBullet() const {
+  return FirstHidden(bulletlist);
+}
+engine::SceneObject* GunInfo::PoolMuzzle() const {
+  return FirstHidden(muzzlelist);
+}
+engine::SceneObject* GunInfo::PoolShell() const {
+  return FirstHidden(shellList);
+}
 
 void GunInfo::Launch(engine::SceneObject& projectile, engine::SceneObject& marker) {
   auto* body = projectile.GetComponent<engine::Rigidbody>();

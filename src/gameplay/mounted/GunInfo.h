@@ -41,11 +41,11 @@ class GunInfo : public engine::Component {
   static void Describe(engine::ComponentType<GunInfo>& type);
 
   // The small turn cycle's steps, degrees.
-  static constexpr engine::Vec3 kMinorSteps[6] = {
-      {0, 0.5f, 0}, {0.5f, 0.5f, 0}, {0.5f, -0.7f, 0}, {-0.6f, 0.5f, 0}, {0.5f, 0.5f, 0.5f},
-      {-0.5f, -0.5f, -0.5f}};
+  static constexpr engine::Vec3 kMinorSteps[6] = {{0, 0.5f, 0},       {0.5f, 0.5f, 0},
+                                                  {0.5f, -0.7f, 0},   {-0.6f, 0.5f, 0},
+                                                  {0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, -0.5f}};
   // The large turn cycle's steps, degrees.
-  static constexpr engine::Vec3 kMajorSteps[6] = {{0, 25, 0},  {0, -50, 0}, {0, 25, 0},
+  static constexpr engine::Vec3 kMajorSteps[6] = {{0, 25, 0}, {0, -50, 0}, {0, 25, 0},
                                                   {25, 0, 0}, {-50, 0, 0}, {25, 0, 0}};
 
   engine::Ref<engine::Animator> bulletanim;  // "FireBullet" true while firing
@@ -57,8 +57,8 @@ class GunInfo : public engine::Component {
   bool RPG = false;                                  // one rocket instead of the pools
   engine::Ref<engine::SceneObject> rpglocator;
   std::string name;
-  engine::TemplateRef bombPrefab;  // pooled projectile
-  engine::TemplateRef rpgPref;     // the rocket (a rigid body)
+  engine::TemplateRef bombPrefab;   // pooled projectile
+  engine::TemplateRef rpgPref;      // the rocket (a rigid body)
   engine::TemplateRef muzzleflare;  // pooled flash
   float min = 0;
   float max = 0;

@@ -8,6 +8,8 @@ void MortarAutoFire::Describe(engine::ComponentType<MortarAutoFire>& type) {
   type.Inherit<GunInfo>();
 }
 
-void MortarAutoFire::OnCreated() { autofire = this; }
+void MortarAutoFire::OnCreated() {
+  autofire = this;
+}
 
 }  // namespace Behaviours

@@ -20,7 +20,8 @@ namespace {
 // Makes `scene` the active one for the span of a block.
 class InScene {
  public:
-  InScene(engine::World& world, engine::Scene& scene) : world_(world), previous_(world.ActiveScene()) {
+  InScene(engine::World& world, engine::Scene& scene)
+      : world_(world), previous_(world.ActiveScene()) {
     world.SetActiveScene(scene);
   }
   ~InScene() {
@@ -42,7 +43,9 @@ void ProjectilePredictor::Describe(engine::ComponentType<ProjectilePredictor>& t
   type.Operation("ShootBall", &ProjectilePredictor::ShootBall);
 }
 
-engine::Scene* ProjectilePredictor::PreviewScene() const { return GetWorld().FindScene(kPreviewSceneName); }
+engine::Scene* ProjectilePredictor::PreviewScene() const {
+  return GetWorld().FindScene(kPreviewSceneName);
+}
 
 engine::PhysicsScene* ProjectilePredictor::PreviewPhysics() const {
   engine::Scene* scene = PreviewScene();
@@ -114,7 +117,8 @@ void ProjectilePredictor::ShootBall() {
     marker->GetTransform().SetPosition(ball->GetTransform().Position());
     marker->GetTransform().SetLocalScale(engine::Vec3{1, 1, 1} * kMarkerScale);
     marker->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
-    marker->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Sphere, engine::Vec3{1, 1, 1})
+    marker
+        ->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Sphere, engine::Vec3{1, 1, 1})
         ->SetMaterial(red);
     markers_.emplace_back(marker);
   }

@@ -27,8 +27,9 @@ void destroyMe::OnStarted() {
   startRot = GetTransform().Rotation();
 }
 
-void destroyMe::OnEnabled() { StartRoutine(HideLater(this)); }
-
+void destroyMe::OnEnabled() {
+  StartRoutine(HideLater(this));
+}
 
 void destroyMe::EachFrame() {
   timer += GetWorld().GetTime().DeltaTime();

@@ -35,7 +35,6 @@ class destroyMe : public engine::Component {
   void OnStarted() override;
   void OnEnabled() override;
   void EachFrame() override;
-
 };
 
 }  // namespace Behaviours

@@ -238,7 +238,8 @@ TEST_F(MountedWeapons, GunSelectionShowsOneVersionWithItsLegsAndTheGunInfoFollow
         const bool shown = gun->ActiveSelf();
         shownGuns += shown ? 1 : 0;
         EXPECT_EQ(shown, gun->Name() == c.shown) << gun->Name();
-        const auto& legs = list == &selector->antiTank ? selector->antiTanklegs : selector->antiAirlegs;
+        const auto& legs =
+            list == &selector->antiTank ? selector->antiTanklegs : selector->antiAirlegs;
         shownLegs += legs[i].Get()->ActiveSelf() ? 1 : 0;
         EXPECT_EQ(legs[i].Get()->ActiveSelf(), shown) << "legs of " << gun->Name();
       }
