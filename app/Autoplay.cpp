@@ -126,10 +126,11 @@ void Autoplay::Report(const MissionRecord& record) {
   if (record.endLineCrossed)
     story += fmt::format(",\"end_line_crossed\":{}", *record.endLineCrossed ? "true" : "false");
   fmt::print(
-      "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
+      "{{\"level\":{},\"template\":{},\"weapon\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
       "{:.3f}{}}}\n",
-      record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
+      record.level, nlohmann::json(record.templateName).dump(),
+      nlohmann::json(record.weapon).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
       record.coinsAfter, record.gameSeconds,
       story + (shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",

@@ -165,6 +165,10 @@ void AutoplayBot::Step() {
     StandDown();
     return;
   }
+  if (MountedGunner::InUse(world_)) {
+    mounted_.Step(world_, *input_, LiveSoldiers(*LiveEnemies()));
+    return;
+  }
   StepAim(world_.GetTime().RealNow());
 }
 
@@ -183,6 +187,7 @@ bool AutoplayBot::MissionInPlay() const {
 }
 
 void AutoplayBot::StandDown() {
+  mounted_.Lift(*input_);
   LiftFinger();
   aim_ = Aim::Idle;
   target_.Reset();
@@ -199,6 +204,7 @@ void AutoplayBot::Release() {
     input_->Push(engine::InputEvent::TouchUp(tapAt_));
     tapUpPending_ = false;
   }
+  mounted_.Lift(*input_);
   LiftFinger();
 }
 

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayMounted.h"
 #include "AutoplayShop.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -182,6 +183,7 @@ class AutoplayBot {
   engine::RealInstant hiddenSinceReal_{};
   bool waitForSight_ = false;
   Rounds lastRounds_{};
+  MountedGunner mounted_;  // works a mounted weapon a level hands the player
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "AutoplayAllies.h"
+#include "AutoplayMounted.h"
 #include "engine/core/Callback.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
@@ -85,6 +86,9 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   ReadVictoryCounters();
   CountKills();
   open_->won = args.success;
+  // A mounted gun, made with the level, counts its own shots.
+  open_->weapon = MountedGunner::WeaponName(world_);
+  open_->shots += MountedGunner::ShotsFired(world_);
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
   open_->explosions = explosionMoney_ / kMoneyPerExplosion;

@@ -46,6 +46,7 @@ namespace app {
 struct MissionRecord {
   std::int32_t level = 0;    // PlayerData::LastPlayedLevel when the level loaded
   std::string templateName;  // the level template's name
+  std::string weapon = "Rifle";  // what the player fired: the rifle or a mounted gun
   bool won = false;
   std::int32_t shots = 0;      // rounds fired
   std::int32_t kills = 0;      // soldiers taken off the live list while playing

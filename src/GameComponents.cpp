@@ -10,6 +10,7 @@
 #include "gameplay/hazards/HazardComponents.h"
 #include "gameplay/hits/HitComponents.h"
 #include "gameplay/level/LevelComponents.h"
+#include "gameplay/mounted/MountedComponents.h"
 #include "gameplay/player/PlayerComponents.h"
 #include "gameplay/props/PropComponents.h"
 #include "gameplay/route/RouteComponents.h"
@@ -99,6 +100,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterEnemyComponents(registry);
   RegisterHitComponents(registry);
   RegisterHazardComponents(registry);
+  RegisterMountedComponents(registry);
   RegisterPropComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);

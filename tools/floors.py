@@ -41,7 +41,7 @@ FLOORS = {
     "src": [
         ["."],
         ["gameplay/allies", "gameplay/level"],
-        ["gameplay/player"],
+        ["gameplay/mounted", "gameplay/player"],
         ["gameplay/hazards", "gameplay/hits", "gameplay/weapon"],
         ["gameplay/enemies", "gameplay/route"],
         ["gameplay/links", "gameplay/props"],

@@ -17,6 +17,9 @@ scene and a fuel truck, a water tower and a sign. The scene HazardTests is the g
 playing them in order (sniper --scene HazardTests). Story test levels
 (STORY_LEVELS) add a convoy driving toward an end line, allies on the route
 and a bonus level with treasure chests; the scene StoryTests plays them.
+Mounted test levels (MOUNTED_LEVELS) hand the player the mortar or one of
+the anti-tank and anti-air guns instead of the rifle, in the scene
+MountedTests.
 
 One shot of the default rifle fells a soldier; every level needs at most
 four of the clip's six. Run from the repository root:
@@ -113,6 +116,23 @@ STORY_LEVELS = [
 ]
 STORY_SCENE = "StoryTests"
 ROAD_START_X = -45.0  # where the convoy's road begins, left of the field
+
+# Mounted-weapon test levels: the campaign's fields with one group, and the
+# mounted weapons (Mounted/MountedWeapons) just ahead of the first cover,
+# the level's selection (gun type, anti-air version, anti-tank version, and
+# whether the level hands the control the version shown where the
+# selector keeps the control's own gun, V3).
+MOUNTED_LEVELS = [
+    ("TestMortar", "Desert", [3], [(0, 32)], ("Default", "Default", "Default", None)),
+    ("TestAntiTankV1", "Desert", [2], [(3, 32)], ("AntiTank", "Default", "V1", None)),
+    ("TestAntiTankV2", "Forest", [2], [(-3, 32)], ("AntiTank", "Default", "V2", None)),
+    ("TestAntiTankV3", "Snow", [2], [(2, 34)], ("AntiTank", "Default", "V3", True)),
+    ("TestAntiAirV1", "Desert", [2], [(-2, 30)], ("AntiAir", "V1", "Default", None)),
+    ("TestAntiAirV2", "Forest", [2], [(3, 30)], ("AntiAir", "V2", "Default", None)),
+    ("TestAntiAirV3", "City", [2], [(0, 32)], ("AntiAir", "V3", "Default", True)),
+]
+MOUNTED_SCENE = "MountedTests"
+MOUNT_AHEAD = 6.0  # metres from the first waypoint to the mount (its view clears the cover)
 
 WAYPOINT_STEP = 9.0  # metres between covers along the route
 
@@ -405,6 +425,25 @@ def story_level(name, theme, vision, bonus, soldiers, placements, story):
     return design
 
 
+def mounted_level(name, theme, soldiers, placements, selection):
+    """A test level handing the player a mounted weapon: the mount ahead of
+    the first waypoint, facing the field, and the selection it starts with."""
+    design = level(name, theme, "Default", False, soldiers, placements)
+    root = design["objects"][0]
+    route = next(c for c in root["children"] if c["name"] == "Route")
+    wp0 = route["children"][0]["position"]
+    gun_type, air, tank, own_gun = selection
+    fields = {"selector": f"{name}/MountedWeapons", "gunType": gun_type,
+              "airVersion": air, "tankVersion": tank}
+    if own_gun:
+        fields["takeShownGun"] = True
+    root["children"].append({"template": "Mounted/MountedWeapons", "name": "MountedWeapons",
+                             "position": [wp0[0], 0, wp0[2] + MOUNT_AHEAD]})
+    root["children"].append({"name": "Weapon", "components": [
+        {"type": "SelectMountedGun", "fields": fields}]})
+    return design
+
+
 def test_scene(levels=None, scene=TEST_SCENE, about="barrels, a multi-explosion group, a mine\n"
                "// scene, a water tower and a sign"):
     """The game scene with the test levels as its designed list."""
@@ -423,15 +462,20 @@ def test_scene(levels=None, scene=TEST_SCENE, about="barrels, a multi-explosion 
         f.write(header + text)
 
 
+def write_level(name, design):
+    text = compact_heights(json.dumps(design, indent=1), int(GROUND_SIZE[0] / GROUND_CELL) + 1)
+    header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
+    with open(os.path.join(OUT, name + ".json"), "w") as f:
+        f.write(header + text + "\n")
+
+
 def main():
-    for design in LEVELS + LOOPED + TEST_LEVELS + STORY_LEVELS:
-        name = design[0]
-        made = story_level(*design) if design in STORY_LEVELS else level(*design)
-        text = compact_heights(json.dumps(made, indent=1),
-                               int(GROUND_SIZE[0] / GROUND_CELL) + 1)
-        header = ("// Made by tools/levels/make_levels.py: edit the table there and run it again.\n")
-        with open(os.path.join(OUT, name + ".json"), "w") as f:
-            f.write(header + text + "\n")
+    for design in LEVELS + LOOPED + TEST_LEVELS:
+        write_level(design[0], level(*design))
+    for design in STORY_LEVELS:
+        write_level(design[0], story_level(*design))
+    for design in MOUNTED_LEVELS:
+        write_level(design[0], mounted_level(*design))
     print("designed:", json.dumps([s[0] for s in LEVELS]))
     print("looped:", json.dumps([s[0] for s in LOOPED]))
     test_scene()
@@ -439,6 +483,9 @@ def main():
     test_scene(STORY_LEVELS, STORY_SCENE, "a convoy to stop before the end line,\n"
                "// allies on the route, a bonus level with treasure chests")
     print("story tests:", json.dumps([s[0] for s in STORY_LEVELS]), "in scenes/" + STORY_SCENE)
+    test_scene(MOUNTED_LEVELS, MOUNTED_SCENE, "handing the player a mounted\n"
+               "// weapon: the mortar, the anti-tank and anti-air guns")
+    print("mounted:", json.dumps([s[0] for s in MOUNTED_LEVELS]), "in scenes/" + MOUNTED_SCENE)
 
 
 if __name__ == "__main__":

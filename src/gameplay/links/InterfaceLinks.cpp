@@ -62,6 +62,9 @@ class SceneLinks final : public InterfaceLinks {
   void SetClip(std::int32_t bullets) override {
     if (auto* topBar = ExistingModel<Models::TopBarModel>()) topBar->Bullet = bullets;
   }
+  void ShowMountedWeapon(const std::string& name) override {
+    if (auto* topBar = ExistingModel<Models::TopBarModel>()) topBar->MountedWeapon = name;
+  }
   void ShowMoney(std::int32_t coins) override {
     if (auto* topBar = ExistingModel<Models::TopBarModel>()) {
       topBar->Money = coins;

@@ -38,6 +38,9 @@ class InterfaceLinks {
   // --- The top bar -----------------------------------------------------------
   // Cartridges left in the magazine.
   virtual void SetClip(std::int32_t bullets) = 0;
+  // The mounted weapon the level hands the player, by name, in place of the
+  // clip; empty: the rifle's clip again.
+  virtual void ShowMountedWeapon(const std::string& /*name*/) {}
   // The coin counter set to `coins` and slid in.
   virtual void ShowMoney(std::int32_t coins) = 0;
   virtual void SetSettingsButton(bool shown) = 0;

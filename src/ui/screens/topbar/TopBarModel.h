@@ -18,6 +18,9 @@ class TopBarModel {
  public:
   Veldmark::Core::Subject<std::int32_t> Money{0};
   Veldmark::Core::Subject<std::int32_t> Bullet{0};  // cartridges left in the magazine
+  // The mounted weapon in the player's hands, shown in place of the clip
+  // (it has no ammunition limit); empty: the rifle.
+  Veldmark::Core::Subject<std::string> MountedWeapon{std::string{}};
   Veldmark::Core::Subject<std::int32_t> Level{0};   // one-based level number shown
   Veldmark::Core::Subject<bool> LevelIndicatorVisible{false};
   // The settings button and the coin-shop button shown.

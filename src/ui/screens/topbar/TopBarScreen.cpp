@@ -101,6 +101,8 @@ void TopBarViewModel::Bind() {
     moneyAnimator = std::make_unique<Utilities::NumberAnimator>(v->moneyIndicator.Get(), 1.75f);
   }
   if (v->bulletIndicator && !bulletRestKnown_) {
+    bulletWrap_ = v->bulletIndicator->wrap;
+    bulletShrink_ = v->bulletIndicator->shrinkToFit;
     if (auto* rect = v->bulletIndicator->GetComponent<engine::ui::UiRect>()) {
       bulletRest_ = rect->position;
       bulletRestKnown_ = true;
@@ -116,6 +118,7 @@ void TopBarViewModel::Bind() {
     }
   });
   Watch(model.Bullet, [this](bool, const std::int32_t& value) { OnBullet(value); });
+  Watch(model.MountedWeapon, [this](bool, const std::string&) { OnBullet(Model().Bullet); });
   Watch(model.VisionButtonState, [this](bool, const bool& state) {
     if (view) Show(ObjectOf(view->visionButton), state);
   });
@@ -183,6 +186,18 @@ void TopBarViewModel::RefreshTouchLines() {
 void TopBarViewModel::OnBullet(std::int32_t count) {
   engine::ui::Text* label = view ? view->bulletIndicator.Get() : nullptr;
   if (label == nullptr) return;
+  const std::string& mounted = Model().MountedWeapon;
+  if (!mounted.empty()) {
+    // A mounted weapon has no clip: its name on one line, in the plenty
+    // colour, still.
+    label->text = mounted;
+    label->wrap = false;
+    label->shrinkToFit = true;
+    label->color = kBulletsGreen;
+    return;
+  }
+  label->wrap = bulletWrap_;
+  label->shrinkToFit = bulletShrink_;
   label->text = Utilities::DisplayFormat::Pattern("x{0}", count);
   const bool plenty = count > 2;
   label->color = plenty ? kBulletsGreen : kBulletsRed;

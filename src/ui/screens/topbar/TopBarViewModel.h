@@ -54,6 +54,8 @@ class TopBarViewModel final
 
  private:
   void OnBullet(std::int32_t count);
+  bool bulletWrap_ = true;     // the clip label's own layout, as the screen has it
+  bool bulletShrink_ = false;
   void RefreshTouchLines();
   void OnSettingsButtonState(bool state);
 

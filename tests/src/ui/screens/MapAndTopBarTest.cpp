@@ -179,6 +179,25 @@ TEST_F(MapAndTopBarTest, FewCartridgesTurnTheLabelRedAndShakeItLonger) {
   EXPECT_EQ(rect->position, rest) << "it ends where it started, after 2 s";
 }
 
+TEST_F(MapAndTopBarTest, AMountedWeaponIsNamedInPlaceOfTheClipOnOneLineUntilTheRifleIsBack) {
+  Build();
+  engine::ui::Text& label = *Screen<ViewModels::TopBarViewModel>()->view->bulletIndicator;
+  const bool wrap = label.wrap;
+  const bool shrink = label.shrinkToFit;
+  TopBar().Bullet = 1;
+  TopBar().MountedWeapon = std::string("Mortar");
+  EXPECT_EQ(label.text, "Mortar");
+  EXPECT_EQ(label.color, ViewModels::TopBarViewModel::kBulletsGreen) << "no clip to run low";
+  EXPECT_FALSE(label.wrap);
+  EXPECT_TRUE(label.shrinkToFit);
+  TopBar().Bullet = 6;
+  EXPECT_EQ(label.text, "Mortar") << "the rifle's clip does not show through";
+  TopBar().MountedWeapon = std::string();
+  EXPECT_EQ(label.text, "x6");
+  EXPECT_EQ(label.wrap, wrap);
+  EXPECT_EQ(label.shrinkToFit, shrink);
+}
+
 TEST_F(MapAndTopBarTest, TheHeadDistanceLabelShowsUntilAResultPopupOpens) {
   Build();
   EXPECT_FALSE(Shows("HeadDistanceIndicator"));
