@@ -22,6 +22,12 @@
 #include "engine/platform/FakeReachability.h"
 #include "engine/platform/Reachability.h"
 #include "persistence/stash/PassPhraseSetting.h"
+#include "gameplay/level/GameStateWhileAd.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdLayer.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdZet.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <chrono>
@@ -33,6 +39,46 @@ namespace {
 
 std::uint64_t SeedFromClock() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// The ad layer over the simulated SDK with the preset of --ads, following the
+// application's connectivity and ad switches; started at once, with the
+// banner switched on. A preset that cannot be read (checked on the command
+// line already) falls back to the default one.
+void StartAds(engine::World& world, const Options& options) {
+  std::string error;
+  std::optional<AdSettings::AdSdkPreset> preset = AdSettings::AdSdkPreset::Resolve(options.ads, error);
+  if (!preset) {
+    engine::Log::Errorf("[Ads]: {}; using rewarded-only", error);
+    preset = AdSettings::AdSdkPreset::Named("rewarded-only");
+  }
+  const std::string settingsPath =
+      (std::filesystem::path(ContentDir(options)) / "ads" / "AdZetSettings.json").string();
+  std::optional<AdSettings::AdZetSettings> settings =
+      AdSettings::ReadAdZetSettings(settingsPath, error);
+  if (!settings) {
+    engine::Log::Errorf("[Ads]: {}; the identifiers stay empty", error);
+    settings.emplace();
+  }
+  Managers::AppManager* app = Managers::AppManager::Instance();
+  const Models::AppSettings& switches = Managers::AppManager::Settings();
+  Managers::AdEnvironment environment;
+  environment.online = [] {
+    const Managers::AppManager* manager = Managers::AppManager::Instance();
+    return manager == nullptr || manager->State() == Enumerations::AppState::ONLINE;
+  };
+  environment.bannerEnabled = switches.BannerAdEnabled;
+  environment.interstitialEnabled = switches.InterstitialAdEnabled;
+  environment.rewardedEnabled = switches.RewardedAdEnabled;
+  environment.stateChanged = &app->StateChanged;
+  Managers::AdManager::SetEnvironment(std::move(environment));
+  AdSettings::CreateAdLayer(world, std::move(*preset), nullptr, *settings);
+  // Full-screen ads pause the game the way the game's own pause does.
+  AdSettings::AdZet* zet = AdSettings::AdZet::Instance();
+  zet->gameState = zet->Object().AddComponent<Miscellaneous::GameStateWhileAd>();
+  Controls::AdControls* controls = Controls::AdControls::Instance();
+  controls->Initialize();
+  controls->ToggleBannerAd();
 }
 
 }  // namespace
@@ -104,6 +150,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   Managers::AppManager::Instance()->Initialize();
   // The screens' door into gameplay, for every scene (it survives scene loads).
   Managers::GameplayCalls::Instance();
+  StartAds(*world, options);
   if (!options.benchScene) {
     content.LoadSceneAsync(options.scene.empty() ? std::string(kGameSceneName) : options.scene);
   } else {

@@ -4,7 +4,6 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "services/ads/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/map/MapView.h"
@@ -19,7 +18,6 @@ void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
   type.Field("headMoney", &ScreenShowcase::headMoney);
   type.Field("exMoney", &ScreenShowcase::exMoney);
   type.Field("bullets", &ScreenShowcase::bullets);
-  type.Field("rewardedAdReady", &ScreenShowcase::rewardedAdReady);
 }
 
 void ScreenShowcase::OnStarted() {
@@ -27,9 +25,6 @@ void ScreenShowcase::OnStarted() {
   if (ui == nullptr) {
     Extensions::EngineExtensions::LogWarning(*this, "the scene has no interface manager");
     return;
-  }
-  if (rewardedAdReady) {
-    if (auto* ads = Controls::AdControls::Instance()) ads->SetRewardedVideoReady(true);
   }
   ui->InitializeUi();
   Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();

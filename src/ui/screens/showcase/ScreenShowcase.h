@@ -5,6 +5,8 @@
 // the same calls the mission loop makes (the interface manager's popup
 // operations, the map's Initialize), over the scene's own interface.
 //
+// The ad buttons follow the live ad layer (its preset, `--ads`).
+//
 // `screen`: "Victory", "Defeat", "Map" or "NoInternet" (anything else opens
 // only the top bar, with a warning).
 
@@ -29,7 +31,6 @@ class ScreenShowcase final : public engine::Component {
   std::int32_t headMoney = 200;      // the victory's head-shot line
   std::int32_t exMoney = 200;        // the victory's explosion line
   std::int32_t bullets = 2;          // the top bar's cartridges
-  bool rewardedAdReady = true;
 
  protected:
   void OnStarted() override;
