@@ -163,8 +163,8 @@ void AdZet::OnInterstitialReady(std::string network, double ecpm) {
   VOnInterstitialReady.Invoke(network, ecpm);
 }
 void AdZet::OnInterstitialFail(std::string error) {
-  FinishInterstitial(false);
   VOnInterstitialFail.Invoke(error);
+  FinishInterstitial(false);
 }
 void AdZet::OnInterstitialShow() {
   Pause();
@@ -172,16 +172,16 @@ void AdZet::OnInterstitialShow() {
 }
 void AdZet::OnInterstitialFailToShow(std::string error) {
   Resume();
-  FinishInterstitial(false);
   VOnInterstitialFailToShow.Invoke(error);
+  FinishInterstitial(false);
 }
 void AdZet::OnInterstitialClick(std::string network) {
   VOnInterstitialClick.Invoke(network);
 }
 void AdZet::OnInterstitialDismiss() {
   Resume();
-  FinishInterstitial(true);
   VOnInterstitialDismiss.Invoke();
+  FinishInterstitial(true);
 }
 void AdZet::OnInterstitialStatusChange(std::int32_t status) {
   VOnInterstitialStatusChange.Invoke(status);
@@ -190,8 +190,8 @@ void AdZet::OnVideoReady(std::string network, double ecpm) {
   VOnRewardedReady.Invoke(network, ecpm);
 }
 void AdZet::OnVideoFail(std::string error) {
-  FinishRewarded(false);
   VOnRewardedFail.Invoke(error);
+  FinishRewarded(false);
 }
 void AdZet::OnVideoShow() {
   Pause();
@@ -199,8 +199,8 @@ void AdZet::OnVideoShow() {
 }
 void AdZet::OnVideoFailToShow(std::string error) {
   Resume();
-  FinishRewarded(false);
   VOnRewardedFailToShow.Invoke(error);
+  FinishRewarded(false);
 }
 void AdZet::OnVideoClick(std::string network) {
   VOnRewardedClick.Invoke(network);
@@ -212,8 +212,8 @@ void AdZet::OnVideoComplete() {
 }
 void AdZet::OnVideoDismiss() {
   Resume();
-  FinishRewarded(true);
   VOnRewardedDismiss.Invoke();
+  FinishRewarded(true);
 }
 void AdZet::OnVideoStatusChange(std::int32_t status) {
   VOnRewardedStatusChange.Invoke(status);

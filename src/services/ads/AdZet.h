@@ -13,7 +13,9 @@
 //   reward arrives (before or after the close); the dismiss callback runs
 //   once, at the close (true) or at a failure to show (false, also a load
 //   failure while the show is pending), and is then cleared.
-// So a later load failure never reaches an old screen's callback.
+// So a later load failure never reaches an old screen's callback. A show's
+// final report reaches the caller after the lists are raised, so the ad
+// manager has closed the request before the caller asks for the next ad.
 //
 // One per app (a second one destroys itself), surviving scene loads.
 // Main thread only.

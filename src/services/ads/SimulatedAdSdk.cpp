@@ -59,8 +59,12 @@ int SimulatedAdSdk::JournalCount(const std::string& line) const {
 
 void SimulatedAdSdk::Post(double latency, std::string what, std::function<void()> deliver) {
   if (!preset_.answers) return;
+  // Asked during a frame: delivered from the next one on. Asked between
+  // frames: the coming frame is already a later one.
+  const engine::Time& time = GetWorld().GetTime();
+  const std::uint64_t firstFrame = time.FrameCount() + (time.InFrame() ? 1 : 0);
   pending_.push_back(
-      {FrameNow(), Now() + std::max(latency, 0.0), std::move(what), std::move(deliver)});
+      {firstFrame, Now() + std::max(latency, 0.0), std::move(what), std::move(deliver)});
 }
 
 void SimulatedAdSdk::EachFrame() {
@@ -71,7 +75,7 @@ void SimulatedAdSdk::EachFrame() {
   std::vector<Pending> due;
   std::vector<Pending> later;
   for (Pending& p : pending_) {
-    (p.frame < frame && p.due <= now ? due : later).push_back(std::move(p));
+    (p.frame <= frame && p.due <= now ? due : later).push_back(std::move(p));
   }
   pending_ = std::move(later);
   for (Pending& p : due) {

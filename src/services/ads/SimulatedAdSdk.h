@@ -102,7 +102,7 @@ class SimulatedAdSdk final : public engine::Component, public IAdSdk {
     int waiting = 0;  // scripted loads not yet answered
   };
   struct Pending {
-    std::uint64_t frame;
+    std::uint64_t frame;  // the first frame that may deliver it
     double due;
     std::string what;
     std::function<void()> deliver;
