@@ -108,7 +108,7 @@ void TestAdView::Update(bool banner, std::optional<Managers::AdType> fullScreen,
   if (*built_ == Managers::AdType::Interstitial) {
     const double left = SimulatedAdSdk::kInterstitialCloseSeconds - shownSeconds;
     closeButton_->SetActive(left <= 0.0);
-    countdown_->Object().SetActive(left > 0.0);
+    countdownBox_->SetActive(left > 0.0);
     countdown_->text = fmt::format("{}", static_cast<int>(std::ceil(std::max(left, 0.0))));
     return;
   }
@@ -126,18 +126,19 @@ void TestAdView::Update(bool banner, std::optional<Managers::AdType> fullScreen,
 }
 
 void TestAdView::BuildBanner() {
-  // A 320 x 50 banner scaled to the canvas: a strip along the bottom edge.
+  // A 728 x 90 banner scaled to the canvas: a low strip along the bottom
+  // edge, leaving the screens' bottom buttons above it.
   banner_ = Box(root_, "TestBanner", kPaper);
-  Rect(banner_).Place({0.5f, 0.0f}, {960, 150}, {0, 0}, {0.5f, 0.0f});
+  Rect(banner_).Place({0.5f, 0.0f}, {880, 90}, {0, 0}, {0.5f, 0.0f});
   engine::SceneObject* edge = Box(banner_, "Edge", {0.75f, 0.75f, 0.78f, 1.0f});
-  Rect(edge).Place({0.5f, 1.0f}, {960, 4}, {0, 0}, {0.5f, 1.0f});
-  Badge(banner_, {0.0f, 1.0f}, {12, -14}, {0.0f, 1.0f});
+  Rect(edge).Place({0.5f, 1.0f}, {880, 3}, {0, 0}, {0.5f, 1.0f});
+  Badge(banner_, {0.0f, 0.5f}, {10, 0}, {0.0f, 0.5f});
   engine::SceneObject* line = sdk_.GetWorld().CreateObject("Line", banner_);
-  line->AddComponent<ui::UiRect>()->Stretch(180, 20, 180, 20);
-  Label(line, "Text", "Nice job! This is a 320x50 test banner.", 38, kInk, false);
+  line->AddComponent<ui::UiRect>()->Stretch(172, 10, 150, 10);
+  Label(line, "Text", "Nice job! This is a test banner.", 32, kInk, false);
   engine::SceneObject* cta = Box(banner_, "Open", kBlue);
-  Rect(cta).Place({1.0f, 0.5f}, {150, 70}, {-16, 0}, {1.0f, 0.5f});
-  Label(cta, "Text", "OPEN", 30, kPaper);
+  Rect(cta).Place({1.0f, 0.5f}, {124, 60}, {-12, 0}, {1.0f, 0.5f});
+  Label(cta, "Text", "OPEN", 28, kPaper);
 }
 
 void TestAdView::BuildInterstitial() {
@@ -159,9 +160,9 @@ void TestAdView::BuildInterstitial() {
   closeButton_ =
       MakeButton(fullScreen_, "Close", "X", {0.2f, 0.2f, 0.22f, 1.0f}, kPaper, sdk_, true);
   Rect(closeButton_).Place({1.0f, 1.0f}, {96, 96}, {-40, -40}, {1.0f, 1.0f});
-  engine::SceneObject* count = Box(fullScreen_, "Countdown", {0.2f, 0.2f, 0.22f, 1.0f});
-  Rect(count).Place({1.0f, 1.0f}, {96, 96}, {-40, -40}, {1.0f, 1.0f});
-  countdown_ = Label(count, "Text", "2", 44, kPaper);
+  countdownBox_ = Box(fullScreen_, "Countdown", {0.2f, 0.2f, 0.22f, 1.0f});
+  Rect(countdownBox_).Place({1.0f, 1.0f}, {96, 96}, {-40, -40}, {1.0f, 1.0f});
+  countdown_ = Label(countdownBox_, "Text", "2", 44, kPaper);
 }
 
 void TestAdView::BuildRewarded() {
@@ -195,7 +196,7 @@ void TestAdView::BuildRewarded() {
 void TestAdView::DestroyFullScreen() {
   if (fullScreen_ != nullptr) sdk_.GetWorld().Destroy(fullScreen_);
   fullScreen_ = nullptr;
-  closeButton_ = skipButton_ = nullptr;
+  closeButton_ = skipButton_ = countdownBox_ = nullptr;
   countdown_ = nullptr;
   progress_ = nullptr;
   rewardLine_ = nullptr;

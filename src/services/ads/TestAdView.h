@@ -49,6 +49,7 @@ class TestAdView {
   // Parts of the full-screen ad that change while it is up.
   engine::SceneObject* closeButton_ = nullptr;
   engine::SceneObject* skipButton_ = nullptr;
+  engine::SceneObject* countdownBox_ = nullptr;
   engine::ui::Text* countdown_ = nullptr;
   engine::ui::Image* progress_ = nullptr;
   engine::ui::Text* rewardLine_ = nullptr;

@@ -1,9 +1,10 @@
 #include "ui/screens/showcase/ScreenShowcase.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "services/ads/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/map/MapView.h"
@@ -18,6 +19,7 @@ void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
   type.Field("headMoney", &ScreenShowcase::headMoney);
   type.Field("exMoney", &ScreenShowcase::exMoney);
   type.Field("bullets", &ScreenShowcase::bullets);
+  type.Field("ad", &ScreenShowcase::ad);
 }
 
 void ScreenShowcase::OnStarted() {
@@ -50,6 +52,19 @@ void ScreenShowcase::OnStarted() {
     ui->ToggleNoInternetConnectionPopup(true);
   } else {
     Extensions::EngineExtensions::LogWarning(*this, "no screen named '" + screen + "'");
+  }
+}
+
+void ScreenShowcase::EachFrame() {
+  if (ad.empty() || adShown_) return;
+  Controls::AdControls* ads = Controls::AdControls::Instance();
+  if (ads == nullptr) return;
+  if (ad == "Rewarded" && ads->RewardedVideoReady()) {
+    adShown_ = true;
+    ads->ShowRewardedVideo({}, {});
+  } else if (ad == "Interstitial" && ads->InterstitialReady()) {
+    adShown_ = true;
+    ads->ShowInterstitial();
   }
 }
 
