@@ -50,6 +50,12 @@ Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed,
 
 Autoplay::~Autoplay() = default;
 
+void Autoplay::WatchAds() {
+  ads_ = std::make_unique<AutoplayAds>(world_);
+  bot_.WatchAds(ads_.get());
+  observer_.CountAdCoins([ads = ads_.get()] { return ads->TotalCoins(); });
+}
+
 void Autoplay::BeginFrame(engine::World&) {
   if (finished_) return;
   bot_.Step();
@@ -116,11 +122,17 @@ void Autoplay::Report(const MissionRecord& record) {
   // Written by hand so that the game time has three decimals exactly.
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
-      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}}}\n",
+      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
-      record.gameSeconds);
+      record.gameSeconds, AdFields());
   std::fflush(stdout);
+}
+
+std::string Autoplay::AdFields() {
+  if (!ads_) return {};
+  const AutoplayAds::Tally tally = ads_->TakeTally();
+  return fmt::format(",\"ads_watched\":{},\"coins_from_ads\":{}", tally.watched, tally.coins);
 }
 
 void Autoplay::Stop(std::string failure) {
@@ -176,6 +188,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   const std::uint64_t seed = options.seed.value_or(1);
   auto& autoplay =
       world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
+  if (options.autoplayAds) autoplay.WatchAds();
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

@@ -1,4 +1,5 @@
 #include "AutoplayBot.h"
+#include "AutoplayAds.h"
 
 // Sections: what the bot sees (screens, soldiers, the view), touches, aiming.
 
@@ -135,6 +136,10 @@ void AutoplayBot::Step() {
   if (tapUpPending_) {
     input_->Push(engine::InputEvent::TouchUp(tapAt_));
     tapUpPending_ = false;
+    return;
+  }
+  if (ads_ != nullptr && ads_->Step([this](engine::Vec2 at) { Tap(at); })) {
+    LiftFinger();
     return;
   }
   if (HandleScreens()) return;

@@ -40,6 +40,8 @@ class World;
 
 namespace app {
 
+class AutoplayAds;
+
 class AutoplayBot {
  public:
   explicit AutoplayBot(engine::World& world);
@@ -52,6 +54,8 @@ class AutoplayBot {
 
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
+  // Hands the screens' ads to `ads` first (null: the bot takes no ads).
+  void WatchAds(AutoplayAds* ads) { ads_ = ads; }
 
   // The rifle's clip and chambered round, as last seen (-1: no rifle).
   struct Rounds {
@@ -112,6 +116,7 @@ class AutoplayBot {
 
   engine::World& world_;
   engine::Input* input_ = nullptr;
+  AutoplayAds* ads_ = nullptr;
 
   // The finger.
   bool fingerDown_ = false;
