@@ -33,11 +33,11 @@ struct BotRun {
 };
 
 // Plays `missions` missions with `seed` from a fresh data folder.
-BotRun Autoplay(int missions, int seed) {
+BotRun Autoplay(int missions, int seed, const std::string& extra = "") {
   engine::testing::TempFolder folder;
   const std::string command = std::string("'") + SNIPER_BINARY +
                               "' --headless --autoplay --levels " + std::to_string(missions) +
-                              " --seed " + std::to_string(seed) + " --data-dir '" +
+                              " --seed " + std::to_string(seed) + " " + extra + " --data-dir '" +
                               folder.Path().string() + "' >'" + folder.File("out").string() +
                               "' 2>'" + folder.File("err").string() + "'";
   const int raw = std::system(command.c_str());
@@ -103,6 +103,32 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_FALSE(first.lines.empty());
   EXPECT_EQ(first.lines, second.lines);
+}
+
+// With the ads: every win's reward is doubled by a watched rewarded ad,
+// paid once; a loss is continued once with an ad, and the same level is
+// played again (seed 5 loses its second mission).
+TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
+  const BotRun run = Autoplay(3, 5, "--autoplay-ads");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 4u) << run.err;
+  std::vector<json> missions;
+  for (int i = 0; i < 3; ++i) missions.push_back(json::parse(run.lines[i]));
+  for (const json& m : missions) {
+    EXPECT_EQ(m["ads_watched"], 1) << m.dump();
+    const std::int64_t paid =
+        m["coins_after"].get<std::int64_t>() - m["coins_before"].get<std::int64_t>();
+    if (m["outcome"] == "win") {
+      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>();
+      EXPECT_EQ(m["coins_from_ads"], reward) << m.dump();
+      EXPECT_EQ(paid, 2 * reward) << m.dump();
+    } else {
+      EXPECT_EQ(m["coins_from_ads"], 0) << m.dump();
+      EXPECT_EQ(paid, 0) << m.dump();
+    }
+  }
+  ASSERT_EQ(missions[1]["outcome"], "loss");
+  EXPECT_EQ(missions[2]["level"], missions[1]["level"]);
 }
 
 }  // namespace
