@@ -20,6 +20,7 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/routines/Routine.h"
 #include "services/ads/AdType.h"
 
 namespace engine {
@@ -71,6 +72,9 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
   bool StartupWaitOver(double secondsWaited) const {
     return Done() || secondsWaited >= kStartupWaitSeconds;
   }
+  // The start-up's wait as a routine: polls StartupWaitOver every
+  // kStartupPollSeconds of real time and ends when it holds.
+  engine::Routine C_WaitForStartup();
 
   bool BannerReady() const;
   bool InterstitialReady() const;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScriptedAds.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
@@ -265,6 +266,29 @@ TEST_F(AdsTest, EveryPresetEndsTheStartupWaitWithinSevenSeconds) {
   for (int f = 0; f < 120 * 12; ++f) w.StepFrame();
   EXPECT_TRUE(AdControls::Instance()->RewardedVideoReady());
   EXPECT_TRUE(slow.IsInterstitialReady());
+}
+
+// The routine the start-up awaits: over once the first ads settled, or at
+// 7 s when the SDK never answers.
+TEST_F(AdsTest, TheStartupWaitRoutineEndsWithTheWait) {
+  struct Case {
+    const char* preset;
+    double atLeast, atMost;
+  };
+  for (const Case& c : {Case{"rewarded-only", 0.5, 2.5}, Case{"never-answers", 7.0, 7.3}}) {
+    engine::World w;
+    AdSettings::CreateAdLayer(w, Named(c.preset), nullptr, {});
+    AdControls* ads = AdControls::Instance();
+    ads->Initialize();
+    const engine::RoutineHandle wait = ads->StartRoutine(ads->C_WaitForStartup());
+    int frames = 0;
+    while (w.GetScheduler().IsRunning(wait) && frames < 120 * 10) {
+      w.StepFrame();
+      ++frames;
+    }
+    EXPECT_GE(frames / 120.0, c.atLeast) << c.preset;
+    EXPECT_LE(frames / 120.0, c.atMost) << c.preset;
+  }
 }
 
 TEST_F(AdsTest, AnswersComeAFrameLaterAtTheEarliest) {
