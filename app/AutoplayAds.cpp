@@ -54,10 +54,10 @@ bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
     sawAd_ = sawAd_ || watching_;
     // Watched to the end: the close shows once the countdown is over. Then
     // the screen below is given a moment to take the reward in.
-    if (now >= nextTapReal_ && TapNamed("Close", tap)) nextTapReal_ = now + kPopupSettle;
+    if (now >= nextTapReal_ && TapNamed("Close", tap)) holdUntilReal_ = now + kPopupSettle;
     return true;
   }
-  if (now < nextTapReal_ && sawAd_) return true;
+  if (now < holdUntilReal_) return true;
   if (watching_ && sawAd_) {
     // The ad is over and its answer delivered: what it paid.
     watching_ = sawAd_ = false;
@@ -78,7 +78,10 @@ bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
     return false;
   }
   if (popupSince_ < 0) popupSince_ = now;
-  if (now < nextTapReal_ || now - popupSince_ < kPopupSettle) return false;
+  const std::int32_t level = Managers::PlayerData::LastPlayedLevel();
+  // While the popup's ad button is still to be tried, the bot's own taps wait.
+  const bool adToTry = (victory && !doubledThisVictory_) || (defeat && continuedLevel_ != level);
+  if (now < nextTapReal_ || now - popupSince_ < kPopupSettle) return adToTry;
   auto ask = [&](const char* button) {
     coinsBefore_ = Managers::PlayerData::Coin();
     if (!TapNamed(button, tap)) return false;
@@ -90,7 +93,6 @@ bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
     doubledThisVictory_ = true;
     return true;
   }
-  const std::int32_t level = Managers::PlayerData::LastPlayedLevel();
   if (defeat && continuedLevel_ != level && ask("ContinueAdButton")) {
     continuedLevel_ = level;
     return true;

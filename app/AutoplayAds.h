@@ -43,6 +43,7 @@ class AutoplayAds {
   bool sawAd_ = false;     // and it came on screen
   double askedReal_ = 0;
   double popupSince_ = -1.0;          // real time a result popup came up
+  double holdUntilReal_ = 0;          // the screen's moment after an ad closed
   std::int32_t coinsBefore_ = 0;      // coins when it was asked for
   std::int32_t continuedLevel_ = -1;  // the level last continued with an ad
   bool doubledThisVictory_ = false;
