@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ScriptedAds.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -418,6 +418,28 @@ TEST_F(AdsTest, AnInterstitialClosesAfterTwoSecondsAndReloads) {
   EXPECT_EQ(pause.resumes, 1);
   EXPECT_EQ(sdk->JournalCount("Load Interstitial"), 2);
   EXPECT_TRUE(controls->InterstitialReady());
+}
+
+// The banner switched on before it loads shows once it is ready; switched
+// off it goes.
+TEST_F(AdsTest, TheBannerShowsOnceLoadedWhileSwitchedOn) {
+  Start(Named("always-fill"));
+  controls->ToggleBannerAd();
+  EXPECT_FALSE(sdk->BannerOnScreen());
+  StartupWait();
+  EXPECT_TRUE(controls->BannerReady());
+  EXPECT_TRUE(sdk->BannerOnScreen());
+  controls->ToggleBannerAd();
+  EXPECT_FALSE(sdk->BannerOnScreen());
+  EXPECT_EQ(sdk->JournalCount("HideBanner"), 1);
+}
+
+TEST_F(AdsTest, AFailedBannerLeavesTheRequestsSoItsRetriesLoad) {
+  Start(Named("no-fill"));
+  Run(3.0);
+  EXPECT_EQ(sdk->JournalCount("Load Banner"), 3);
+  EXPECT_FALSE(AdManager::Instance()->Requested(AdType::Banner));
+  EXPECT_TRUE(AdManager::Instance()->LoadBanner());  // a later request is sent again
 }
 
 // --- Connectivity ----------------------------------------------------------------
