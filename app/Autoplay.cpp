@@ -56,6 +56,11 @@ void Autoplay::WatchAds() {
   observer_.CountAdCoins([ads = ads_.get()] { return ads->TotalCoins(); });
 }
 
+void Autoplay::EnableShopping() {
+  shopping_ = true;
+  bot_.EnableShopping();
+}
+
 void Autoplay::BeginFrame(engine::World&) {
   if (finished_) return;
   bot_.Step();
@@ -118,14 +123,20 @@ void Autoplay::Report(const MissionRecord& record) {
   shots_ += record.shots;
   kills_ += record.kills;
   headShots_ += record.headShots;
+  explosions_ += record.explosions;
   gameSeconds_ += record.gameSeconds;
   // Written by hand so that the game time has three decimals exactly.
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
-      "\"head_shots\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":{:.3f}{}}}\n",
+      "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
+      "{:.3f}{}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
-      record.shots, record.kills, record.headShots, record.coinsBefore, record.coinsAfter,
-      record.gameSeconds, AdFields());
+      record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
+      record.coinsAfter, record.gameSeconds,
+      shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
+                              nlohmann::json(record.rifle).dump(), record.shopSpent)
+                : std::string(),
+      AdFields());
   std::fflush(stdout);
 }
 
@@ -156,6 +167,7 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
   line["shots"] = shots_;
   line["kills"] = kills_;
   line["head_shots"] = headShots_;
+  line["explosions"] = explosions_;
   line["coins_start"] = coinsStart_;
   line["coins_end"] = coinsEnd_;
   line["game_seconds"] = std::round(gameSeconds_ * 1000.0) / 1000.0;
@@ -189,6 +201,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   auto& autoplay =
       world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
   if (options.autoplayAds) autoplay.WatchAds();
+  if (options.autoplayShop) autoplay.EnableShopping();
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

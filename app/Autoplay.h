@@ -58,6 +58,11 @@ class Autoplay final : public engine::WorldService {
   // interstitials; the mission lines add ads_watched and coins_from_ads.
   void WatchAds();
 
+  // The bot visits the shop between missions and each mission line names
+  // the rifle it was played with ("rifle") and what the shop took after it
+  // ("shop_spent").
+  void EnableShopping();
+
   bool Finished() const { return finished_; }
   int ExitStatus() const { return failure_.empty() ? 0 : 1; }
   const std::string& Failure() const { return failure_; }
@@ -79,12 +84,13 @@ class Autoplay final : public engine::WorldService {
   AutoplayBot bot_;
   std::unique_ptr<AutoplayAds> ads_;
   bool finished_ = false;
+  bool shopping_ = false;
   bool summaryPrinted_ = false;
   std::string failure_;
 
   // Totals for the summary.
   int reported_ = 0, wins_ = 0, losses_ = 0;
-  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0;
+  std::int64_t shots_ = 0, kills_ = 0, headShots_ = 0, explosions_ = 0;
   std::int32_t coinsStart_ = 0, coinsEnd_ = 0;
   bool haveCoinsStart_ = false;
   double gameSeconds_ = 0;

@@ -1,7 +1,8 @@
 #include "AutoplayBot.h"
 #include "AutoplayAds.h"
 
-// Sections: what the bot sees (screens, soldiers, the view), touches, aiming.
+// Sections: the frame, what the bot sees (screens, soldiers, the view),
+// touches, aiming (a switch over the aim's states, one function each).
 
 #include <algorithm>
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AutoplayExplosives.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -28,6 +30,8 @@
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "ui/UIManager.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/map/MapView.h"
 
 namespace app {
@@ -123,21 +127,36 @@ bool Fired(Rounds before, Rounds now) {
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
-  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+  return Managers::EnemyManager::FindInstance();
+}
+
+// The live list's soldiers that are still standing.
+std::vector<engine::SceneObject*> LiveSoldiers(const Managers::EnemyManager& enemies) {
+  std::vector<engine::SceneObject*> soldiers;
+  for (const auto& entry : enemies.enemyList) {
+    engine::SceneObject* soldier = entry.Get();
+    if (soldier == nullptr || !soldier->ActiveInHierarchy()) continue;
+    const auto* health = soldier->GetComponent<Controller::DamageManager>();
+    if (health == nullptr || health->hp > 0) soldiers.push_back(soldier);
+  }
+  return soldiers;
 }
 
 }  // namespace
 
 AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {}
 
+// --- The frame ----------------------------------------------------------------
+//
+// Each frame, the first of these that applies takes it: a tap's touch-up
+// still to send; the ads' own taps (with --autoplay-ads); the screens between and around missions (popups, the
+// map); the bullet camera's show; no mission to play (no gun control or no
+// soldier alive); else the aim, a switch over its states.
+
 void AutoplayBot::Step() {
   input_ = world_.GetService<engine::Input>();
   if (input_ == nullptr) return;
-  if (tapUpPending_) {
-    input_->Push(engine::InputEvent::TouchUp(tapAt_));
-    tapUpPending_ = false;
-    return;
-  }
+  if (FinishTap()) return;
   if (ads_ != nullptr && ads_->Step([this](engine::Vec2 at) { Tap(at); })) {
     LiftFinger();
     return;
@@ -146,52 +165,35 @@ void AutoplayBot::Step() {
   // A touch-down skips the bullet camera: a player who wants to see the
   // shot waits for it, and so does the bot (a finger already down stays).
   if (BulletCameraShowing()) return;
+  if (!MissionInPlay()) {
+    StandDown();
+    return;
+  }
+  StepAim(world_.GetTime().RealNow());
+}
 
-  Controller::PlayerController* player = Controller::PlayerController::player.Get();
-  auto* enemies = LiveEnemies();
+bool AutoplayBot::FinishTap() {
+  if (!tapUpPending_) return false;
+  input_->Push(engine::InputEvent::TouchUp(tapAt_));
+  tapUpPending_ = false;
+  return true;
+}
+
+bool AutoplayBot::MissionInPlay() const {
+  const Controller::PlayerController* player = Controller::PlayerController::player.Get();
+  const auto* enemies = LiveEnemies();
   const bool soldiersAlive = enemies != nullptr && enemies->LiveEnemyCount() > 0;
-  if (player == nullptr || !player->isGunControl || !soldiersAlive) {
-    LiftFinger();
-    aim_ = Aim::Idle;
-    target_.Reset();
-    return;
-  }
-  const double now = world_.GetTime().RealTime();
-  const engine::Camera* camera = ViewCamera();
-  if (!ScopeOpen()) {
-    if (aim_ == Aim::Opening && now - aimSinceReal_ < kScopeWait) return;
-    if (fingerDown_) {
-      LiftFinger();  // touch again next frame
-      aim_ = Aim::Idle;
-      return;
-    }
-    // Low on the screen, away from the interface: the drag that follows has
-    // the rest of the screen above it.
-    const engine::Vec2 size = ScreenSize();
-    const std::array<engine::Vec2, 4> spots = {
-        engine::Vec2{size.x * 0.5f, size.y * 0.14f}, engine::Vec2{size.x * 0.4f, size.y * 0.2f},
-        engine::Vec2{size.x * 0.6f, size.y * 0.2f}, engine::Vec2{size.x * 0.5f, size.y * 0.5f}};
-    for (engine::Vec2 spot : spots) {
-      if (input_->IsOverInterface(spot)) continue;
-      TouchDown(spot);
-      fingerSide_ = 1.0f;
-      aim_ = Aim::Opening;
-      aimSinceReal_ = now;
-      lastRounds_ = RoundsOf(Weapons::Gun::gun.Get());
-      return;
-    }
-    return;
-  }
-  if (camera == nullptr) return;
-  if (!fingerDown_) {
-    // The scope is open without a finger (lifted to start a new drag).
-    if (AimOnTarget(*camera)) return;
-    StartDrag(*camera);
-    aim_ = Aim::Settling;
-    aimSinceReal_ = now;
-    return;
-  }
-  StepAim(*camera);
+  return player != nullptr && player->isGunControl && soldiersAlive;
+}
+
+void AutoplayBot::StandDown() {
+  LiftFinger();
+  aim_ = Aim::Idle;
+  target_.Reset();
+}
+
+void AutoplayBot::EnableShopping() {
+  shop_ = std::make_unique<AutoplayShop>(world_);
 }
 
 void AutoplayBot::Release() {
@@ -218,7 +220,7 @@ bool AutoplayBot::HandleScreens() {
 
   LiftFinger();
   aim_ = Aim::Idle;
-  const double now = world_.GetTime().RealTime();
+  const engine::RealInstant now = world_.GetTime().RealNow();
   if (now < nextTapReal_) return true;
   // Every interactable button on screen (on the map only its own) that goes
   // on without an ad.
@@ -229,6 +231,23 @@ bool AutoplayBot::HandleScreens() {
     }
     buttons.push_back(std::move(e));
   }
+  const AutoplayShop::Answer shopping =
+      shop_ ? shop_->Pick(buttons, !popup, ui->IsPopupActive<ViewModels::ShopViewModel>())
+            : AutoplayShop::Answer{};
+  const engine::ui::VisibleElement* pick =
+      shopping.handled ? shopping.tap
+                       : ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
+  if (pick == nullptr) return true;
+  const engine::Rect r = pick->screenRect;
+  engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);
+  Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+  nextTapReal_ = now + kTapInterval;
+  ++buttonTaps_;
+  return true;
+}
+
+const engine::ui::VisibleElement* AutoplayBot::ChooseButton(
+    const std::vector<engine::ui::VisibleElement>& buttons, bool defeat) const {
   auto choose = [&](auto words) -> const engine::ui::VisibleElement* {
     for (std::string_view word : words) {
       for (const engine::ui::VisibleElement& b : buttons) {
@@ -238,15 +257,7 @@ bool AutoplayBot::HandleScreens() {
     }
     return nullptr;
   };
-  const engine::ui::VisibleElement* pick =
-      ui->IsPopupActive("DefeatViewModel") ? choose(kDefeatWords) : choose(kGoOnWords);
-  if (pick == nullptr) return true;
-  const engine::Rect r = pick->screenRect;
-  engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);
-  Tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-  nextTapReal_ = now + kTapInterval;
-  ++buttonTaps_;
-  return true;
+  return defeat ? choose(kDefeatWords) : choose(kGoOnWords);
 }
 
 bool AutoplayBot::BulletCameraShowing() const {
@@ -276,6 +287,7 @@ engine::Vec3 AutoplayBot::HeadOf(const engine::SceneObject& soldier) const {
 }
 
 engine::Vec3 AutoplayBot::HeadNow(const engine::SceneObject& soldier) const {
+  if (const std::optional<engine::Vec3> explosive = ExplosiveAimPoint(soldier)) return *explosive;
   // The head zone's collider: an object named "...Head..." under the soldier.
   std::vector<engine::Collider*> colliders;
   soldier.GetComponentsInChildren<engine::Collider>(colliders);
@@ -309,6 +321,12 @@ bool AutoplayBot::CanSee(const engine::Camera& camera, const engine::SceneObject
 engine::SceneObject* AutoplayBot::PickTarget(const engine::Camera& camera) {
   auto* enemies = LiveEnemies();
   if (enemies == nullptr) return nullptr;
+  const engine::Transform& lens = camera.GetTransform();
+  if (engine::SceneObject* explosive =
+          ChooseExplosive(world_, LiveSoldiers(*enemies), lens.Position(), lens.Forward())) {
+    target_ = explosive;
+    return explosive;
+  }
   if (engine::SceneObject* current = target_.Get()) {
     const auto* health = current->GetComponent<Controller::DamageManager>();
     if (current->ActiveInHierarchy() && (health == nullptr || health->hp > 0) &&
@@ -426,7 +444,7 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   // While the rifle cycles (no round chambered, or cooling down) it cannot
   // fire: the aim goes straight to the middle of the head, and the shot
   // comes from there the moment the rifle is ready.
-  const double now = world_.GetTime().RealTime();
+  const engine::RealInstant now = world_.GetTime().RealNow();
   if (CanSee(camera, *soldier, HeadOf(*soldier))) {
     hiddenTarget_.Reset();
   } else if (hiddenTarget_.Get() != soldier) {
@@ -435,7 +453,7 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
   }
   waitForSight_ = hiddenTarget_.Get() == soldier && now - hiddenSinceReal_ < kHiddenWait;
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
-  const bool ready = gun == nullptr || (gun->AmmoIn > 0 && gun->gunState == 0);
+  const bool ready = gun == nullptr || gun->ReadyToFire();
   if (waitForSight_) {
     above_ = HoldDegrees(distance);
   } else if (!ready) {
@@ -481,7 +499,7 @@ engine::Vec2 AutoplayBot::DegreesPerPixel() const {
 bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
                           engine::Vec2 error) {
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
-  const bool ready = gun != nullptr && gun->AmmoIn > 0 && gun->gunState == 0;
+  const bool ready = gun != nullptr && gun->ReadyToFire();
   if (!ready || waitForSight_ || AimOnTarget(camera)) return false;
   const float distance =
       std::max(engine::Length(HeadOf(soldier) - camera.GetTransform().Position()), 0.1f);
@@ -499,12 +517,68 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
   return true;
 }
 
-void AutoplayBot::StepAim(const engine::Camera& camera) {
-  const double now = world_.GetTime().RealTime();
-  const Angles view = AnglesOf(camera.GetTransform().Forward());
-  correctionSeen_ = correctionSeen_ + (correctionGiven_ - correctionSeen_) * kLagPerFrame;
-  const bool slowed = world_.GetTime().TimeScale() < 0.95f;
+void AutoplayBot::StepAim(engine::RealInstant now) {
+  // What the view allows first: the scope closed (open it), or open without
+  // a finger down (start a drag); then the finger's state.
+  if (!ScopeOpen()) {
+    StepScopeClosed(now);
+    return;
+  }
+  const engine::Camera* camera = ViewCamera();
+  if (camera == nullptr) return;
+  if (!fingerDown_) {
+    StepFingerUp(*camera, now);
+    return;
+  }
+  WatchForShot(now);
+  switch (aim_) {
+    case Aim::Opening:
+      StepOpening(now);
+      break;
+    case Aim::Settling:
+      StepSettling(now);
+      break;
+    case Aim::Idle:
+    case Aim::Tracking:
+      StepTracking(*camera, now);
+      break;
+  }
+}
 
+void AutoplayBot::StepScopeClosed(engine::RealInstant now) {
+  if (aim_ == Aim::Opening && now - aimSinceReal_ < kScopeWait) return;
+  if (fingerDown_) {
+    LiftFinger();  // touch again next frame
+    aim_ = Aim::Idle;
+    return;
+  }
+  // Low on the screen, away from the interface: the drag that follows has
+  // the rest of the screen above it.
+  const engine::Vec2 size = ScreenSize();
+  const std::array<engine::Vec2, 4> spots = {
+      engine::Vec2{size.x * 0.5f, size.y * 0.14f}, engine::Vec2{size.x * 0.4f, size.y * 0.2f},
+      engine::Vec2{size.x * 0.6f, size.y * 0.2f}, engine::Vec2{size.x * 0.5f, size.y * 0.5f}};
+  for (engine::Vec2 spot : spots) {
+    if (input_->IsOverInterface(spot)) continue;
+    TouchDown(spot);
+    fingerSide_ = 1.0f;
+    aim_ = Aim::Opening;
+    aimSinceReal_ = now;
+    lastRounds_ = RoundsOf(Weapons::Gun::gun.Get());
+    return;
+  }
+}
+
+void AutoplayBot::StepFingerUp(const engine::Camera& camera, engine::RealInstant now) {
+  // The scope is open without a finger (lifted to start a new drag).
+  if (AimOnTarget(camera)) return;
+  StartDrag(camera);
+  aim_ = Aim::Settling;
+  aimSinceReal_ = now;
+}
+
+void AutoplayBot::WatchForShot(engine::RealInstant now) {
+  correctionSeen_ = correctionSeen_ + (correctionGiven_ - correctionSeen_) * kLagPerFrame;
   // A shot: the kick and the bullet camera move the view; wait for them.
   const Rounds rounds = RoundsOf(Weapons::Gun::gun.Get());
   if (Fired(lastRounds_, rounds)) {
@@ -514,29 +588,35 @@ void AutoplayBot::StepAim(const engine::Camera& camera) {
     target_.Reset();
   }
   lastRounds_ = rounds;
+}
 
-  if (aim_ == Aim::Opening) {
-    aim_ = Aim::Settling;
+void AutoplayBot::StepOpening(engine::RealInstant now) {
+  // The scope has opened under the finger: let the view settle first.
+  aim_ = Aim::Settling;
+  aimSinceReal_ = now;
+  StepSettling(now);
+}
+
+void AutoplayBot::StepSettling(engine::RealInstant now) {
+  // Out of the dead box first (a little, on the finger's side), so that
+  // the touch is a drag; then let the view come to rest.
+  const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
+  const bool inBox = fingerSide_ > 0 ? finger_.y < boxEdge : finger_.y > boxEdge;
+  if (inBox) {
+    MoveFinger({finger_.x, boxEdge + fingerSide_ * 2.0f});
     aimSinceReal_ = now;
-  }
-  if (aim_ == Aim::Settling) {
-    // Out of the dead box first (a little, on the finger's side), so that
-    // the touch is a drag; then let the view come to rest.
-    const float boxEdge = touchDownAt_.y + fingerSide_ * kDeadBox;
-    const bool inBox = fingerSide_ > 0 ? finger_.y < boxEdge : finger_.y > boxEdge;
-    if (inBox) {
-      MoveFinger({finger_.x, boxEdge + fingerSide_ * 2.0f});
-      aimSinceReal_ = now;
-      return;
-    }
-    if (slowed || now - aimSinceReal_ < (afterShot_ ? kAfterShotTime : kSettleTime)) return;
-    afterShot_ = false;
-    correctionGiven_ = correctionSeen_ = {};
-    aim_ = Aim::Tracking;
     return;
   }
+  const bool slowed = world_.GetTime().TimeScale() < 0.95f;
+  if (slowed || now - aimSinceReal_ < (afterShot_ ? kAfterShotTime : kSettleTime)) return;
+  afterShot_ = false;
+  correctionGiven_ = correctionSeen_ = {};
+  aim_ = Aim::Tracking;
+}
 
+void AutoplayBot::StepTracking(const engine::Camera& camera, engine::RealInstant now) {
   if (now - dropSinceReal_ < kDropTime) return;  // the drop runs its course
+  const Angles view = AnglesOf(camera.GetTransform().Forward());
   const engine::Vec2 wanted = Wanted(camera);
   const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
   if (engine::SceneObject* soldier = target_.Get();

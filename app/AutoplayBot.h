@@ -25,17 +25,24 @@
 // frame, before the input service applies its queue. Main thread only.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "AutoplayShop.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 class Camera;
 class Input;
 class World;
+namespace ui {
+struct VisibleElement;
+}
 }  // namespace engine
 
 namespace app {
@@ -57,6 +64,9 @@ class AutoplayBot {
   // Hands the screens' ads to `ads` first (null: the bot takes no ads).
   void WatchAds(AutoplayAds* ads) { ads_ = ads; }
 
+  // Visits the shop between missions (AutoplayShop.h).
+  void EnableShopping();
+
   // The rifle's clip and chambered round, as last seen (-1: no rifle).
   struct Rounds {
     std::int32_t clip = -1;
@@ -64,6 +74,8 @@ class AutoplayBot {
   };
 
  private:
+  // The aim's states; StepAim switches over them (once the scope is open
+  // and a finger is down; before that, StepScopeClosed and StepFingerUp).
   enum class Aim {
     Idle,      // no finger down
     Opening,   // touched to open the scope; waiting for it
@@ -71,8 +83,21 @@ class AutoplayBot {
     Tracking,  // dragging the view onto a head
   };
 
+  // --- The frame -----------------------------------------------------------
+  bool FinishTap();            // true when a tap's touch-up went out
+  bool MissionInPlay() const;  // gun control and a soldier alive
+  void StandDown();            // finger up, no target
+
   // --- What the bot sees -------------------------------------------------
-  bool HandleScreens();  // true while a popup or the map is up
+  // Between and around missions: true while a popup or the map is up (it
+  // taps the button ChooseButton picks, at a person's pace).
+  bool HandleScreens();
+  // Of the interactable buttons on screen, the one that goes on without an
+  // ad (on the defeat popup: retry or close), or null.
+  const engine::ui::VisibleElement* ChooseButton(
+      const std::vector<engine::ui::VisibleElement>& buttons, bool defeat) const;
+  // The soldier to aim at: the current target while he lives and is listed,
+  // else the live soldier nearest to where the view points (seen ones first).
   engine::SceneObject* PickTarget(const engine::Camera& camera);
   // Where the soldier's head will be when a bullet fired now gets there
   // (HeadNow: where it is, the head zone's centre).
@@ -95,7 +120,20 @@ class AutoplayBot {
   void Tap(engine::Vec2 at);
 
   // --- Aiming -------------------------------------------------------------
-  void StepAim(const engine::Camera& camera);
+  void StepAim(engine::RealInstant now);
+  // The scope closed: wait for it after a touch, else lift a finger left
+  // down, else touch away from the interface to open it (to Opening).
+  void StepScopeClosed(engine::RealInstant now);
+  // The scope open, no finger: touch down for a new drag (to Settling),
+  // unless the aim rests on a target (a touch would fire).
+  void StepFingerUp(const engine::Camera& camera, engine::RealInstant now);
+  // The view's share of earlier drags; a shot seen (to Settling).
+  void WatchForShot(engine::RealInstant now);
+  void StepOpening(engine::RealInstant now);   // the scope opened: to Settling
+  void StepSettling(engine::RealInstant now);  // out of the dead box, then wait (to Tracking)
+  // Drags by a share of the aim's error, drops onto the head, or lifts when
+  // the drag runs out of room (to Idle).
+  void StepTracking(const engine::Camera& camera, engine::RealInstant now);
   // How far above the head's middle the aim waits (degrees at `distance`).
   static float HoldDegrees(float distance);
   // Waiting above the head, level with it and the rifle ready: one quick
@@ -117,6 +155,7 @@ class AutoplayBot {
   engine::World& world_;
   engine::Input* input_ = nullptr;
   AutoplayAds* ads_ = nullptr;
+  std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
 
   // The finger.
   bool fingerDown_ = false;
@@ -127,12 +166,12 @@ class AutoplayBot {
   float fingerSide_ = 1.0f;
   bool tapUpPending_ = false;  // a tap's touch-up goes out next frame
   engine::Vec2 tapAt_{};
-  double nextTapReal_ = 0;
+  engine::RealInstant nextTapReal_{};
   std::int32_t buttonTaps_ = 0;
 
   // Aiming state.
   Aim aim_ = Aim::Idle;
-  double aimSinceReal_ = 0;
+  engine::RealInstant aimSinceReal_{};
   bool afterShot_ = false;  // settling after a shot rather than a new touch
   engine::Ref<engine::SceneObject> target_;
   // How far above the head the aim is held (degrees), lowered once level.
@@ -140,12 +179,12 @@ class AutoplayBot {
   // The turn the drags have asked for (degrees, yaw and pitch) and how much
   // of it the view shows so far.
   engine::Vec2 correctionGiven_{}, correctionSeen_{};
-  double dropSinceReal_ = -1;  // real time the last drop started
+  engine::RealInstant dropSinceReal_{-1};  // the last drop's start
   // A target behind cover: the aim waits above his head (the rifle fires at
   // whatever target the aim ray meets, walls or not) until he is seen again,
   // or for kHiddenWait real seconds at most.
   engine::Ref<engine::SceneObject> hiddenTarget_;
-  double hiddenSinceReal_ = 0;
+  engine::RealInstant hiddenSinceReal_{};
   bool waitForSight_ = false;
   Rounds lastRounds_{};
 };

@@ -82,6 +82,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--autoplay", options.autoplay,
                "Let the bot play missions from the stored level on, through the same touches a "
                "person makes; one JSON line per mission on standard output");
+  cli.add_flag("--autoplay-shop", options.autoplayShop,
+               "With the bot: between missions it buys, in the shop, the strongest rifle the "
+               "coins cover, and each mission line names the rifle (implies --autoplay)");
   cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
       ->check(CLI::Range(1, 100000));
   cli.add_option("--aim-sensitivity", options.aimSensitivity,
@@ -129,11 +132,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     fmt::print(stderr, "sniper: --screenshot and --bench-frames need the window, not --headless\n");
     return 2;
   }
-  if (options.autoplay && (!options.screenshot.empty() || options.benchFrames ||
-                           options.benchScene || !options.scene.empty())) {
+  if (options.autoplayShop) options.autoplay = true;
+  // With --scene the bot plays that scene's levels (a game scene such as
+  // HazardTests).
+  if (options.autoplay &&
+      (!options.screenshot.empty() || options.benchFrames || options.benchScene)) {
     fmt::print(stderr,
                "sniper: --autoplay plays the game; it goes with none of --screenshot, "
-               "--bench-frames, --bench-scene and --scene\n");
+               "--bench-frames and --bench-scene\n");
     return 2;
   }
   // A bot run is repeatable: without --seed it plays with seed 1.

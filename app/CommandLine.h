@@ -28,6 +28,7 @@ struct Options {
   std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
+  bool autoplayShop = false;   // the bot also buys rifles between missions (implies --autoplay)
   // Stored aim settings to set before the game starts (unset: keep them).
   std::optional<float> aimSensitivity;
   std::optional<bool> invertY;

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
@@ -25,11 +27,20 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/LiveTarget.h"
+#include "gameplay/hazards/ExplosionObjects.h"
 #include "gameplay/hits/Hit_Head.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
 #include "catalogue/Catalogue.h"
+#include "engine/log/Log.h"
+#include "engine/ui/DefaultPictures.h"
+#include "engine/ui/PictureLibrary.h"
+#include "ui/screens/shop/ShopPictures.h"
+#include "ui/screens/common/ContentText.h"
+#include "ui/screens/dailyreward/DailyRewardItemData.h"
+#include "ui/screens/leaderboard/LeagueData.h"
+#include "ui/screens/rankup/RankManager.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
 
@@ -151,13 +162,57 @@ ContentRules::ContentRules(engine::ContentLibrary& library) : library_(library) 
 std::vector<ContentError> ContentRules::Check() {
   std::vector<ContentError> errors;
   CheckTags(errors);
+  CheckCatalogue(errors);
+  CheckExplosives(errors);
   CheckLevels(errors);
+  CheckProgress(errors);
   // A soldier template used by several spawners is reported once.
   std::vector<ContentError> unique;
   for (ContentError& e : errors) {
     if (std::find(unique.begin(), unique.end(), e) == unique.end()) unique.push_back(std::move(e));
   }
   return unique;
+}
+
+// --- Ranks, leagues and the daily calendar ------------------------------------
+
+void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
+  const fs::path root = library_.Root();
+  auto read = [&](const char* file) -> std::optional<std::string> {
+    std::optional<std::string> text = Utilities::ReadContentText(root / file);
+    if (!text) errors.push_back({file, "", "cannot be read"});
+    return text;
+  };
+  // The parsers' lines read "file: entry: problem".
+  auto report = [&](const char* file, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) {
+      std::string rest = line.substr(std::min(line.size(), std::strlen(file) + 2));
+      const std::size_t colon = rest.find(": ");
+      if (colon == std::string::npos) {
+        errors.push_back({file, "", rest});
+      } else {
+        errors.push_back({file, rest.substr(0, colon), rest.substr(colon + 2)});
+      }
+    }
+  };
+  constexpr const char* kRanks = "progress/ranks.json";
+  constexpr const char* kLeagues = "progress/leagues.json";
+  constexpr const char* kCalendar = "progress/calendar.json";
+  if (auto text = read(kRanks)) report(kRanks, Managers::RankManager::Parse(*text, kRanks).errors);
+  if (auto text = read(kLeagues)) report(kLeagues, Models::ParseLeagues(*text, kLeagues).errors);
+  if (auto text = read(kCalendar)) {
+    const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);
+    report(kCalendar, calendar.errors);
+    const Models::Catalogue catalogue =
+        Models::Catalogue::Load(root / "catalogue" / "catalogue.json");
+    for (std::size_t i = 0; i < calendar.days.size(); ++i) {
+      const std::string& item = calendar.days[i].rewardedItem;
+      if (!item.empty() && catalogue.FindItem(item) == nullptr) {
+        errors.push_back({kCalendar, fmt::format("day {}", i + 1),
+                          fmt::format("the catalogue has no item '{}'", item)});
+      }
+    }
+  }
 }
 
 // --- Tags ----------------------------------------------------------------
@@ -176,6 +231,24 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
   }
   for (const std::string& name : NamesUnder(library_.Root() / "scenes")) {
     check(library_.LoadScene(name).get());
+  }
+}
+
+// --- Explosives ------------------------------------------------------------
+
+void ContentRules::CheckExplosives(std::vector<ContentError>& errors) {
+  engine::World scratch;
+  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+    auto file = library_.LoadTemplate(name);
+    if (file == nullptr) continue;
+    engine::SceneObject* root = InactiveCopy(scratch, *file);
+    if (root == nullptr) continue;
+    for (const auto* explosive : All<Behaviours::ExplosionObjects>(*root)) {
+      if (!explosive->explosionEffects.empty() && explosive->explosionEffects[0].IsSet()) continue;
+      errors.push_back({file->File(), PathOf(explosive->Object()),
+                        "an explosive object needs an explosion effect (explosionEffects[0])"});
+    }
+    scratch.Destroy(root);
   }
 }
 
@@ -362,6 +435,45 @@ std::int32_t CheckGroups(engine::SceneObject* root,
 }
 
 }  // namespace
+
+// --- The item catalogue ---------------------------------------------------
+
+void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
+  const std::string file = "catalogue/catalogue.json";
+  const fs::path path = library_.Root() / file;
+  Models::Catalogue catalogue;
+  {
+    engine::LogCapture quiet;  // listed as content errors instead
+    catalogue = Models::Catalogue::Load(path);
+  }
+  const std::string prefix = path.string() + ": ";
+  for (const std::string& line : catalogue.Errors()) {
+    errors.push_back({file, "", line.starts_with(prefix) ? line.substr(prefix.size()) : line});
+  }
+  engine::ui::PictureLibrary pictures;
+  engine::ui::AddDefaultPictures(pictures);
+  Views::AddShopPictures(pictures);
+  auto checkPicture = [&](const Models::ItemData& item, std::string_view field,
+                          const std::string& name) {
+    if (name.empty() || pictures.IdOf(name) != 0) return;
+    errors.push_back({file, fmt::format("item \"{}\"", item.id),
+                      fmt::format("{} names the picture '{}', which the game does not have",
+                                  field, name)});
+  };
+  for (const auto& item : catalogue.Items()) {
+    checkPicture(*item, "thumbnail", item->thumbnail);
+    if (const auto* rifle = dynamic_cast<const Models::WeaponItem*>(item.get())) {
+      if (rifle->weaponScope.empty()) {
+        errors.push_back({file, fmt::format("item \"{}\"", item->id), "a rifle needs a weaponScope"});
+      }
+      checkPicture(*item, "weaponScope", rifle->weaponScope);
+    }
+    if (!item->model.empty() && library_.LoadModel(item->model) == nullptr) {
+      errors.push_back({file, fmt::format("item \"{}\"", item->id),
+                        fmt::format("model names '{}', which cannot be loaded", item->model)});
+    }
+  }
+}
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);

@@ -18,10 +18,14 @@
 //   MaxObject is above EnemySpawner::kMaxSpawned;
 // - every soldier has at least four animation names in each of its two
 //   lists;
+// - every explosive object (ExplosionObjects) names an explosion effect;
 // - the budget: the shots a level needs (each soldier's health against the
 //   default rifle's damage on the head, the best a shot does; a spawner
 //   counted at its MaxObject) fit in the default rifle's clip, which has no
 //   reload.
+// - the rank ladder (progress/ranks.json), the leagues (progress/leagues.json:
+//   every threshold above 0) and the daily calendar (progress/calendar.json:
+//   seven days, each item one of the catalogue) read without a fault.
 // Each problem is a ContentError ("file: object path: problem").
 //
 // The level templates are copied, inactive, into a scratch world of their
@@ -60,7 +64,12 @@ class ContentRules {
 
  private:
   void CheckTags(std::vector<engine::ContentError>& errors);
+  void CheckExplosives(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
+  // The item catalogue: its own checks, and every picture it names.
+  void CheckCatalogue(std::vector<engine::ContentError>& errors);
+  // The rank ladder, the leagues and the daily calendar.
+  void CheckProgress(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
   std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level

@@ -5,6 +5,9 @@
 
 #include "startup/AppEnvironment.h"
 #include "startup/AppManager.h"
+#include "startup/LoadingPictures.h"
+#include "startup/SceneNames.h"
+#include "startup/StartupServices.h"
 #include "persistence/PlayerData.h"
 #include "persistence/PlayerDataStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -33,6 +36,8 @@
 #include <chrono>
 #include <filesystem>
 #include <numeric>
+#include <optional>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -41,45 +46,73 @@ std::uint64_t SeedFromClock() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// The ad layer over the simulated SDK with the preset of --ads, following the
-// application's connectivity and ad switches; started at once, with the
-// banner switched on. A preset that cannot be read (checked on the command
-// line already) falls back to the default one.
-void StartAds(engine::World& world, const Options& options) {
-  std::string error;
-  std::optional<AdSettings::AdSdkPreset> preset = AdSettings::AdSdkPreset::Resolve(options.ads, error);
-  if (!preset) {
-    engine::Log::Errorf("[Ads]: {}; using rewarded-only", error);
-    preset = AdSettings::AdSdkPreset::Named("rewarded-only");
+// The ad layer's two start-up steps over the simulated SDK with the preset of
+// --ads. A preset that cannot be read (checked on the command line already)
+// falls back to the default one.
+//
+// The configuration step ("AdManager"): the ad manager's environment from
+// AppManager (connectivity and the ad switches; AppManager is initialized
+// before the steps run), the layer itself, and the game's pause while a
+// full-screen ad shows. Ready once done.
+class AdLayerStep final : public Startup::IStartupService {
+ public:
+  AdLayerStep(engine::World& world, const Options& options) : world_(world) {
+    std::string error;
+    preset_ = AdSettings::AdSdkPreset::Resolve(options.ads, error);
+    if (!preset_) {
+      engine::Log::Errorf("[Ads]: {}; using rewarded-only", error);
+      preset_ = AdSettings::AdSdkPreset::Named("rewarded-only");
+    }
+    const std::string settingsPath =
+        (std::filesystem::path(ContentDir(options)) / "ads" / "AdZetSettings.json").string();
+    settings_ = AdSettings::ReadAdZetSettings(settingsPath, error);
+    if (!settings_) {
+      engine::Log::Errorf("[Ads]: {}; the identifiers stay empty", error);
+      settings_.emplace();
+    }
   }
-  const std::string settingsPath =
-      (std::filesystem::path(ContentDir(options)) / "ads" / "AdZetSettings.json").string();
-  std::optional<AdSettings::AdZetSettings> settings =
-      AdSettings::ReadAdZetSettings(settingsPath, error);
-  if (!settings) {
-    engine::Log::Errorf("[Ads]: {}; the identifiers stay empty", error);
-    settings.emplace();
+  std::string_view Name() const override { return "AdManager"; }
+  bool Ready() const override { return done_; }
+  void Initialize() override {
+    if (done_) return;
+    done_ = true;
+    Managers::AppManager* app = Managers::AppManager::Instance();
+    const Models::AppSettings& switches = Managers::AppManager::Settings();
+    Managers::AdEnvironment environment;
+    environment.online = [] {
+      const Managers::AppManager* manager = Managers::AppManager::FindInstance();
+      return manager == nullptr || manager->State() == Enumerations::AppState::ONLINE;
+    };
+    environment.bannerEnabled = switches.BannerAdEnabled;
+    environment.interstitialEnabled = switches.InterstitialAdEnabled;
+    environment.rewardedEnabled = switches.RewardedAdEnabled;
+    environment.stateChanged = &app->StateChanged;
+    Managers::AdManager::SetEnvironment(std::move(environment));
+    AdSettings::CreateAdLayer(world_, std::move(*preset_), nullptr, *settings_);
+    // Full-screen ads pause the game the way the game's own pause does.
+    AdSettings::AdZet* zet = AdSettings::AdZet::Instance();
+    zet->gameState = zet->Object().AddComponent<Miscellaneous::GameStateWhileAd>();
   }
-  Managers::AppManager* app = Managers::AppManager::Instance();
-  const Models::AppSettings& switches = Managers::AppManager::Settings();
-  Managers::AdEnvironment environment;
-  environment.online = [] {
-    const Managers::AppManager* manager = Managers::AppManager::Instance();
-    return manager == nullptr || manager->State() == Enumerations::AppState::ONLINE;
-  };
-  environment.bannerEnabled = switches.BannerAdEnabled;
-  environment.interstitialEnabled = switches.InterstitialAdEnabled;
-  environment.rewardedEnabled = switches.RewardedAdEnabled;
-  environment.stateChanged = &app->StateChanged;
-  Managers::AdManager::SetEnvironment(std::move(environment));
-  AdSettings::CreateAdLayer(world, std::move(*preset), nullptr, *settings);
-  // Full-screen ads pause the game the way the game's own pause does.
-  AdSettings::AdZet* zet = AdSettings::AdZet::Instance();
-  zet->gameState = zet->Object().AddComponent<Miscellaneous::GameStateWhileAd>();
-  Controls::AdControls* controls = Controls::AdControls::Instance();
-  controls->Initialize();
-  controls->ToggleBannerAd();
-}
+
+ private:
+  engine::World& world_;
+  std::optional<AdSettings::AdSdkPreset> preset_;
+  std::optional<AdSettings::AdZetSettings> settings_;
+  bool done_ = false;
+};
+
+// The user-data step ("AdControls"): starts the SDK; ready once it reported
+// that it started and no counted ad type is still settling (the start-up
+// polls it for at most 7 s).
+class AdControlsStep final : public Startup::IStartupService {
+ public:
+  std::string_view Name() const override { return "AdControls"; }
+  void Initialize() override { Controls::AdControls::Instance()->Initialize(); }
+  bool Ready() const override {
+    const Controls::AdControls* controls = Controls::AdControls::FindInstance();
+    return controls != nullptr && controls->Done();
+  }
+};
 
 }  // namespace
 
@@ -116,7 +149,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   // the input service added above. The window tells it its size.
   engine::ui::CanvasSettings canvas;
   canvas.fontFolder = (std::filesystem::path(ContentDir(options)) / "fonts").string();
-  world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
+  auto& canvasSystem = world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
+  Startup::AddLoadingPictures(canvasSystem.Pictures());
   auto registry = std::make_unique<engine::ComponentRegistry>();
   engine::RegisterEngineComponents(*registry);
   RegisterGameComponents(*registry);
@@ -143,18 +177,38 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   if (!progress.Persistent()) ShowUnsavedProgressNotice(*world);
   if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
-  // Start-up: the application settings, then the game scene (or the scene
-  // asked for), loaded at the first frame. A name that is not a plain
-  // content name is refused by the library. The renderer's benchmark scene
-  // is built in code by the window instead.
-  Managers::AppManager::Instance()->Initialize();
+  // The services the start-up steps bring up: the ad layer's two steps, and
+  // a stand-in for the analytics and notification layers. Without a window to
+  // show it (the virtual clock, apart from screenshots) the start-up takes
+  // no game time: its frames run at pause factor 0 from the first on, and
+  // the start-up scene puts it back to 1 as it requests the game scene.
+  auto& startup = world->AddService(Startup::StartupServices::StandIns());
+  startup.adManager = std::make_unique<AdLayerStep>(*world, options);
+  startup.adControls = std::make_unique<AdControlsStep>();
+  startup.skipWindowWaits = !realTime && options.screenshot.empty();
+  const bool startupScene =
+      !options.benchScene &&
+      (options.scene.empty() || options.scene == ProjectConstants::SceneNames::kStartupScene);
+  if (startupScene && startup.skipWindowWaits) world->GetTime().SetPauseFactor(0.0f);
   // The screens' door into gameplay, for every scene (it survives scene loads).
   Managers::GameplayCalls::Instance();
-  StartAds(*world, options);
-  if (!options.benchScene) {
-    content.LoadSceneAsync(options.scene.empty() ? std::string(kGameSceneName) : options.scene);
-  } else {
+  // The start-up scene, loaded at the first frame, runs the start-up steps
+  // (the settings store among them) and then loads the game scene. A scene
+  // asked for by name (--scene) skips the start-up: the settings are read
+  // here instead. A name that is not a plain content name is refused by the
+  // library. The renderer's benchmark scene is built in code by the window.
+  if (options.benchScene) {
     world->CreateScene("BenchScene", true);
+  } else if (startupScene) {
+    content.LoadSceneAsync(std::string(ProjectConstants::SceneNames::kStartupScene));
+  } else {
+    Managers::AppManager::Instance()->Initialize();
+    // Without the start-up scene the ad layer starts here, without the wait,
+    // and the banner is switched on at once.
+    startup.adManager->Initialize();
+    startup.adControls->Initialize();
+    Controls::AdControls::Instance()->ToggleBannerAd();
+    content.LoadSceneAsync(options.scene);
   }
   return world;
 }

@@ -12,9 +12,6 @@
 
 namespace app {
 
-// The scene the game plays in, loaded at start-up.
-inline constexpr std::string_view kGameSceneName = "GameZudEduvov";
-
 // `realTime`: the operating system's clocks; otherwise the virtual clock
 // (1/120 s a frame), as tests, screenshots and headless runs use.
 //

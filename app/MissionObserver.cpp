@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "engine/core/Callback.h"
+#include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/weapon/Gun.h"
 #include "persistence/PlayerData.h"
+#include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace app {
@@ -20,10 +23,11 @@ namespace {
 constexpr std::int32_t kChestCoins = 250;
 constexpr std::int32_t kLevelReward = 1000;
 constexpr std::int32_t kHeadMoneyPerHit = 100;
+constexpr std::int32_t kMoneyPerExplosion = 200;
 
 // The enemy manager the game uses (the recorded one), never made here.
 Managers::EnemyManager* LiveEnemies() {
-  return Managers::EnemyManager::HasInstance() ? Managers::EnemyManager::Instance() : nullptr;
+  return Managers::EnemyManager::FindInstance();
 }
 
 }  // namespace
@@ -58,6 +62,7 @@ void MissionObserver::OnLevelLoaded() {
     record.templateName = levels->LevelName(record.level);
   }
   record.coinsBefore = ReadCoins();
+  record.rifle = Managers::PlayerData::SelectedGun();
   open_ = record;
   headMoney_ = 0;
   explosionMoney_ = 0;
@@ -81,6 +86,7 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   open_->won = args.success;
   open_->gameSeconds = world_.GetTime().GameTime() - missionStartGame_;
   open_->headShots = headMoney_ / kHeadMoneyPerHit;
+  open_->explosions = explosionMoney_ / kMoneyPerExplosion;
   if (args.success) ++unpaidWins_;
   coinsAfterOutcome_ = 0;
   adCoinsAtOutcome_ = adCoins_ ? adCoins_() : 0;
@@ -102,7 +108,15 @@ void MissionObserver::OnCoinChanged(std::int32_t before, std::int32_t after) {
       }
       break;
     case Phase::Finished:
-      coinsAfterOutcome_ += change;
+      // Between missions the shop may take coins for what it sells; every
+      // other change is the outcome's reward.
+      if (change < 0 && ShopOpen()) {
+        if (open_)
+          open_->shopSpent =
+              engine::SaturatingAdd(open_->shopSpent, static_cast<std::int32_t>(-change));
+      } else {
+        coinsAfterOutcome_ += change;
+      }
       break;
     case Phase::WaitingForLevel:
       Fail(fmt::format("coins changed by {} before any mission", change));
@@ -177,6 +191,11 @@ void MissionObserver::Close() {
   EnterPhase(Phase::WaitingForLevel);
 }
 
+bool MissionObserver::ShopOpen() const {
+  const auto* ui = world_.FindFirstObjectOfType<Managers::UIManager>();
+  return ui != nullptr && ui->IsPopupActive<ViewModels::ShopViewModel>();
+}
+
 void MissionObserver::CompleteRecord(std::int32_t coinsNow) {
   MissionRecord record = *open_;
   open_.reset();
@@ -195,7 +214,7 @@ void MissionObserver::CompleteRecord(std::int32_t coinsNow) {
 }
 
 double MissionObserver::PhaseRealSeconds() const {
-  return world_.GetTime().RealTime() - phaseStartReal_;
+  return world_.GetTime().RealNow() - phaseStartReal_;
 }
 
 double MissionObserver::MissionGameSeconds() const {
@@ -204,7 +223,7 @@ double MissionObserver::MissionGameSeconds() const {
 
 void MissionObserver::EnterPhase(Phase phase) {
   phase_ = phase;
-  phaseStartReal_ = world_.GetTime().RealTime();
+  phaseStartReal_ = world_.GetTime().RealNow();
 }
 
 void MissionObserver::Fail(std::string message) {

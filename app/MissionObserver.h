@@ -2,7 +2,7 @@
 // MissionObserver: watches the mission loop from outside, the way a referee
 // would, and keeps one record per mission (a level played from its load to
 // its outcome): the level number and template, the outcome, shots fired,
-// kills, head shots, the coins before and after, and the game time played.
+// kills, head shots, explosions, the coins before and after, and the game time played.
 //
 // It also checks the loop's rules while it watches, and reports the first
 // one broken (Failure):
@@ -34,6 +34,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/time/Instant.h"
 #include "gameplay/level/LevelFinishedArgs.h"
 
 namespace engine {
@@ -49,9 +50,12 @@ struct MissionRecord {
   std::int32_t shots = 0;      // rounds fired
   std::int32_t kills = 0;      // soldiers taken off the live list while playing
   std::int32_t headShots = 0;  // head hits (the victory model's head money / 100)
+  std::int32_t explosions = 0;  // exploded objects (the victory model's explosion money / 200)
   std::int32_t coinsBefore = 0;
   std::int32_t coinsAfter = 0;
   double gameSeconds = 0;  // game time from the level's load to its outcome
+  std::string rifle;       // PlayerData::SelectedGun when the level loaded
+  std::int32_t shopSpent = 0;  // coins spent in the shop after the outcome
 };
 
 class MissionObserver {
@@ -99,6 +103,8 @@ class MissionObserver {
   void EnterPhase(Phase phase);
   // Completes the open record, checking the coins paid after its outcome.
   void CompleteRecord(std::int32_t coinsNow);
+  // The shop popup is open (its purchases are not a reward).
+  bool ShopOpen() const;
   std::int32_t ReadCoins() const;
   std::int32_t ReadLevel() const;
   void ReadVictoryCounters();
@@ -107,7 +113,7 @@ class MissionObserver {
 
   engine::World& world_;
   Phase phase_ = Phase::WaitingForLevel;
-  double phaseStartReal_ = 0;
+  engine::RealInstant phaseStartReal_{};
   double missionStartGame_ = 0;
   int outcomes_ = 0;
 

@@ -5,6 +5,7 @@
 #include "BenchScene.h"
 #include "GameApp.h"
 #include "InterfaceDrawing.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/log/Log.h"
@@ -13,6 +14,7 @@
 #include "engine/render/GlRenderResources.h"
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/render/Screen.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
 
@@ -63,6 +65,20 @@ bool ApplyWindowEvents(engine::Window& window, engine::World& world,
   return keepRunning;
 }
 
+// The start-up figures (`--trace`): the time from launch to the first frame
+// drawn of each scene that becomes active (the start-up scene, then the game
+// scene), measured once the frame has been presented and the GL is done.
+void TraceSceneShown(const engine::World& world, Clock::time_point started,
+                     std::string& shownScene) {
+  const engine::Scene* active = world.ActiveScene();
+  if (active == nullptr || active->Name() == shownScene) return;
+  shownScene = active->Name();
+  glFinish();
+  const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+  engine::Log::Infof("[Startup]: first frame of scene '{}' drawn {:.0f} ms after launch",
+                     shownScene, ms);
+}
+
 }  // namespace
 
 int RunWindowed(const Options& options, const engine::DataFolder& folder) {
@@ -98,6 +114,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                              *world, options.levels, options.seed.value_or(1), options.started))
                        : nullptr;
   if (autoplay != nullptr && options.autoplayAds) autoplay->WatchAds();
+  if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   const std::uint64_t lastFrame =
@@ -113,6 +130,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       std::chrono::duration<double>(1.0 / world->GetTime().TargetFrameRate()));
   auto next = Clock::now();
   std::uint64_t frames = 0;
+  std::string shownScene;  // the active scene of the last frame drawn
   int status = 0;
   while (true) {
     const auto start = Clock::now();
@@ -142,6 +160,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       break;
     }
     window.SwapBuffers();
+    if (engine::Log::TraceEnabled()) TraceSceneShown(*world, options.started, shownScene);
     if (bench) {
       using Ms = std::chrono::duration<double, std::milli>;
       frameMs.push_back(Ms(Clock::now() - start).count());

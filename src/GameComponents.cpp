@@ -6,13 +6,16 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/enemies/EnemyComponents.h"
+#include "gameplay/hazards/HazardComponents.h"
 #include "gameplay/hits/HitComponents.h"
 #include "gameplay/level/LevelComponents.h"
 #include "gameplay/player/PlayerComponents.h"
+#include "gameplay/props/PropComponents.h"
 #include "gameplay/route/RouteComponents.h"
 #include "gameplay/weapon/WeaponComponents.h"
 #include "services/ads/AdControls.h"
 #include "services/analytics/AdjustZetControl.h"
+#include "startup/scene/StartupComponents.h"
 #include "ui/UIManager.h"
 #include "ui/screens/shop/ShopManager.h"
 #include "ui/framework/AnimatedView.h"
@@ -94,9 +97,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterPlayerComponents(registry);
   RegisterEnemyComponents(registry);
   RegisterHitComponents(registry);
+  RegisterHazardComponents(registry);
+  RegisterPropComponents(registry);
   RegisterLevelComponents(registry);
   RegisterRouteComponents(registry);
   RegisterEnums(registry);
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);
+  Managers::RegisterStartupComponents(registry);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The progress of one asynchronous scene load (ContentService::LoadSceneAsync).
 // A cheap shared handle: copies see the same load. A routine waits for it
-// with `co_await WaitUntil{[load] { return load.IsDone(); }}`.
+// with `const auto done = [load] { return load.IsDone(); };` and then
+// `co_await WaitUntil{done};` (see Routine.h on naming it first).
 
 #include <memory>
 #include <string>

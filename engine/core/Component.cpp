@@ -33,6 +33,15 @@ std::string Component::DisplayName() const {
   return fmt::format("{} ({})", object_ != nullptr ? object_->Name() : "", TypeName());
 }
 
+Routine AfterRealSeconds(float seconds, Callback<> callback) {
+  co_await WaitRealSeconds{seconds};
+  callback.Invoke();
+}
+
+RoutineHandle Component::CallAfterRealSeconds(float seconds, Callback<> callback) {
+  return StartRoutine(AfterRealSeconds(seconds, std::move(callback)));
+}
+
 RoutineHandle Component::StartRoutine(Routine routine) {
   if (!routine) return {};
   if (destroyed_ || !object_->ActiveInHierarchy()) {

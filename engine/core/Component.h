@@ -24,6 +24,7 @@
 // the others. A disabled component, or one on an inactive object, gets no
 // per-step calls.
 
+#include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
@@ -38,6 +39,9 @@ class SceneObject;
 class Transform;
 class World;
 struct Collision;
+
+// Waits `seconds` of real time, then calls `callback` if it is set.
+Routine AfterRealSeconds(float seconds, Callback<> callback);
 
 class Component : public EngineObject {
  public:
@@ -63,6 +67,10 @@ class Component : public EngineObject {
   RoutineHandle StartRoutine(Routine routine);
   void StopRoutine(RoutineHandle routine);
   void StopAllRoutines();
+  // After `seconds` of real time (unaffected by pause and slow motion), calls
+  // `callback` if it is set: a routine of this component (AfterRealSeconds),
+  // so it ends with the component, or by its handle.
+  RoutineHandle CallAfterRealSeconds(float seconds, Callback<> callback);
 
   template <typename T>
   T* GetComponent() const;

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -20,11 +21,7 @@ std::size_t MainThreadQueue::Drain() {
   }
   for (Action& action : ready) {
     // A failing result handler is reported and the frame goes on.
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Errorf("[MainThreadQueue]: action failed: {}", e.what());
-    }
+    GuardedCall("MainThreadQueue", "action", action);
   }
   return ready.size();
 }

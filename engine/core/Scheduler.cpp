@@ -1,9 +1,12 @@
 #include "engine/core/Scheduler.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 #include "engine/time/Time.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 namespace engine {
 
@@ -27,7 +30,18 @@ void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
 void NextPhysicsStep::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
   SchedulerOf(h).WaitNextPhysicsStep(h.promise().self);
 }
+bool WaitUntil::await_ready() {
+  // Owned here while it runs, so a condition that throws is freed too.
+  std::unique_ptr<std::function<bool()>> owned(std::exchange(predicate_, nullptr));
+  if (*owned && !(*owned)()) {
+    predicate_ = owned.release();
+    return false;
+  }
+  return true;
+}
 void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+  std::function<bool()> predicate = std::move(*predicate_);
+  delete std::exchange(predicate_, nullptr);
   SchedulerOf(h).WaitUntil(h.promise().self, std::move(predicate));
 }
 bool WaitRoutine::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
@@ -40,18 +54,16 @@ bool Routine::Awaiter::await_suspend(std::coroutine_handle<promise_type> parent)
 
 // --- Scheduler ---------------------------------------------------------------
 
-Scheduler::Scheduler(const Time& time) : time_(time) { slots_.emplace_back(); }
+Scheduler::Scheduler(const Time& time) : time_(time) {}
 
 Scheduler::~Scheduler() {
-  for (Slot& slot : slots_) {
-    if (slot.live && slot.coroutine) slot.coroutine.destroy();
-  }
+  slots_.ForEachLive([](Slot& slot) {
+    if (slot.coroutine) slot.coroutine.destroy();
+  });
 }
 
 Scheduler::Slot* Scheduler::Find(RoutineHandle r) {
-  if (r.index == 0 || r.index >= slots_.size()) return nullptr;
-  Slot& s = slots_[r.index];
-  return s.live && s.generation == r.generation ? &s : nullptr;
+  return slots_.Find(r.index, r.generation);
 }
 
 const Scheduler::Slot* Scheduler::Find(RoutineHandle r) const {
@@ -61,25 +73,11 @@ const Scheduler::Slot* Scheduler::Find(RoutineHandle r) const {
 bool Scheduler::IsRunning(RoutineHandle r) const { return Find(r) != nullptr; }
 
 RoutineHandle Scheduler::Allocate(Routine::Handle coroutine, Handle owner) {
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  Slot& s = slots_[index];
+  const SlotPool<Slot>::Id id = slots_.Acquire();
+  Slot& s = slots_.At(id.index);  // a fresh slot: every field at its default
   s.coroutine = coroutine;
   s.owner = owner;
-  s.live = true;
-  s.running = false;
-  s.stopRequested = false;
-  s.predicate = nullptr;
-  s.child = {};
-  s.waiters.clear();
-  ++live_;
-  RoutineHandle handle{index, s.generation};
+  RoutineHandle handle{id.index, id.generation};
   coroutine.promise().scheduler = this;
   coroutine.promise().self = handle;
   return handle;
@@ -113,13 +111,13 @@ void Scheduler::Resume(RoutineHandle r) {
   Routine::Handle coroutine = s->coroutine;
   coroutine.resume();
   // The slot list may have grown while the routine ran: look it up again.
-  s = &slots_[r.index];
+  s = &slots_.At(r.index);
   s->running = false;
   if (coroutine.done() || s->stopRequested) Finish(r, /*resumeWaitersNow=*/!s->stopRequested);
 }
 
 void Scheduler::Finish(RoutineHandle r, bool resumeWaitersNow) {
-  Slot& s = slots_[r.index];
+  Slot& s = slots_.At(r.index);
   if (std::exception_ptr error = s.coroutine.promise().error) {
     try {
       std::rethrow_exception(error);
@@ -130,14 +128,8 @@ void Scheduler::Finish(RoutineHandle r, bool resumeWaitersNow) {
     }
   }
   s.coroutine.destroy();
-  s.coroutine = {};
-  s.live = false;
-  s.predicate = nullptr;
-  ++s.generation;
-  --live_;
   std::vector<RoutineHandle> waiters = std::move(s.waiters);
-  s.waiters.clear();
-  free_.push_back(r.index);
+  slots_.Release(r.index);
   for (RoutineHandle w : waiters) {
     if (resumeWaitersNow) {
       Resume(w);
@@ -178,6 +170,15 @@ void Scheduler::WaitNextPhysicsStep(RoutineHandle r) { nextPhysics_.push_back(r)
 void Scheduler::WaitUntil(RoutineHandle r, std::function<bool()> predicate) {
   if (Slot* s = Find(r)) s->predicate = std::move(predicate);
   waitUntil_.push_back(r);
+}
+void Scheduler::Park(RoutineHandle r) {
+  if (Slot* s = Find(r)) s->parked = true;
+}
+void Scheduler::Wake(RoutineHandle r) {
+  Slot* s = Find(r);
+  if (s == nullptr || !s->parked) return;
+  s->parked = false;
+  Resume(r);
 }
 bool Scheduler::WaitFor(RoutineHandle waiter, RoutineHandle target) {
   Slot* t = Find(target);
@@ -235,16 +236,13 @@ void Scheduler::ResumeFrameWaiters() {
       Slot* s = Find(r);
       if (s == nullptr) continue;
       bool met = false;
-      try {
-        std::function<bool()> predicate = s->predicate;
-        met = !predicate || predicate();
-        s = Find(r);  // the condition may have started or stopped routines
-        if (s == nullptr) continue;
-      } catch (const std::exception& e) {
-        Log::Errorf("[Routine]: wait condition failed: {}", e.what());
+      const std::function<bool()> predicate = s->predicate;
+      if (!GuardedCall("Routine", "wait condition", [&] { met = !predicate || predicate(); })) {
         Stop(r);
         continue;
       }
+      s = Find(r);  // the condition may have started or stopped routines
+      if (s == nullptr) continue;
       if (met) {
         s->predicate = nullptr;
         Resume(r);

@@ -10,12 +10,18 @@
 // Stopping a routine also stops the child routine it is waiting for. A
 // routine that waits on another one that is stopped goes on in the next
 // routine pass as if the other had ended.
+//
+// A parked routine waits for someone else to wake it (Park, Wake): the waits
+// that other services end, such as a tween's start or end, resume their
+// routine at the moment it happens, from inside that service's own pass.
 
 #include "engine/core/Handle.h"
+#include "engine/core/SlotPool.h"
 #include "engine/routines/Routine.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <vector>
 
@@ -35,7 +41,7 @@ class Scheduler {
   RoutineHandle Start(Routine routine, Handle owner);
   void Stop(RoutineHandle routine);
   bool IsRunning(RoutineHandle routine) const;
-  std::size_t RunningCount() const { return live_; }
+  std::size_t RunningCount() const { return slots_.LiveCount(); }
 
   // Frame loop calls.
   void ResumePhysicsWaiters();
@@ -47,6 +53,13 @@ class Scheduler {
   void WaitNextFrame(RoutineHandle r);
   void WaitNextPhysicsStep(RoutineHandle r);
   void WaitUntil(RoutineHandle r, std::function<bool()> predicate);
+  // Parks `r` until Wake(r). Wake resumes it at once, inside the caller;
+  // it does nothing for a routine that is not parked (stopped, or woken).
+  void Park(RoutineHandle r);
+  void Wake(RoutineHandle r);
+  // What a waker keeps instead of the scheduler itself: empty once the
+  // scheduler is gone.
+  std::weak_ptr<Scheduler*> Token() const { return self_; }
   // Returns false when `target` has already ended (the waiter goes on at once).
   bool WaitFor(RoutineHandle waiter, RoutineHandle target);
   // Starts `child` for the routine `parent`; false when it ended at once.
@@ -55,11 +68,10 @@ class Scheduler {
  private:
   struct Slot {
     Routine::Handle coroutine{};
-    std::uint32_t generation = 1;
     Handle owner{};
-    bool live = false;
     bool running = false;
     bool stopRequested = false;
+    bool parked = false;
     std::uint64_t frame = 0;  // first frame in which a NextFrame wait may resume
     std::function<bool()> predicate;
     RoutineHandle child{};               // the routine it started and waits for
@@ -85,9 +97,7 @@ class Scheduler {
   void ResumeDueTimers(TimerQueue& queue, double now);
 
   const Time& time_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_;
-  std::size_t live_ = 0;
+  SlotPool<Slot> slots_;
   std::uint64_t sequence_ = 0;
   TimerQueue gameTimers_;
   TimerQueue realTimers_;
@@ -95,6 +105,7 @@ class Scheduler {
   std::vector<RoutineHandle> nextPhysics_;
   std::vector<RoutineHandle> waitUntil_;
   std::vector<RoutineHandle> ready_;
+  std::shared_ptr<Scheduler*> self_ = std::make_shared<Scheduler*>(this);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -55,13 +56,7 @@ void World::ForEachService(Fn&& fn) {
 
 template <typename Fn>
 void World::Invoke(Component& c, const char* hook, Fn&& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Errorf("[{}]: {} failed: {}", c.DisplayName(), hook, e.what());
-  } catch (...) {
-    Log::Errorf("[{}]: {} failed", c.DisplayName(), hook);
-  }
+  GuardedCall([&c] { return c.DisplayName(); }, hook, std::forward<Fn>(fn));
 }
 
 // --- Scenes --------------------------------------------------------------------

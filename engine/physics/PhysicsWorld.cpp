@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
@@ -82,7 +83,7 @@ void PhysicsWorld::Deliver(std::vector<Event>& events) {
       Collider* other = e.other.Get();
       if (other == nullptr) break;  // an earlier hook destroyed it
       if (c == nullptr || !c->IsActiveAndEnabled()) continue;
-      try {
+      GuardedCall([c] { return c->DisplayName(); }, hook, [&] {
         switch (e.kind) {
           case Kind::TriggerEntered:
             c->OnTriggerEntered(*other);
@@ -99,11 +100,7 @@ void PhysicsWorld::Deliver(std::vector<Event>& events) {
             break;
           }
         }
-      } catch (const std::exception& ex) {
-        Log::Errorf("[{}]: {} failed: {}", c->DisplayName(), hook, ex.what());
-      } catch (...) {
-        Log::Errorf("[{}]: {} failed", c->DisplayName(), hook);
-      }
+      });
     }
   }
 }

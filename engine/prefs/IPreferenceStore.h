@@ -10,6 +10,7 @@
 // Use from one thread (the main thread); implementations are not locked.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,12 @@ class IPreferenceStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual bool DeleteKey(std::string_view key) = 0;
   virtual bool DeleteAll() = 0;
+
+  // Runs `writes` (which writes through this store and answers whether all
+  // of them were stored) as one step: when it answers true every write is
+  // kept; when it answers false, or the step cannot be committed, every write
+  // it made is undone and WriteTogether answers false. Not nested.
+  virtual bool WriteTogether(const std::function<bool()>& writes) = 0;
 
   // Writes are already safe against the process dying; Flush also makes
   // them safe against the machine losing power.

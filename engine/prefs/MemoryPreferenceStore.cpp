@@ -1,6 +1,15 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 
+#include <utility>
+
 namespace engine {
+
+bool MemoryPreferenceStore::WriteTogether(const std::function<bool()>& writes) {
+  auto before = values_;
+  if (writes()) return true;
+  values_ = std::move(before);
+  return false;
+}
 
 bool MemoryPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
   values_.insert_or_assign(std::string(key), Value(value));

@@ -23,6 +23,7 @@ class MemoryPreferenceStore final : public IPreferenceStore {
   bool HasKey(std::string_view key) const override;
   bool DeleteKey(std::string_view key) override;
   bool DeleteAll() override;
+  bool WriteTogether(const std::function<bool()>& writes) override;
   bool Flush() override { return true; }
 
  private:

@@ -357,6 +357,25 @@ bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
   });
 }
 
+bool PreferenceStore::WriteTogether(const std::function<bool()>& writes) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, &message) != SQLITE_OK) {
+    Log::Errorf("[PreferenceStore]: cannot begin a write: {}", message != nullptr ? message : "");
+    sqlite3_free(message);
+    return false;
+  }
+  if (writes() && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, &message) == SQLITE_OK) {
+    return true;
+  }
+  if (message != nullptr) {
+    Log::Errorf("[PreferenceStore]: cannot commit a write: {}", message);
+    sqlite3_free(message);
+  }
+  // A failed COMMIT may leave the transaction open; ROLLBACK ends it either way.
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 // ---- Reads ----------------------------------------------------------------
 
 template <typename Read>

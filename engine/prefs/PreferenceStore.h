@@ -54,6 +54,9 @@ class PreferenceStore final : public IPreferenceStore {
   bool HasKey(std::string_view key) const override;
   bool DeleteKey(std::string_view key) override;
   bool DeleteAll() override;
+  // One SQLite transaction: committed when `writes` answers true, rolled
+  // back otherwise.
+  bool WriteTogether(const std::function<bool()>& writes) override;
   // Copies the write-ahead log into the database file and syncs both.
   bool Flush() override;
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/ComponentRegistry.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -108,13 +109,9 @@ int ComponentRegistry::SendMessage(SceneObject& object, std::string_view message
       continue;
     }
     ++called;
-    try {
-      op->call(*c, converted);
-    } catch (const std::exception& e) {
-      Log::Errorf("[{}]: message '{}' failed: {}", c->DisplayName(), message, e.what());
-    } catch (...) {
-      Log::Errorf("[{}]: message '{}' failed", c->DisplayName(), message);
-    }
+    GuardedCall([c] { return c->DisplayName(); },
+                [&message] { return "message '" + std::string(message) + "'"; },
+                [&] { op->call(*c, converted); });
   }
   if (called == 0 && receiver == MessageReceiver::Required) {
     Log::Errorf("[{}]: message '{}' has no receiver", object.Name(), message);

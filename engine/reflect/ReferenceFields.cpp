@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ReferenceFields.h"
 
+#include "engine/core/GuardedCall.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/log/Log.h"
 
@@ -201,13 +202,9 @@ void ApplyBindings(const std::vector<PreparedBinding>& bindings, CallbackList<>&
     // pointer is only used while it lives.
     target.Add(Callback<>::Owned(receiver, [receiver, name = b.operation->name,
                                             call = b.operation->call, argument = b.argument] {
-      try {
-        call(*receiver, argument);
-      } catch (const std::exception& e) {
-        Log::Errorf("[{}]: operation '{}' failed: {}", receiver->DisplayName(), name, e.what());
-      } catch (...) {
-        Log::Errorf("[{}]: operation '{}' failed", receiver->DisplayName(), name);
-      }
+      GuardedCall([receiver] { return receiver->DisplayName(); },
+                  [&name] { return "operation '" + std::string(name) + "'"; },
+                  [&] { call(*receiver, argument); });
     }));
   }
 }

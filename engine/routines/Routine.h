@@ -26,6 +26,13 @@
 //
 // After a co_await the world may have changed: re-read what you need through
 // Refs; never keep raw pointers to other objects across a wait.
+//
+// Name values that need destroying before a co_await instead of making them
+// in its operand (a lambda with captures, a handle returned by a call):
+//   const auto ready = [load] { return load.IsDone(); };
+//   co_await WaitUntil{ready};
+// Our compiler (GCC 12) destroys such temporaries of a co_await twice. The
+// waits themselves hold nothing that needs destroying, for the same reason.
 
 #include <coroutine>
 #include <cstdint>
@@ -128,11 +135,21 @@ struct NextPhysicsStep {
   void await_resume() const noexcept {}
 };
 
-struct WaitUntil {
-  std::function<bool()> predicate;
-  bool await_ready() const { return !predicate || predicate(); }
+// The awaiters hold nothing that needs destroying: the compiler may destroy
+// the awaiter of a co_await more than once. WaitUntil keeps its condition
+// on the heap until the scheduler takes it (or it is met at once); use it
+// only as the operand of co_await.
+class WaitUntil {
+ public:
+  template <typename Predicate>
+  WaitUntil(Predicate&& predicate)  // NOLINT: co_await WaitUntil{[] { ... }}
+      : predicate_(new std::function<bool()>(std::forward<Predicate>(predicate))) {}
+  bool await_ready();
   void await_suspend(std::coroutine_handle<Routine::promise_type> h);
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()>* predicate_;
 };
 
 // co_await a handle: waits until that routine has ended (at once if it has).

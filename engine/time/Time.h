@@ -16,6 +16,8 @@
 
 #include <cstdint>
 
+#include "engine/time/Instant.h"
+
 namespace engine {
 
 class Time {
@@ -29,6 +31,9 @@ class Time {
   double GameTime() const { return gameTime_; }
   // Real seconds since the world started.
   double RealTime() const { return realTime_; }
+  // The same two, as instants to store.
+  GameInstant GameNow() const { return GameInstant{gameTime_}; }
+  RealInstant RealNow() const { return RealInstant{realTime_}; }
   // Frames completed so far (0 during the first frame).
   std::uint64_t FrameCount() const { return frameCount_; }
 

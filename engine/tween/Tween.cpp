@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 
@@ -18,15 +19,8 @@ namespace {
 // every frame.
 template <typename Describe, typename Fn>
 bool Guarded(Describe&& what, const char* step, Fn&& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::exception& e) {
-    Log::Errorf("[TweenRunner]: {} of {} failed: {}", step, what(), e.what());
-  } catch (...) {
-    Log::Errorf("[TweenRunner]: {} of {} failed", step, what());
-  }
-  return false;
+  return GuardedCall("TweenRunner", [&] { return std::string(step) + " of " + what(); },
+                     std::forward<Fn>(fn));
 }
 
 // Whether a loop index (a whole number held in a double) is even.
@@ -81,6 +75,35 @@ std::string Tween::TargetName() const {
 }
 
 void Tween::Advance(double seconds) {
+  AdvanceBy(seconds);
+  if (!IsLive()) NotifyEnded();
+}
+
+void Tween::Kill(bool complete) {
+  KillNow(complete);
+  if (!IsLive()) NotifyEnded();
+}
+
+void Tween::WatchStart(Watcher watcher) {
+  Callbacks().startWatchers.push_back(std::move(watcher));
+}
+
+void Tween::WatchEnd(Watcher watcher) {
+  Callbacks().endWatchers.push_back(std::move(watcher));
+}
+
+void Tween::NotifyEnded() {
+  if (!callbacks_) return;
+  std::vector<Watcher> started = std::move(callbacks_->startWatchers);
+  std::vector<Watcher> ended = std::move(callbacks_->endWatchers);
+  callbacks_->startWatchers.clear();
+  callbacks_->endWatchers.clear();
+  const bool completed = state_ == State::Completed;
+  for (const Watcher& w : started) w(false);
+  for (const Watcher& w : ended) w(completed);
+}
+
+void Tween::AdvanceBy(double seconds) {
   if (!IsLive()) return;
   if (!TargetAlive()) {
     state_ = State::Killed;
@@ -94,7 +117,7 @@ void Tween::Advance(double seconds) {
   Step();
 }
 
-void Tween::Kill(bool complete) {
+void Tween::KillNow(bool complete) {
   if (!IsLive()) return;
   if (!complete || !TargetAlive()) {
     state_ = State::Killed;
@@ -112,6 +135,11 @@ bool Tween::Start() {
   }
   Raise(&CallbackSet::onStart, "OnStart");
   if (!TargetAlive()) state_ = State::Killed;
+  if (IsLive() && callbacks_ && !callbacks_->startWatchers.empty()) {
+    std::vector<Watcher> started = std::move(callbacks_->startWatchers);
+    callbacks_->startWatchers.clear();
+    for (const Watcher& w : started) w(true);
+  }
   return IsLive();
 }
 

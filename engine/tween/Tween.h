@@ -30,8 +30,10 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenSettings.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -65,6 +67,21 @@ class Tween {
   void SetOnUpdate(Callback<> callback) { Callbacks().onUpdate = std::move(callback); }
   void SetOnComplete(Callback<> callback) { Callbacks().onComplete = std::move(callback); }
 
+  // Watchers, for the waits of routines (WaitTween.h): told once, with
+  // whether it happened, when the tween starts (false: it ended unstarted)
+  // and when it ends (true: it completed; false: killed or its target gone).
+  // They run after the tween's own callbacks of that moment.
+  using Watcher = std::function<void(bool happened)>;
+  void WatchStart(Watcher watcher);
+  void WatchEnd(Watcher watcher);
+  // Tells the watchers that are still waiting, once the tween has ended
+  // (the runner calls it before it frees the tween).
+  void NotifyEnded();
+  bool HasStarted() const { return state_ != State::Waiting; }
+  bool HasWatchers() const {
+    return callbacks_ && !(callbacks_->startWatchers.empty() && callbacks_->endWatchers.empty());
+  }
+
   State GetState() const { return state_; }
   // Waiting or running: not yet completed or killed.
   bool IsLive() const { return state_ == State::Waiting || state_ == State::Running; }
@@ -93,8 +110,12 @@ class Tween {
     Callback<> onStart;
     Callback<> onUpdate;
     Callback<> onComplete;
+    std::vector<Watcher> startWatchers;
+    std::vector<Watcher> endWatchers;
   };
   CallbackSet& Callbacks();
+  void AdvanceBy(double seconds);
+  void KillNow(bool complete);
   bool Start();
   void Step();
   void Finish();

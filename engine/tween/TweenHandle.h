@@ -59,6 +59,8 @@ class TweenHandle {
 
  private:
   friend class TweenRunner;
+  friend class WaitTweenStart;
+  friend class WaitTweenEnd;
   TweenHandle(std::weak_ptr<TweenRunner*> runner, std::uint32_t index, std::uint32_t generation)
       : runner_(std::move(runner)), index_(index), generation_(generation) {}
   // The live tween, or null.

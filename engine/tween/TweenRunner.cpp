@@ -10,7 +10,7 @@
 namespace engine {
 
 TweenRunner::TweenRunner(std::uint64_t shakeSeed)
-    : slots_(1), random_(shakeSeed), self_(std::make_shared<TweenRunner*>(this)) {}
+    : random_(shakeSeed), self_(std::make_shared<TweenRunner*>(this)) {}
 
 // Handles see the runner go before its tweens do.
 TweenRunner::~TweenRunner() {
@@ -21,18 +21,10 @@ TweenRunner::~TweenRunner() {
 
 TweenHandle TweenRunner::Add(std::unique_ptr<Tween> tween, float duration) {
   tween->SetDuration(duration);
-  std::uint32_t index;
-  if (!free_.empty()) {
-    index = free_.back();
-    free_.pop_back();
-  } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
-  }
-  Slot& slot = slots_[index];
-  slot.tween = std::move(tween);
-  order_.push_back(index);
-  return TweenHandle(self_, index, slot.generation);
+  const SlotPool<std::unique_ptr<Tween>>::Id id = slots_.Acquire();
+  slots_.At(id.index) = std::move(tween);
+  order_.push_back(id.index);
+  return TweenHandle(self_, id.index, id.generation);
 }
 
 TweenHandle TweenRunner::Refuse(const char* why) {
@@ -119,7 +111,7 @@ int TweenRunner::KillByTarget(const EngineObject* target, bool complete) {
   // By index: a completion callback may make tweens (they are not killed).
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Tween* t = slots_[order_[i]].tween.get();
+    Tween* t = slots_.At(order_[i]).get();
     if (!t->IsLive() || !t->HasTarget() || t->Target() != handle) continue;
     t->Kill(complete);
     ++killed;
@@ -131,7 +123,7 @@ bool TweenRunner::IsTweening(const EngineObject* target) const {
   if (target == nullptr) return false;
   const Handle handle = target->GetHandle();
   for (std::uint32_t index : order_) {
-    const Tween* t = slots_[index].tween.get();
+    const Tween* t = slots_.At(index).get();
     if (t->IsLive() && t->HasTarget() && t->Target() == handle && t->TargetAlive()) return true;
   }
   return false;
@@ -141,7 +133,7 @@ int TweenRunner::KillAll(bool complete) {
   int killed = 0;
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Tween* t = slots_[order_[i]].tween.get();
+    Tween* t = slots_.At(order_[i]).get();
     if (!t->IsLive()) continue;
     t->Kill(complete);
     ++killed;
@@ -152,16 +144,15 @@ int TweenRunner::KillAll(bool complete) {
 std::size_t TweenRunner::ActiveCount() const {
   std::size_t n = 0;
   for (std::uint32_t index : order_) {
-    const Tween* t = slots_[index].tween.get();
+    const Tween* t = slots_.At(index).get();
     if (t->IsLive() && t->TargetAlive()) ++n;
   }
   return n;
 }
 
 Tween* TweenRunner::Find(std::uint32_t index, std::uint32_t generation) const {
-  if (index == 0 || index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  return slot.generation == generation ? slot.tween.get() : nullptr;
+  const std::unique_ptr<Tween>* tween = slots_.Find(index, generation);
+  return tween != nullptr ? tween->get() : nullptr;
 }
 
 // --- Frame -----------------------------------------------------------------------
@@ -179,7 +170,7 @@ void TweenRunner::Advance(float gameSeconds, float realSeconds) {
   // slots_ moves no tween.
   const std::size_t count = order_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Tween* t = slots_[order_[i]].tween.get();
+    Tween* t = slots_.At(order_[i]).get();
     t->Advance(t->Settings().realTime ? realSeconds : gameSeconds);
   }
   advancing_ = false;
@@ -187,12 +178,17 @@ void TweenRunner::Advance(float gameSeconds, float realSeconds) {
 }
 
 void TweenRunner::RemoveEnded() {
+  // Watchers first (a woken routine may make tweens, which join the end of
+  // order_ and are not looked at here), then the slots.
+  const std::size_t count = order_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Tween* t = slots_.At(order_[i]).get();
+    if (t->HasWatchers() && !(t->IsLive() && t->TargetAlive())) t->NotifyEnded();
+  }
   std::erase_if(order_, [this](std::uint32_t index) {
-    Slot& slot = slots_[index];
-    if (slot.tween->IsLive() && slot.tween->TargetAlive()) return false;
-    slot.tween.reset();
-    ++slot.generation;
-    free_.push_back(index);
+    const Tween* t = slots_.At(index).get();
+    if (t->IsLive() && t->TargetAlive()) return false;
+    slots_.Release(index);
     return true;
   });
 }

@@ -28,6 +28,7 @@
 // game time. Main thread only.
 
 #include "engine/core/Handle.h"
+#include "engine/core/SlotPool.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
@@ -135,10 +136,6 @@ class TweenRunner final : public WorldService {
 
  private:
   friend class TweenHandle;
-  struct Slot {
-    std::unique_ptr<Tween> tween;
-    std::uint32_t generation = 1;
-  };
 
   TweenHandle Add(std::unique_ptr<Tween> tween, float duration);
   TweenHandle Shake(SceneObject* object, ShakeTween::Channel channel, const ShakeSettings& settings,
@@ -150,8 +147,7 @@ class TweenRunner final : public WorldService {
   // Frees the slots of ended tweens (never while advancing).
   void RemoveEnded();
 
-  std::vector<Slot> slots_;           // index 0 unused, so no handle names it
-  std::vector<std::uint32_t> free_;   // free slot indices
+  SlotPool<std::unique_ptr<Tween>> slots_;
   std::vector<std::uint32_t> order_;  // slots in use, in creation order
   Random random_;
   bool advancing_ = false;

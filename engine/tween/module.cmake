@@ -5,4 +5,5 @@ target_sources(engine PRIVATE
   tween/Tween.cpp
   tween/TweenHandle.cpp
   tween/TweenRunner.cpp
+  tween/WaitTween.cpp
 )

@@ -271,6 +271,61 @@ Picture MakeStarIcon(bool filled) {
   return p.Finish();
 }
 
+// --- Ranks and leagues ------------------------------------------------------
+
+// A round badge with `chevrons` gold chevrons (at most 3) under a row of
+// `stars` silver stars: the rank insignia, one more mark per rank.
+Picture MakeRankInsignia(int chevrons, int stars) {
+  PicturePainter p(256, 256);
+  using P = PicturePainter;
+  const Vec2 c{128, 128};
+  p.Fill(P::Circle(c, 124), FromRgba8(150, 104, 18));
+  p.Fill(P::Circle(c, 114),
+         P::VerticalGradient(14, FromRgba8(38, 58, 30), 242, FromRgba8(78, 104, 52)));
+  const Color gold = FromRgba8(255, 206, 64);
+  const Color goldEdge = FromRgba8(170, 110, 10);
+  const float top = stars > 0 ? 150.0f : 176.0f;
+  for (int i = 0; i < chevrons; ++i) {
+    const float y = top - static_cast<float>(i) * 38.0f;
+    Shape chevron =
+        P::Union(P::Line({58, y}, {128, y - 44}, 22), P::Line({128, y - 44}, {198, y}, 22));
+    p.Fill(P::Grow(chevron, 3), goldEdge);
+    p.Fill(chevron, gold);
+  }
+  const float spacing = 52.0f;
+  const float start = 128.0f - spacing * static_cast<float>(stars - 1) / 2.0f;
+  for (int i = 0; i < stars; ++i) {
+    const Vec2 at{start + spacing * static_cast<float>(i), 196};
+    p.Fill(P::Grow(P::Star(at, 24, 10, 5), 2), FromRgba8(90, 96, 110));
+    p.Fill(P::Star(at, 24, 10, 5), FromRgba8(235, 240, 250));
+  }
+  return p.Finish();
+}
+
+// A shield of the league's metal with a star in the middle.
+Picture MakeLeagueBadge(Color dark, Color light) {
+  PicturePainter p(256, 256);
+  using P = PicturePainter;
+  Shape shield = P::Polygon({{28, 214}, {128, 246}, {228, 214}, {220, 110}, {128, 10}, {36, 110}});
+  p.Fill(P::Grow(shield, 6), FromRgba8(30, 32, 40));
+  p.Fill(shield, P::VerticalGradient(10, dark, 246, light));
+  p.Fill(P::Outline(P::Grow(shield, -14), 6), WithAlpha(kWhite, 0.45f));
+  p.Fill(P::Grow(P::Star({128, 136}, 62, 26, 5), 4), WithAlpha(dark, 1.0f));
+  p.Fill(P::Star({128, 136}, 62, 26, 5), WithAlpha(kWhite, 0.92f));
+  return p.Finish();
+}
+
+// An arrow pointing up, turned by `quarterTurns` quarter turns clockwise.
+Picture MakeArrow(int quarterTurns) {
+  PicturePainter p(64, 64);
+  std::vector<Vec2> points = {{32, 60}, {60, 30}, {42, 30}, {42, 4}, {22, 4}, {22, 30}, {4, 30}};
+  for (Vec2& v : points) {
+    for (int i = 0; i < quarterTurns; ++i) v = {v.y, 64.0f - v.x};
+  }
+  p.Fill(PicturePainter::Polygon(std::move(points)), kWhite);
+  return p.Finish();
+}
+
 // --- Level map ------------------------------------------------------------
 
 Shape PinShape(float grow) {
@@ -408,6 +463,28 @@ void AddDefaultPictures(PictureLibrary& library) {
   library.AddGenerated("icon_heart", 128, 128, {}, MakeHeartIcon);
   library.AddGenerated("icon_star", 128, 128, {}, [] { return MakeStarIcon(true); });
   library.AddGenerated("icon_star_empty", 128, 128, {}, [] { return MakeStarIcon(false); });
+
+  for (int rank = 1; rank <= 7; ++rank) {
+    const int chevrons = rank <= 3 ? rank : 3;
+    const int stars = rank <= 3 ? 0 : rank - 3;
+    library.AddGenerated("rank_" + std::to_string(rank), 256, 256, {},
+                         [chevrons, stars] { return MakeRankInsignia(chevrons, stars); });
+  }
+  library.AddGenerated("league_bronze", 256, 256, {}, [] {
+    return MakeLeagueBadge(FromRgba8(120, 66, 26), FromRgba8(222, 146, 84));
+  });
+  library.AddGenerated("league_silver", 256, 256, {}, [] {
+    return MakeLeagueBadge(FromRgba8(96, 104, 118), FromRgba8(226, 232, 240));
+  });
+  library.AddGenerated("league_gold", 256, 256, {}, [] {
+    return MakeLeagueBadge(FromRgba8(168, 108, 0), FromRgba8(255, 222, 92));
+  });
+  library.AddGenerated("league_elite", 256, 256, {}, [] {
+    return MakeLeagueBadge(FromRgba8(70, 30, 120), FromRgba8(186, 120, 255));
+  });
+  library.AddGenerated("icon_arrow_up", 64, 64, {}, [] { return MakeArrow(0); });
+  library.AddGenerated("icon_arrow_right", 64, 64, {}, [] { return MakeArrow(1); });
+  library.AddGenerated("icon_arrow_down", 64, 64, {}, [] { return MakeArrow(2); });
 
   library.AddGenerated("map_pin", 128, 128, {}, MakePin);
   library.AddGenerated("map_trail_dot", 16, 16, {}, MakeTrailDot);

@@ -16,6 +16,12 @@
 //                   (green / grey pins with a light disc for the number),
 //                   "map_dot_lit" / "map_dot_dim" (trail dots, gold / white),
 //                   "map_terrain" (grass, forest and a river, 256 x 512)
+//   ranks         "rank_1" ... "rank_7" (insignia: one to three chevrons,
+//                   then one to four stars over three chevrons)
+//   leagues       "league_bronze", "league_silver", "league_gold",
+//                   "league_elite" (shields with a star)
+//   arrows        "icon_arrow_up", "icon_arrow_right", "icon_arrow_down"
+//                   (white)
 //   button faces    "button_green", "button_blue", "button_orange",
 //                   "button_red", "button_yellow", "button_grey",
 //                   "panel_dark", "panel_light" (all sliceable)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/GuardedCall.h"
 #include "engine/core/SceneObject.h"
 #include "engine/log/Log.h"
 #include "engine/ui/Canvas.h"
@@ -99,13 +100,7 @@ void EventSystem::Deliver(const Ref<Component>& target, const char* what, Fn&& f
   if (c == nullptr || !c->IsActiveAndEnabled()) return;
   auto* handler = dynamic_cast<PointerHandler*>(c);
   if (handler == nullptr) return;
-  try {
-    fn(*handler);
-  } catch (const std::exception& e) {
-    Log::Errorf("[{}]: {} failed: {}", c->DisplayName(), what, e.what());
-  } catch (...) {
-    Log::Errorf("[{}]: {} failed", c->DisplayName(), what);
-  }
+  GuardedCall([c] { return c->DisplayName(); }, what, [&] { fn(*handler); });
 }
 
 // --- Delivery -------------------------------------------------------------

@@ -79,6 +79,17 @@ class EntryReader {
     out = v->get<std::string>();
   }
 
+  // A "#RRGGBB" text.
+  void Colour(std::string_view name, std::string& out) {
+    std::string text;
+    String(name, text);
+    if (text.empty()) return;
+    const bool ok = text.size() == 7 && text[0] == '#' &&
+                    text.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+    if (!ok) return Problem(name, "must be a colour \"#RRGGBB\"");
+    out = text;
+  }
+
   void Bool(std::string_view name, bool& out) {
     const Json* v = Find(name, false);
     if (v == nullptr) return;
@@ -262,6 +273,10 @@ class CatalogueReader {
       reader.Bool("consumable", item->consumable);
       reader.Int("rewardValue", item->rewardValue, 0);
       reader.String("thumbnail", item->thumbnail);
+      reader.String("model", item->model);
+      reader.Colour("uniformColor", item->uniformColor);
+      reader.Colour("gearColor", item->gearColor);
+      reader.Bool("helmet", item->helmet);
       reader.CheckUnknownFields();
 
       if (!problems.empty()) {

@@ -31,6 +31,15 @@ class ItemData {
   bool consumable = false;
   std::int32_t rewardValue = 0;  // rewarded ads that unlock an adItem; 0 hides the counter
   std::string thumbnail;
+  // The 3D model the item is drawn with, under the content folder's models/;
+  // empty until the item has one (the figure's own parts are drawn then).
+  std::string model;
+  // The skin's look on the player figure, "#RRGGBB" texts: the uniform, and
+  // the gear (the armour's vest and helmet, or the rifle's body). Empty
+  // keeps the figure's own colour.
+  std::string uniformColor;
+  std::string gearColor;
+  bool helmet = true;  // an armour: the figure wears the helmet
 
  protected:
   ItemData() = default;

@@ -2,7 +2,9 @@
 // Base of a manager component that exists once and is found or created on
 // the first read of Instance().
 //
-// Instance(): when no instance is recorded (or the recorded one was
+// FindInstance() (find only): the recorded instance while it lives, else the
+// first active T in the loaded scenes (then recorded); never creates one.
+// Instance() (find or create): when no instance is recorded (or the recorded one was
 // destroyed), records the first active T in the loaded scenes or, when there
 // is none, creates an object named after T ("AppManager") that survives scene
 // loads and adds a T to it. Destroying any T destroys the recorded instance
@@ -34,6 +36,18 @@ class MonoSingleton : public engine::Component {
       isCreated_ = true;
     }
     return instance_.Get();
+  }
+
+  static T* FindInstance() {
+    if (isCreated_ && instance_) return instance_.Get();
+    engine::World* world = engine::World::Current();
+    if (world == nullptr) return nullptr;
+    T* found = world->FindFirstObjectOfType<T>();
+    if (found != nullptr) {
+      instance_ = found;
+      isCreated_ = true;
+    }
+    return found;
   }
 
   // Whether an instance was found or created and not destroyed since.

@@ -1,7 +1,11 @@
 #pragma once
 // Base of a manager component created on first use.
 //
-// Instance(): the recorded instance while it lives. When none is recorded, or
+// Two reads, so each caller says which it means:
+// - FindInstance() (find only): the recorded instance while it lives, else
+//   the first active T in the loaded scenes (then recorded); never creates
+//   one, never warns: null when there is none or the app has quit.
+// - Instance() (find or create): the recorded instance while it lives. When none is recorded, or
 // the recorded one has been destroyed (a scene reload took a scene-placed
 // manager with it), the read looks for an active T in the loaded scenes and
 // creates one only when none is found: an object named after T followed by
@@ -41,6 +45,15 @@ class SingletonBehaviour : public engine::Component {
       found = object->AddComponent<T>();
     }
     instance_ = found;
+    return found;
+  }
+
+  static T* FindInstance() {
+    if (T* recorded = instance_.Get()) return recorded;
+    engine::World* world = engine::World::Current();
+    if (world == nullptr || world->IsQuitting()) return nullptr;
+    T* found = world->FindFirstObjectOfType<T>();
+    if (found != nullptr) instance_ = found;
     return found;
   }
 

@@ -55,16 +55,20 @@ std::int32_t InventoryManager::GetQuantity(std::string_view itemId) const {
   return 0;
 }
 
-void InventoryManager::AddItem(std::string_view itemId, std::int32_t quantity) {
-  if (quantity == 0) return;
+bool InventoryManager::AddItem(std::string_view itemId, std::int32_t quantity) {
+  if (quantity == 0) return true;
   LoadBeforeFirstChange();
+  std::vector<Models::InventoryEntry> before = inventory_;
   auto it = FindEntry(inventory_, itemId);
   if (it != inventory_.end()) {
     it->quantity = engine::SaturatingAdd(it->quantity, quantity);
   } else {
     inventory_.push_back(Models::InventoryEntry{std::string(itemId), quantity});
   }
-  Store();
+  if (Store()) return true;
+  // The list in memory stays what the store holds.
+  inventory_ = std::move(before);
+  return false;
 }
 
 std::int32_t InventoryManager::RemoveItem(std::string_view itemId, std::int32_t quantity) {
@@ -149,8 +153,8 @@ void InventoryManager::LoadBeforeFirstChange() {
   Initialize();
 }
 
-void InventoryManager::Store() const {
-  PlayerData::SetInventory(ToJson(inventory_));
+bool InventoryManager::Store() const {
+  return PlayerData::SetInventory(ToJson(inventory_));
 }
 
 }  // namespace Managers

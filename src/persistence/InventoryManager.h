@@ -43,8 +43,9 @@ class InventoryManager : public Veldmark::Core::SingletonBehaviour<InventoryMana
   // The quantity of the first entry with that id; 0 when there is none.
   std::int32_t GetQuantity(std::string_view itemId) const;
   // Adds `quantity` to the first entry with that id, or appends a new entry;
-  // then stores the list. A quantity of 0 does nothing.
-  void AddItem(std::string_view itemId, std::int32_t quantity);
+  // then stores the list. A quantity of 0 does nothing. False when the list
+  // could not be stored: the list is then left as it was.
+  bool AddItem(std::string_view itemId, std::int32_t quantity);
   // Takes up to `quantity` from the entry with that id, deleting it when
   // nothing is left, stores the list and returns how many were taken. Without
   // an entry: returns 0 and stores nothing.
@@ -65,7 +66,7 @@ class InventoryManager : public Veldmark::Core::SingletonBehaviour<InventoryMana
 
  private:
   void LoadBeforeFirstChange();
-  void Store() const;
+  bool Store() const;
 
   std::vector<Models::InventoryEntry> inventory_;
   bool initialized_ = false;

@@ -31,8 +31,9 @@ std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) {
   engine::IPreferenceStore* store = Store();
   return store != nullptr ? store->GetInt(key, defaultValue) : defaultValue;
 }
-void SetInt(std::string_view key, std::int32_t value) {
-  if (engine::IPreferenceStore* store = Store()) store->SetInt(key, value);
+bool SetInt(std::string_view key, std::int32_t value) {
+  engine::IPreferenceStore* store = Store();
+  return store != nullptr && store->SetInt(key, value);
 }
 void AddInt(std::string_view key, std::int32_t defaultValue, std::int32_t amount) {
   SetInt(key, engine::SaturatingAdd(GetInt(key, defaultValue), amount));
@@ -57,8 +58,9 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
   engine::IPreferenceStore* store = Store();
   return store != nullptr ? store->GetString(key, defaultValue) : std::string(defaultValue);
 }
-void SetString(std::string_view key, std::string_view value) {
-  if (engine::IPreferenceStore* store = Store()) store->SetString(key, value);
+bool SetString(std::string_view key, std::string_view value) {
+  engine::IPreferenceStore* store = Store();
+  return store != nullptr && store->SetString(key, value);
 }
 
 // The zone offset the wall clock reports now; UTC when there is no world.
@@ -104,6 +106,11 @@ bool PlayerData::IsInstalled() {
   return installedStore != nullptr;
 }
 
+bool PlayerData::WriteTogether(const std::function<bool()>& writes) {
+  engine::IPreferenceStore* store = Store();
+  return store != nullptr && store->WriteTogether(writes);
+}
+
 engine::CallbackList<std::int32_t, std::int32_t>& PlayerData::CoinChanged() {
   static engine::CallbackList<std::int32_t, std::int32_t> list;
   return list;
@@ -112,9 +119,9 @@ engine::CallbackList<std::int32_t, std::int32_t>& PlayerData::CoinChanged() {
 std::int32_t PlayerData::Coin() {
   return GetInt("Coin", 1000);
 }
-void PlayerData::SetCoin(std::int32_t value) {
+bool PlayerData::SetCoin(std::int32_t value) {
   CoinChanged().Invoke(Coin(), value);
-  SetInt("Coin", value);
+  return SetInt("Coin", value);
 }
 void PlayerData::AddCoin(std::int32_t amount) {
   SetCoin(engine::SaturatingAdd(Coin(), amount));
@@ -214,8 +221,8 @@ void PlayerData::SetGunAmmo(std::int32_t value) {
 std::string PlayerData::Inventory() {
   return GetString("Inventory", R"({"list":[]})");
 }
-void PlayerData::SetInventory(std::string_view json) {
-  SetString("Inventory", json);
+bool PlayerData::SetInventory(std::string_view json) {
+  return SetString("Inventory", json);
 }
 std::string PlayerData::CorruptInventory() {
   return GetString("Inventory.corrupt", "");
@@ -358,6 +365,25 @@ std::int32_t PlayerData::GetMarketItem(std::string_view id) {
 }
 void PlayerData::SetMarketItem(std::string_view id, std::int32_t value) {
   SetInt(std::string("MI_").append(id), value);
+}
+
+std::int32_t PlayerData::CoinShopImage() {
+  return GetInt("imageKey", 0);
+}
+void PlayerData::SetCoinShopImage(std::int32_t index) {
+  SetInt("imageKey", index);
+}
+std::int32_t PlayerData::CoinShopBought(std::int32_t index) {
+  return GetInt(fmt::format("buttonKey_{}", index), 0);
+}
+void PlayerData::SetCoinShopBought(std::int32_t index, std::int32_t value) {
+  SetInt(fmt::format("buttonKey_{}", index), value);
+}
+std::int32_t PlayerData::CoinShopUsed(std::int32_t index) {
+  return GetInt(fmt::format("useKey_{}", index), 0);
+}
+void PlayerData::SetCoinShopUsed(std::int32_t index, std::int32_t value) {
+  SetInt(fmt::format("useKey_{}", index), value);
 }
 
 }  // namespace Managers

@@ -28,6 +28,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class PlayerData {
   static void Install(engine::IPreferenceStore& store);
   static void Uninstall();
   static bool IsInstalled();
+  // The installed store's WriteTogether: the writes `writes` makes through
+  // this facade are kept or undone as one. False without a store.
+  static bool WriteTogether(const std::function<bool()>& writes);
 
   // Raised by SetCoin before the new value is stored: (old value, new value).
   // A subscriber reading Coin() during the call sees the old value.
@@ -54,7 +58,7 @@ class PlayerData {
 
   // --- Properties ------------------------------------------------------------
   static std::int32_t Coin();  // "Coin", 1000
-  static void SetCoin(std::int32_t value);
+  static bool SetCoin(std::int32_t value);   // false when it could not be stored
   static void AddCoin(std::int32_t amount);  // saturating; raises CoinChanged
 
   static std::int32_t LastPlayedLevel();  // "LastPlayedLevel", 0 (zero-based)
@@ -101,7 +105,7 @@ class PlayerData {
 
   // "Inventory", {"list":[]}: the owned items as InventoryManager writes them.
   static std::string Inventory();
-  static void SetInventory(std::string_view json);
+  static bool SetInventory(std::string_view json);  // false when it could not be stored
   // "Inventory.corrupt", empty: an "Inventory" text that could not be read,
   // kept unchanged by InventoryManager so that it can be recovered.
   static std::string CorruptInventory();
@@ -169,6 +173,15 @@ class PlayerData {
   // Integer under "MI_" + id, 0 by default.
   static std::int32_t GetMarketItem(std::string_view id);
   static void SetMarketItem(std::string_view id, std::int32_t value);
+  // The coin shop panel (NewShopManager): the picture in use ("imageKey"),
+  // and per item index whether it was bought ("buttonKey_" + index) and is
+  // in use ("useKey_" + index); 0 by default.
+  static std::int32_t CoinShopImage();
+  static void SetCoinShopImage(std::int32_t index);
+  static std::int32_t CoinShopBought(std::int32_t index);
+  static void SetCoinShopBought(std::int32_t index, std::int32_t value);
+  static std::int32_t CoinShopUsed(std::int32_t index);
+  static void SetCoinShopUsed(std::int32_t index, std::int32_t value);
 };
 
 }  // namespace Managers

@@ -7,12 +7,14 @@
 #include "audio/MusicSettings.h"
 #include "core/EngineExtensions.h"
 #include "core/Utilities.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SafeInt.h"
+#include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
@@ -20,11 +22,19 @@
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
+#include "ui/screens/leaderboard/LeaderBoardViewModel.h"
+#include "ui/screens/rankup/RankManager.h"
 #include "ui/screens/map/MapView.h"
+#include "ui/screens/shop/ShopPictures.h"
+#include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/settings/SettingsViewModel.h"
+#include "ui/screens/victory/VictoryViewModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
 namespace Managers {
@@ -82,6 +92,9 @@ void UIManager::InitializeUi() {
   UIModule* module = Module();
   if (module == nullptr) return;
   module->InitializeModule();
+  if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) {
+    Views::AddShopPictures(canvas->Pictures());
+  }
   for (engine::ui::Canvas* canvas : GetWorld().FindObjectsOfType<engine::ui::Canvas>(true)) {
     Behaviours::ButtonAudio::AttachToButtons(canvas->Object());
   }
@@ -112,16 +125,16 @@ float UIManager::FadeAlpha() const {
   return _fade ? _fade->alpha : 0.0f;
 }
 
-void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                       float delay) {
+engine::TweenHandle UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                      float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() >= 1.0f) return;
+  if (FadeAlpha() >= 1.0f) return {};
   _fade->Object().SetActive(true);
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 1.0f,
                     duration)
       .SetTarget(fade.Get())
@@ -131,15 +144,15 @@ void UIManager::FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete
       .OnComplete(std::move(onComplete));
 }
 
-void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-                        float delay) {
+engine::TweenHandle UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                                       float duration, float delay) {
   if (!_fade) {
     Extensions::EngineExtensions::LogWarning(*this, "has no fade overlay");
-    return;
+    return {};
   }
-  if (FadeAlpha() <= 0.0f) return;
+  if (FadeAlpha() <= 0.0f) return {};
   engine::Ref<engine::ui::OpacityGroup> fade = _fade;
-  engine::Tweens(GetWorld())
+  return engine::Tweens(GetWorld())
       .TweenOpacity([fade] { return fade->alpha; }, [fade](float a) { fade->alpha = a; }, 0.0f,
                     duration)
       .SetTarget(fade.Get())
@@ -154,13 +167,8 @@ void UIManager::FadeOut(engine::Callback<> onStart, engine::Callback<> onComplet
 
 // --- Delayed actions -------------------------------------------------------
 
-engine::Routine UIManager::C_DelayedInvoke(float delay, engine::Callback<> callback) {
-  co_await engine::WaitRealSeconds{delay};
-  callback.Invoke();
-}
-
 void UIManager::DelayedInvoke(float delay, engine::Callback<> callback) {
-  StartRoutine(C_DelayedInvoke(delay, std::move(callback)));
+  CallAfterRealSeconds(delay, std::move(callback));
 }
 
 // --- Popups ------------------------------------------------------------------
@@ -198,7 +206,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::VictoryModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("VictoryViewModel");
+    Popup(engine::TypeNameOf<ViewModels::VictoryViewModel>());
     return;
   }
   Models::VictoryModel& victory = popup->Model();
@@ -207,6 +215,7 @@ void UIManager::ShowVictoryPopup(std::int32_t earnedMoney, engine::Callback<> on
   victory.EarnedMoney = engine::SaturatingAdd(total, earnedMoney);
   victory.LevelComplete = 1000;
   PlayerData::AddCoin(victory.EarnedMoney);
+  SaveLeagueData(engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kWinXp));
   victory.StartOpening();
   victory.CompletedInteraction = false;
   victory.closeAction = std::move(onPopupClosed);
@@ -234,10 +243,11 @@ void UIManager::ShowDefeatPopup(engine::Callback<> onPopupClosed, bool immediate
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
-  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
   Models::DefeatModel& defeat = popup->Model();
   defeat.StartOpening();
   defeat.CanWatchAd = ControlsRewardedReady();
@@ -251,7 +261,7 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   UIModule* module = Module();
   auto* popup = module != nullptr ? module->GetByModel<Models::DefeatModel>() : nullptr;
   if (popup == nullptr) {
-    Popup("DefeatViewModel");
+    Popup(engine::TypeNameOf<ViewModels::DefeatViewModel>());
     return;
   }
   Models::DefeatModel& defeat = popup->Model();
@@ -259,13 +269,18 @@ void UIManager::ShowDefeatPopup(const engine::EngineObject* o) {
   defeat.CanWatchAd = ControlsRewardedReady();
   defeat.InitializeAdState();
   popup->Open({});
-  SaveLeagueData(engine::SaturatingSub(PlayerData::CurrentXp(), 15));
+  SaveLeagueData(
+      engine::SaturatingAdd(PlayerData::CurrentXp(), Models::LeaderBoardModel::kDefeatXp));
 }
 
 void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
   ViewModel<>* popup = Popup("ShopViewModel");
   if (popup == nullptr) return;
   popup->SetCloseAction(std::move(onClosed));
+  if (auto* shop = dynamic_cast<ViewModels::ShopViewModel*>(popup)) {
+    shop->Model().CanWatchAds = ControlsRewardedReady();
+    shop->Model().Initialize();
+  }
   SetTopBarShowMoney(true);
   popup->Open({});
 }
@@ -273,7 +288,7 @@ void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
 void UIManager::ShowShopOnTop() {
   openOnTop = true;
   ShowShopPopup(engine::Callback<>::Owned(this, [this] {
-    if (IsPopupActive("VictoryViewModel") || IsPopupActive("LootBoxViewModel")) {
+    if (IsPopupActive<ViewModels::VictoryViewModel>() || IsPopupActive("LootBoxViewModel")) {
       SetTopBarShowMoney(true);
     }
   }));
@@ -286,6 +301,7 @@ void UIManager::ShowLeaderBoard(engine::Callback<> onPopupClosed) {
   popup->SetCloseAction(std::move(onPopupClosed));
   if (auto* board = Module()->GetModel<Models::LeaderBoardModel>()) board->Initialize();
   popup->Open({});
+  if (auto* board = Module()->Get<ViewModels::LeaderBoardViewModel>()) board->ShowWithAnim();
 }
 
 void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
@@ -301,10 +317,13 @@ void UIManager::ShowMap(engine::Callback<> onContinueClicked) {
     // The map shows the coins the player has to spend in its shop.
     topBar->ShowMoney = true;
   }
+  QueueMapOffers();
 }
 
 void UIManager::HideMap() {
   if (_mapView) _mapView->Object().SetActive(false);
+  mapOffers_.clear();
+  if (offerState_ != OfferState::Open) offerState_ = OfferState::Idle;
   Behaviours::MusicSettings::ShowMapMusic(false);
   UIModule* module = Module();
   auto* topBar = module != nullptr ? module->GetByModel<Models::TopBarModel>() : nullptr;
@@ -323,7 +342,16 @@ void UIManager::ShowRateUsPopup(engine::Callback<> onPopupClosed) {
 
 void UIManager::DailyRewardPopupOpen(engine::Callback<> onPopupClosed) {
   (void)onPopupClosed;  // the daily reward closes itself
-  if (ViewModel<>* popup = Popup("DailyRewardViewModel")) popup->Open({});
+  ViewModel<>* popup = Popup("DailyRewardViewModel");
+  auto* model = Module()->GetModel<Models::DailyRewardModel>();
+  if (popup == nullptr || model == nullptr) return;
+  engine::Log::Infof("daily reward: played day {}", model->playedDay());
+  // Only while there is a day to offer: never an empty calendar.
+  if (model->CanOpen()) {
+    popup->Open({});
+  } else {
+    model->Close();
+  }
 }
 
 void UIManager::CrossPromoLargeWinOpen(engine::Callback<> onPopupClosed) {
@@ -365,6 +393,64 @@ void UIManager::HideHeadDistanceIndicator() const {
   if (Views::TopBarView* view = TopBarView()) view->HideHeadDistanceIndicator();
 }
 
+// --- Popups offered on the map after a win ------------------------------------
+
+void UIManager::QueueMapOffers() {
+  mapOffers_.clear();
+  const Managers::RankManager* ranks = Managers::RankManager::Instance();
+  const Models::RankItem* previous = nullptr;
+  const Models::RankItem* next = nullptr;
+  if (ranks != nullptr && Module() != nullptr && Module()->Has("RankUpViewModel") &&
+      ranks->TryGetRankProgress(PlayerData::LastPlayedLevel(), previous, next)) {
+    mapOffers_.push_back(MapOffer::RankUp);
+  }
+  OfferNext();
+}
+
+void UIManager::OfferNext() {
+  if (offerState_ != OfferState::Idle || mapOffers_.empty()) return;
+  offerState_ = OfferState::Delayed;
+  DelayedInvoke(kMapOfferDelay, engine::Callback<>::Owned(this, [this] { OpenOffer(); }));
+}
+
+void UIManager::OpenOffer() {
+  // Offers belong to the map: none once its continue has been pressed.
+  const bool onMap = _mapView && _mapView->Object().ActiveInHierarchy() &&
+                     static_cast<bool>(_mapView->continueCallback);
+  if (mapOffers_.empty() || !onMap) {
+    mapOffers_.clear();
+    offerState_ = OfferState::Idle;
+    return;
+  }
+  // A popup the player opened is waited for: the bookkeeping calls again
+  // when the last active popup has closed.
+  if (AnyPopupActive()) {
+    offerState_ = OfferState::Waiting;
+    return;
+  }
+  offerState_ = OfferState::Open;
+  const MapOffer offer = mapOffers_.front();
+  mapOffers_.erase(mapOffers_.begin());
+  engine::Callback<> closed = engine::Callback<>::Owned(this, [this] {
+    offerState_ = OfferState::Idle;
+    OfferNext();
+  });
+  switch (offer) {
+    case MapOffer::RankUp: {
+      ViewModel<>* popup = Popup("RankUpViewModel");
+      if (popup == nullptr) {
+        closed.Invoke();
+        return;
+      }
+      popup->SetCloseAction(std::move(closed));
+      Gameplay().SetShowDistance(false);
+      HideHeadDistanceIndicator();
+      popup->Open({});
+      break;
+    }
+  }
+}
+
 // --- Bookkeeping ---------------------------------------------------------------
 
 bool UIManager::IsMainPopup(std::string_view typeName) {
@@ -396,6 +482,11 @@ void UIManager::OnViewModelDeactivated(ViewModel<>& viewModel) {
   Veldmark::Core::Utilities::Print(this, "closed " + std::string(type));
   std::erase(activePopups, type);
   RefreshSettingsButton();
+  if (activePopups.empty() && offerState_ == OfferState::Waiting) {
+    // The offer waited for the player's own popup: it comes after a delay.
+    offerState_ = OfferState::Delayed;
+    DelayedInvoke(kMapOfferDelay, engine::Callback<>::Owned(this, [this] { OpenOffer(); }));
+  }
   if (!ShouldPause()) {
     Gameplay().SetPaused(false);
   }
@@ -407,7 +498,7 @@ bool UIManager::ShouldPause() const {
 
 void UIManager::RefreshSettingsButton() const {
   if (Models::TopBarModel* topBar = TopBar()) {
-    topBar->SettingsButtonInteractable = !MainPopupActiveBesides("SettingsViewModel");
+    topBar->SettingsButtonInteractable = !MainPopupActiveBesides<ViewModels::SettingsViewModel>();
   }
 }
 

@@ -13,8 +13,9 @@
 // Main popups are told by their view model's type name (ShopViewModel,
 // DefeatViewModel, VictoryViewModel, LootBoxViewModel, SettingsViewModel,
 // RateUsViewModel, CrossPromoViewModel, RankUpViewModel,
-// DailyRewardViewModel); the no-internet popup (NoInternetConnectionViewModel)
-// is active but not exclusive; other screens (the top bar) are not tracked.
+// DailyRewardViewModel, LeaderBoardViewModel); the no-internet popup
+// (NoInternetConnectionViewModel) is active but not exclusive; other screens
+// (the top bar) are not tracked.
 //
 // A popup operation whose screen the scene does not have logs a warning and
 // does nothing else, so nothing pauses the game without a way out.
@@ -38,7 +39,9 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/tween/TweenHandle.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
 #include "engine/routines/Routine.h"
 #include "ui/framework/ViewModel.h"
 
@@ -62,11 +65,14 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
  public:
   static void Describe(engine::ComponentType<UIManager>& type);
 
-  // The popups that are exclusive of each other.
-  static constexpr std::array<std::string_view, 9> kMainPopups = {
+  // The popups that are exclusive of each other. The leaderboard is one
+  // too: opened from the map like the daily reward, it is waited for by
+  // the popups offered after a win and pauses like any other.
+  static constexpr std::array<std::string_view, 10> kMainPopups = {
       "ShopViewModel",       "DefeatViewModel",   "VictoryViewModel",
       "LootBoxViewModel",    "SettingsViewModel", "RateUsViewModel",
-      "CrossPromoViewModel", "RankUpViewModel",   "DailyRewardViewModel"};
+      "CrossPromoViewModel", "RankUpViewModel",   "DailyRewardViewModel",
+      "LeaderBoardViewModel"};
   static constexpr std::string_view kNoInternetPopup = "NoInternetConnectionViewModel";
 
   // --- Designer-set ------------------------------------------------------
@@ -86,19 +92,30 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // interface button its tap, and opens the top bar with the coins and level.
   void InitializeUi();
   bool AnyPopupActive() const { return !activePopups.empty(); }
+  // Popups by their view model's type (the form to use wherever the type
+  // exists), or by its type name.
+  template <typename TViewModel>
+  bool IsPopupActive() const {
+    return IsPopupActive(engine::TypeNameOf<TViewModel>());
+  }
   bool IsPopupActive(std::string_view typeName) const;
-  // A main popup other than `typeName` is active.
+  // A main popup other than one of type TViewModel (or named `typeName`) is
+  // active.
+  template <typename TViewModel>
+  bool MainPopupActiveBesides() const {
+    return MainPopupActiveBesides(engine::TypeNameOf<TViewModel>());
+  }
   bool MainPopupActiveBesides(std::string_view typeName) const;
 
   // --- Fades (the overlay's opacity) ----------------------------------------
-  // To opaque over `duration` after `delay`; nothing (no callback) when it
-  // already is.
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-              float delay = 0.0f);
+  // To opaque over `duration` after `delay`; nothing (no callback, an empty
+  // handle) when it already is. The handle lets a routine await the fade.
+  engine::TweenHandle FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
+                             float duration, float delay = 0.0f);
   // To transparent, then the overlay hidden and onComplete; nothing (no
-  // callback) when it already is.
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration,
-               float delay = 0.0f);
+  // callback, an empty handle) when it already is.
+  engine::TweenHandle FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
+                              float duration, float delay = 0.0f);
 
   // --- Delayed actions --------------------------------------------------------
   // Runs `callback` after `delay` real seconds (unless this object goes).
@@ -115,6 +132,8 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void ShowLeaderBoard(engine::Callback<> onPopupClosed);
   // Shows and initializes the map; the top bar hides its mission labels and
   // slides its coins in.
+  // The map is shown after a won level: the popups offered after a win are
+  // queued (see MapOffer).
   void ShowMap(engine::Callback<> onContinueClicked);
   void HideMap();
   void ShowRateUsPopup(engine::Callback<> onPopupClosed);
@@ -136,6 +155,17 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
 
   static bool IsMainPopup(std::string_view typeName);
 
+  // --- Popups offered on the map after a win ----------------------------------
+  // Opened one at a time, in this order, each after the one before has
+  // closed and never while another popup is active (one the player opened
+  // from the map is waited for), and only while the map waits for its
+  // continue. The rank-up screen is offered when the
+  // level reached (LastPlayedLevel) starts a new rank of the ladder. Later
+  // offers (a rate-us, a cross-promotion) join the enum after RankUp.
+  enum class MapOffer { RankUp };
+  static constexpr float kMapOfferDelay = 1.5f;
+  const std::vector<MapOffer>& PendingMapOffers() const { return mapOffers_; }
+
  protected:
   void OnCreated() override;
   void OnDestroyed() override;
@@ -145,7 +175,6 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   void OnFocus(bool focused) override;
 
  private:
-  engine::Routine C_DelayedInvoke(float delay, engine::Callback<> callback);
   // The registered screen of that type name, or null with a warning.
   Veldmark::Core::ViewModel<>* Popup(std::string_view typeName) const;
   void OpenLater(float delay, Veldmark::Core::ViewModel<>* popup, engine::Callback<> before);
@@ -156,6 +185,15 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // The top bar's settings button pressable only while no other main popup is.
   void RefreshSettingsButton() const;
 
+  void QueueMapOffers();
+  void OfferNext();
+  void OpenOffer();
+
+  // Where the queue stands: nothing to do, the next offer's delay runs, it
+  // waits for the player's popup to close, or it is open.
+  enum class OfferState { Idle, Delayed, Waiting, Open };
+  std::vector<MapOffer> mapOffers_;
+  OfferState offerState_ = OfferState::Idle;
   bool appHidden_ = false;
   bool appUnfocused_ = false;
 };

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,12 +33,13 @@ struct BotRun {
   std::string err;
 };
 
-// Plays `missions` missions with `seed` from a fresh data folder.
+// Plays `missions` missions with `seed` from a fresh data folder, with
+// `extra` options.
 BotRun Autoplay(int missions, int seed, const std::string& extra = "") {
   engine::testing::TempFolder folder;
-  const std::string command = std::string("'") + SNIPER_BINARY +
-                              "' --headless --autoplay --levels " + std::to_string(missions) +
-                              " --seed " + std::to_string(seed) + " " + extra + " --data-dir '" +
+  const std::string command = std::string("'") + SNIPER_BINARY + "' " + extra +
+                              " --headless --autoplay --levels " + std::to_string(missions) +
+                              " --seed " + std::to_string(seed) + " --data-dir '" +
                               folder.Path().string() + "' >'" + folder.File("out").string() +
                               "' 2>'" + folder.File("err").string() + "'";
   const int raw = std::system(command.c_str());
@@ -59,9 +61,10 @@ TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
   for (int i = 0; i < 2; ++i) {
     const json mission = json::parse(run.lines[i]);
     for (const char* key : {"level", "template", "outcome", "shots", "kills", "head_shots",
-                            "coins_before", "coins_after", "game_seconds"}) {
+                            "explosions", "coins_before", "coins_after", "game_seconds"}) {
       EXPECT_TRUE(mission.contains(key)) << key << " missing in " << run.lines[i];
     }
+    EXPECT_FALSE(mission.contains("rifle")) << "named only when the bot shops";
     const std::string outcome = mission["outcome"];
     EXPECT_TRUE(outcome == "win" || outcome == "loss") << outcome;
     EXPECT_FALSE(mission["template"].get<std::string>().empty());
@@ -72,6 +75,7 @@ TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
     // A fresh player starts at level 0 with 1000 coins; each mission starts
     // where the one before left off; a win pays 1000 plus 100 a head shot
     // (no explosives or chests in the first levels) and raises the level.
+    EXPECT_EQ(mission["explosions"], 0);
     const std::int64_t before = mission["coins_before"];
     const std::int64_t after = mission["coins_after"];
     if (i == 0) {
@@ -97,6 +101,56 @@ TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
   EXPECT_EQ(summary["coins_end"], coins);
 }
 
+TEST(AutoplayTest, WithTheShopTheBotBuysAStrongerRifleAndPlaysWithIt) {
+  const BotRun run = Autoplay(2, 1, "--autoplay-shop");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 3u) << run.err;
+  const json first = json::parse(run.lines[0]);
+  const json second = json::parse(run.lines[1]);
+  ASSERT_EQ(first["outcome"], "win") << run.lines[0];
+  EXPECT_EQ(first["rifle"], "0") << "the default rifle first";
+  // After the first win (2,200 coins) the strongest rifle shown and covered
+  // is the 1,500-coin one; the rest of the reward is kept.
+  EXPECT_EQ(first["shop_spent"], 1500);
+  EXPECT_EQ(first["coins_after"].get<int>(),
+            first["coins_before"].get<int>() + 1000 + 100 * first["head_shots"].get<int>() +
+                200 * first["explosions"].get<int>() - 1500);
+  EXPECT_EQ(second["rifle"], "1");
+  EXPECT_EQ(second["coins_before"], first["coins_after"]);
+}
+
+TEST(AutoplayTest, TheBotWinsTheTestLevelsOfExplosivesAndReportsWhatExploded) {
+  const BotRun run = Autoplay(4, 1, "--scene HazardTests");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 5u) << run.err;
+  struct Expected {
+    const char* level;
+    int minExplosions;  // the shot barrel or group member and those it set off
+    bool noneThere;     // the level has nothing that explodes
+  };
+  const Expected expected[] = {{"TestBarrels", 2, false},
+                               {"TestFuelDepot", 3, false},
+                               {"TestMineRoad", 0, false},
+                               {"TestWaterTower", 0, true}};
+  for (int i = 0; i < 4; ++i) {
+    const json mission = json::parse(run.lines[static_cast<std::size_t>(i)]);
+    SCOPED_TRACE(run.lines[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(mission["template"], expected[i].level);
+    EXPECT_EQ(mission["outcome"], "win");
+    const int explosions = mission["explosions"];
+    EXPECT_GE(explosions, expected[i].minExplosions);
+    if (expected[i].noneThere) {
+      EXPECT_EQ(explosions, 0);
+    }
+    // The victory pays 1000, 100 a head shot and 200 an explosion.
+    EXPECT_EQ(mission["coins_after"].get<int>() - mission["coins_before"].get<int>(),
+              1000 + 100 * mission["head_shots"].get<int>() + 200 * explosions);
+  }
+  // The barrels' blast takes the whole group: fewer shots than soldiers.
+  const json barrels = json::parse(run.lines[0]);
+  EXPECT_LT(barrels["shots"].get<int>(), barrels["kills"].get<int>());
+}
+
 TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
   const BotRun first = Autoplay(1, 3);
   const BotRun second = Autoplay(1, 3);
@@ -107,14 +161,17 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
 
 // With the ads: every win's reward is doubled by a watched rewarded ad,
 // paid once; a loss is continued once with an ad, and the same level is
-// played again (seed 5 loses its second mission).
+// played again (seed 2 loses its eleventh mission).
 TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
-  const BotRun run = Autoplay(3, 5, "--autoplay-ads");
+  constexpr int kMissions = 12;
+  const BotRun run = Autoplay(kMissions, 2, "--autoplay-ads");
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.lines.size(), 4u) << run.err;
+  ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
   std::vector<json> missions;
-  for (int i = 0; i < 3; ++i) missions.push_back(json::parse(run.lines[i]));
-  for (const json& m : missions) {
+  for (int i = 0; i < kMissions; ++i) missions.push_back(json::parse(run.lines[i]));
+  std::optional<std::size_t> loss;
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    const json& m = missions[i];
     EXPECT_EQ(m["ads_watched"], 1) << m.dump();
     const std::int64_t paid =
         m["coins_after"].get<std::int64_t>() - m["coins_before"].get<std::int64_t>();
@@ -125,10 +182,12 @@ TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
     } else {
       EXPECT_EQ(m["coins_from_ads"], 0) << m.dump();
       EXPECT_EQ(paid, 0) << m.dump();
+      if (!loss) loss = i;
     }
   }
-  ASSERT_EQ(missions[1]["outcome"], "loss");
-  EXPECT_EQ(missions[2]["level"], missions[1]["level"]);
+  ASSERT_TRUE(loss.has_value()) << "no mission was lost";
+  ASSERT_LT(*loss + 1, missions.size());
+  EXPECT_EQ(missions[*loss + 1]["level"], missions[*loss]["level"]);
 }
 
 }  // namespace

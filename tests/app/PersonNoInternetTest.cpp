@@ -1,8 +1,8 @@
 // The no-internet popup in the game scene, switched on by the ad SDK's remote
-// value "noInternetPopup": the game started offline, the ad start-up awaited
-// before the game scene loads (as the start-up sequence awaits it), the popup
-// opens in the game scene and closes when the connection returns. With the
-// value false (the default) no popup opens.
+// value "noInternetPopup": the game started offline through the start-up
+// scene, which awaits the ad start-up before it loads the game scene; the
+// popup opens in the game scene and closes when the connection returns. With
+// the value false (the default) no popup opens.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,7 @@
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "PersonPlay.h"
-#include "engine/content/ContentService.h"
-#include "engine/core/Scheduler.h"
+#include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/platform/IReachability.h"
 #include "services/ads/AdControls.h"
@@ -32,8 +31,7 @@ class PersonNoInternet : public ::testing::TestWithParam<bool> {
     world.reset();
   }
 
-  // Starts offline on a scene without the game, awaits the ad start-up, then
-  // loads the game scene.
+  // Starts offline as a player starts the game, up to the game scene.
   void StartOfflineWithPopupSwitch(bool noInternetPopup) {
     const std::string preset = folder.File("ads.json").string();
     std::ofstream(preset) << "{\"remote\": {\"noInternetPopup\": "
@@ -43,19 +41,20 @@ class PersonNoInternet : public ::testing::TestWithParam<bool> {
     options.seed = 1;
     options.offline = true;
     options.ads = preset;
-    options.scene = "ScreenShowcaseMap";
     options.dataDir = folder.Path().string();
     options.contentDir = SNIPER_SOURCE_DIR "/content";
     const auto data = engine::DataFolder::Open(folder.Path());
     ASSERT_TRUE(data);
     world = app::CreateGameWorld(options, /*realTime=*/false, *data);
     ASSERT_TRUE(world);
-    Controls::AdControls* ads = Controls::AdControls::Instance();
-    const engine::RoutineHandle wait = ads->StartRoutine(ads->C_WaitForStartup());
     ASSERT_TRUE(person::StepUntil(
-        *world, [&] { return !world->GetScheduler().IsRunning(wait); }, 8.0));
-    ASSERT_EQ(ads->NoInternetPopup, noInternetPopup);
-    world->GetService<engine::ContentService>()->LoadSceneAsync("GameZudEduvov");
+        *world,
+        [&] {
+          return world->ActiveScene() != nullptr &&
+                 world->ActiveScene()->Name() == "GameZudEduvov";
+        },
+        8.0));
+    ASSERT_EQ(Controls::AdControls::Instance()->NoInternetPopup, noInternetPopup);
   }
   bool PopupOpen() const {
     const auto* ui = world->FindFirstObjectOfType<Managers::UIManager>();

@@ -36,8 +36,9 @@ inline bool StepToFirstCover(engine::World& world) {
       world,
       [] {
         const auto* player = Controller::PlayerController::player.Get();
-        return player != nullptr && player->isGunControl && Managers::EnemyManager::HasInstance() &&
-               Managers::EnemyManager::Instance()->LiveEnemyCount() > 0;
+        const auto* enemies = Managers::EnemyManager::FindInstance();
+        return player != nullptr && player->isGunControl && enemies != nullptr &&
+               enemies->LiveEnemyCount() > 0;
       },
       60);
 }

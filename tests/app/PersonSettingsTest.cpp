@@ -83,7 +83,7 @@ class PersonSettings : public ::testing::Test {
   bool AtFirstCover() { return person::StepToFirstCover(*world); }
   bool SettingsOpen() const {
     const auto* ui = Managers::UIManager::Instance();
-    return ui != nullptr && ui->IsPopupActive("SettingsViewModel");
+    return ui != nullptr && ui->IsPopupActive<ViewModels::SettingsViewModel>();
   }
   ViewModels::SettingsViewModel& Settings() const {
     return *Veldmark::Core::UIModule::Instance()->Get<ViewModels::SettingsViewModel>();

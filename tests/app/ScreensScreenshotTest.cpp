@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Picture.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,9 +38,9 @@ class ScreensScreenshot : public ::testing::Test {
   // Shoots `scene` at 1280x720 after `frames` frames; false when it failed.
   bool Shoot(const std::string& scene, int frames, Picture& p) {
     if (std::getenv("DISPLAY") == nullptr) return false;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "sniper-screens-screenshot-test";
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: the game holds one instance per data
+    // folder, so two runs of this test at once must not share one.
+    const std::filesystem::path& dir = folder_.Path();
     const std::filesystem::path png = dir / (scene + ".png");
     std::filesystem::remove(png);
     const std::string command =
@@ -54,6 +55,9 @@ class ScreensScreenshot : public ::testing::Test {
       GTEST_SKIP() << "no display: run under Xvfb (xvfb-run) to test the window";
     }
   }
+
+ private:
+  engine::testing::TempFolder folder_;
 };
 
 TEST_F(ScreensScreenshot, TheVictoryPopupIsDrawn) {

@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "Picture.h"
+#include "support/TempFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -20,14 +22,13 @@ TEST(Screenshot, TheShowcaseSceneIsDrawn) {
   if (std::getenv("DISPLAY") == nullptr) {
     GTEST_SKIP() << "no display: run under Xvfb (xvfb-run) to test the window";
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sniper-screenshot-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   const std::filesystem::path png = dir / "showcase.png";
   const std::string command = std::string(SNIPER_BINARY) + " --bench-scene --size 640x360 --frames 30" +
                               " --screenshot " + png.string() + " --data-dir " + (dir / "data").string() +
                               " --no-sound 2>" + (dir / "log.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dir / "log.txt").rdbuf();
 
   Picture p;
   ASSERT_TRUE(p.Load(png));
@@ -72,15 +73,14 @@ TEST(Screenshot, FullScreenFillsTheDisplay) {
   if (std::getenv("DISPLAY") == nullptr) {
     GTEST_SKIP() << "no display: run under Xvfb (xvfb-run) to test the window";
   }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "sniper-fullscreen-test";
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  const engine::testing::TempFolder folder;
+  const std::filesystem::path& dir = folder.Path();
   const std::filesystem::path png = dir / "fullscreen.png";
   const std::string command = std::string(SNIPER_BINARY) +
                               " --bench-scene --size 640x360 --fullscreen --frames 30" +
                               " --screenshot " + png.string() + " --data-dir " +
                               (dir / "data").string() + " --no-sound 2>" + (dir / "log.txt").string();
-  ASSERT_EQ(std::system(command.c_str()), 0) << "see " << (dir / "log.txt");
+  ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(dir / "log.txt").rdbuf();
 
   Picture p;
   ASSERT_TRUE(p.Load(png));

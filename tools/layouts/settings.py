@@ -45,9 +45,10 @@ panel=obj("Panel",[place((0.5,0.5),(1100,840),(0,-60)), image("panel_dark", slic
     obj("Divider",[place((0.5,1),(ROW_W,4),(0,-128),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
     *rows,
     obj("Divider2",[place((0.5,1),(ROW_W,4),(0,-610),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
-    button("RestartButton",(0.5,0),(300,110),(-320,110),"button_orange","RESTART",labelSize=46),
-    button("PrivacyButton",(0.5,0),(300,110),(0,110),"button_grey","PRIVACY",labelSize=46),
-    button("QuitButton",(0.5,0),(300,110),(320,110),"button_red","QUIT GAME",labelSize=46),
+    button("RestartButton",(0.5,0),(228,110),(-357,110),"button_orange","RESTART",labelSize=40),
+    button("ShopButton",(0.5,0),(228,110),(-119,110),"button_green","SHOP",labelSize=40),
+    button("PrivacyButton",(0.5,0),(228,110),(119,110),"button_grey","PRIVACY",labelSize=40),
+    button("QuitButton",(0.5,0),(228,110),(357,110),"button_red","QUIT GAME",labelSize=40),
     obj("CloseCorner",[place((1,1),(100,100),(-30,-30)), image("button_grey", sliced=True), {"type":"Button","fields":{"pressedPicture":"button_yellow"}}, tap_sound()],[
         obj("Icon",[place((0.5,0.5),(56,56),(0,2)), image("icon_close", touches=False)])]),
 ])
@@ -67,7 +68,7 @@ root=obj(R,[stretch(),
   {"type":"SettingsView","fields":{"contentRoot":P,"backgroundBlocker":R+"/Dim",
     "audioToggle":P+"/SoundRow/SoundToggle","vibrationToggle":P+"/VibrationRow/VibrationToggle",
     "pravicyPolitice":P+"/PrivacyButton","bottomCloseButton":P+"/CloseCorner",
-    "restartButton":P+"/RestartButton",
+    "restartButton":P+"/RestartButton","shopButton":P+"/ShopButton",
     "privacyPanel":P+"/PrivacyPanel","privacyClosedButton":P+"/PrivacyPanel/Sheet/PrivacyCloseButton",
     "aimSensitivitySlider":P+"/AimRow/AimSlider","aimSensitivityValue":P+"/AimRow/AimValue",
     "invertYToggle":P+"/InvertRow/InvertToggle",
@@ -77,7 +78,7 @@ root=obj(R,[stretch(),
   [obj("Dim",[stretch(), image(color="#000000B8")], active=False), panel])
 write(out+"/SettingsPopup.json","""The settings popup: a dimmed backdrop and the panel with the sound and
 vibration switches, the music volume and aim sensitivity sliders (with
-their values), the inverted-aim switch, the restart, privacy and quit
-buttons and the close button in the corner; the privacy panel covers the
-panel when asked for. No shop button: the scene has no shop yet. Canvas
+their values), the inverted-aim switch, the restart, shop, privacy and quit
+buttons, the shop button and the close button in the corner; the privacy
+panel covers the panel when asked for. Canvas
 units of the 1920x1080 reference screen.""",[root])

@@ -11,6 +11,11 @@ the plain cover there), the navigation surface, and the enemy groups, one
 faced from each waypoint: a spawner of soldiers per group, reaching past the
 waypoint it is faced from, with walk points and flee points around it.
 
+Test levels (TEST_LEVELS, not in the campaign) set the scenery that
+explodes or falls beside a group: barrels, a multi-explosion group, a mine
+scene and a fuel truck, a water tower and a sign. The scene HazardTests is the game scene
+playing them in order (sniper --scene HazardTests).
+
 One shot of the default rifle fells a soldier; every level needs at most
 four of the clip's six. Run from the repository root:
     python3 tools/levels/make_levels.py
@@ -70,6 +75,26 @@ LOOPED = [
     ("ForestThermal", "Forest", "TrijiconThermal", False, [1, 1], [(4, 38), (-6, 44)]),
     ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", False, [2, 1], [(-2, 38), (6, 46)]),
 ]
+
+# Test levels: the campaign's fields, then the hazards beside the groups:
+# (template, object name, (x, z) from the first group's point, y rotation).
+TEST_LEVELS = [
+    ("TestBarrels", "Desert", "Default", False, [3], [(0, 34)],
+     [("Hazards/FuelBarrel", "BarrelA", (0.5, -2.5), 0),
+      ("Hazards/FuelBarrel", "BarrelB", (4.0, -4.0), 0),
+      ("Hazards/LooseCrate", "CrateA", (-4.5, 0.5), 20),
+      ("Hazards/LooseCrate", "CrateB", (5.5, 1.0), -15),
+      ("Hazards/LooseCrate", "CrateC", (-3.0, -4.5), 40)]),
+    ("TestFuelDepot", "Desert", "Default", False, [3], [(0, 36)],
+     [("Hazards/FuelDepot", "FuelDepot", (0, -3.0), 0)]),
+    ("TestMineRoad", "Forest", "Default", False, [2], [(2, 34)],
+     [("Hazards/MineScene", "MineScene", (-9.0, -6.0), 0),
+      ("Hazards/FuelTruck", "FuelTruck", (12.0, 6.0), -60)]),
+    ("TestWaterTower", "Snow", "Default", False, [2], [(0, 36)],
+     [("Hazards/WaterTower", "WaterTower", (7.0, 3.0), 0),
+      ("Hazards/Sign", "Sign", (-6.0, -3.0), 0)]),
+]
+TEST_SCENE = "HazardTests"
 
 WAYPOINT_STEP = 9.0  # metres between covers along the route
 
@@ -197,7 +222,7 @@ def clear_spot(x, z, groups, lines):
         x += 2 * side
 
 
-def level(name, theme, vision, bonus, soldiers, placements):
+def level(name, theme, vision, bonus, soldiers, placements, hazards=()):
     groups = len(soldiers)
     # The route: waypoint i is where group i is faced from; the last one
     # closes the route.
@@ -251,6 +276,10 @@ def level(name, theme, vision, bonus, soldiers, placements):
         else:
             children.append(box(f"Prop{g}a", [a[0], 1.2, a[1]], [3, 2.4, 3], PROP[theme], "Props"))
             children.append(box(f"Prop{g}b", [b[0], 1.0, b[1]], [5, 2, 2], PROP[theme], "Props"))
+    for template, object_name, (hx, hz), turn in hazards:
+        gx, gz = group_points[0]
+        children.append({"template": template, "name": object_name,
+                         "position": [gx + hx, 0, gz + hz], "rotation": [0, turn, 0]})
     prop_spots = [[c["position"][0], c["position"][2]] for c in children]
     children.insert(0, ground(theme, group_points, prop_spots, len(name)))
     children.append(route)
@@ -277,8 +306,23 @@ def level(name, theme, vision, bonus, soldiers, placements):
     }]}
 
 
+def test_scene():
+    """The game scene with the test levels as its designed list."""
+    with open(os.path.join(ROOT, "content", "scenes", "GameZudEduvov.json")) as f:
+        text = f.read()
+    names = json.dumps([t[0] for t in TEST_LEVELS])
+    text = re.sub(r'"levelNameList": \[[^\]]*\]', '"levelNameList": ' + names, text)
+    text = re.sub(r'"loopedLevelNameList": \[[^\]]*\]', '"loopedLevelNameList": ' + names, text)
+    text = re.sub(r"^\{\n(  //[^\n]*\n)+", "{\n", text)
+    header = ("// Made by tools/levels/make_levels.py from GameZudEduvov.json: the game\n"
+              "// scene playing the test levels (barrels, a multi-explosion group, a mine\n"
+              "// scene, a water tower and a sign) in order.\n")
+    with open(os.path.join(ROOT, "content", "scenes", TEST_SCENE + ".json"), "w") as f:
+        f.write(header + text)
+
+
 def main():
-    for design in LEVELS + LOOPED:
+    for design in LEVELS + LOOPED + TEST_LEVELS:
         name = design[0]
         text = compact_heights(json.dumps(level(*design), indent=1),
                                int(GROUND_SIZE[0] / GROUND_CELL) + 1)
@@ -287,6 +331,8 @@ def main():
             f.write(header + text + "\n")
     print("designed:", json.dumps([s[0] for s in LEVELS]))
     print("looped:", json.dumps([s[0] for s in LOOPED]))
+    test_scene()
+    print("tests:", json.dumps([s[0] for s in TEST_LEVELS]), "in scenes/" + TEST_SCENE)
 
 
 if __name__ == "__main__":

@@ -75,6 +75,12 @@ class Node:
 
 def write_glb(path, root):
     """Writes the node tree under `root` (the scene's one root node)."""
+    with open(path, "wb") as f:
+        f.write(glb_bytes(root))
+
+
+def glb_bytes(root):
+    """The .glb file of the node tree under `root`, as bytes."""
     nodes, meshes, materials, accessors, views = [], [], [], [], []
     binary = bytearray()
     material_of = {}
@@ -153,12 +159,8 @@ def write_glb(path, root):
     while len(text) % 4:
         text += b" "
     total = 12 + 8 + len(text) + 8 + len(binary)
-    with open(path, "wb") as f:
-        f.write(struct.pack("<4sII", b"glTF", 2, total))
-        f.write(struct.pack("<I4s", len(text), b"JSON"))
-        f.write(text)
-        f.write(struct.pack("<I4s", len(binary), b"BIN\0"))
-        f.write(bytes(binary))
+    return (struct.pack("<4sII", b"glTF", 2, total) + struct.pack("<I4s", len(text), b"JSON") + text
+            + struct.pack("<I4s", len(binary), b"BIN\0") + bytes(binary))
 
 
 def count_triangles(node):

@@ -4,6 +4,7 @@ and the loader test's model, tests/engine/model/Parts.glb.
 
   python3 tools/models/make_models.py            remakes them all
   python3 tools/models/make_models.py --list     names them with their triangles
+  python3 tools/models/make_models.py --check    fails when a committed file differs
 
 Plain Python (no packages beyond the standard library). Each model is a node
 tree built from boxes, walls with openings, prisms and rough stones, one
@@ -16,16 +17,17 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from gltf import Node, count_triangles, write_glb  # noqa: E402
+from gltf import Node, count_triangles, glb_bytes, write_glb  # noqa: E402
+from island import island_kit  # noqa: E402
+from rescue import rescue_kit  # noqa: E402
+from rifles import rifle_makers  # noqa: E402
+from ruins import ruins_kit  # noqa: E402
+from training import training_kit  # noqa: E402
+from vehicles import VEHICLES  # noqa: E402
 from shapes import (bevelled_slab, box, box_between, chamfered_box, circle, cylinder,  # noqa: E402
-                    gable_roof, lathe, prism, rock, side_wall, wall)
+                    gable_roof, lathe, prism, rgb, rock, side_wall, wall)
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def rgb(hex_text, alpha=1.0):
-    h = hex_text.lstrip("#")
-    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (alpha,)
 
 
 # The desert's palette.
@@ -691,11 +693,11 @@ def cover_rock():
     return root
 
 
-def soldier_helmet():
+def soldier_helmet(shell_colour=rgb("#4A5232"), name="Helmet"):
     """A combat helmet for the 1.8 m figure's head: a rounded shell over a
     brim, about 0.30 × 0.18 × 0.31 m, centred where the figure puts it."""
-    root = Node("Helmet")
-    shell = root.child("Shell").part(rgb("#4A5232"))
+    root = Node(name)
+    shell = root.child("Shell").part(shell_colour)
     for k, (r, y0, y1) in enumerate(((0.150, -0.085, -0.02), (0.142, -0.02, 0.03),
                                      (0.118, 0.03, 0.068), (0.075, 0.068, 0.09))):
         prism(shell, circle(r, 12, r * 1.04), y0, y1)
@@ -704,17 +706,27 @@ def soldier_helmet():
     return root
 
 
-def soldier_vest():
+def soldier_vest(name="Vest", plates_colour=rgb("#5B5E3C"), pouch_colour=rgb("#4A4D30"),
+                 collar=False, shoulders=False, groin=False, pouch_count=3):
     """A load-bearing vest over the upper part of the figure's torso (0.44 ×
     0.62 × 0.26 m, centred on its origin): plates with pouches in front (+z,
-    the way the figure faces) and a pack behind."""
-    root = Node("Vest")
-    plates = root.child("Plates").part(rgb("#5B5E3C"))
+    the way the figure faces) and a pack behind; the heavier armours add a
+    raised collar, shoulder guards and a groin plate."""
+    root = Node(name)
+    plates = root.child("Plates").part(plates_colour)
     chamfered_box(plates, (0, -0.2, 0), (0.48, 0.46, 0.31), 0.06)
-    pouches = root.child("Pouches").part(rgb("#4A4D30"))
-    for x in (-0.13, 0.0, 0.13):
-        box(pouches, (x, -0.08, 0.175), (0.1, 0.13, 0.05))
+    pouches = root.child("Pouches").part(pouch_colour)
+    for i in range(pouch_count):
+        x = (i - (pouch_count - 1) / 2) * (0.39 / max(pouch_count, 3))
+        box(pouches, (x, -0.08, 0.175), (0.3 / max(pouch_count, 3), 0.13, 0.05))
     box(pouches, (0, 0.08, -0.17), (0.3, 0.2, 0.04))
+    if collar:
+        chamfered_box(plates, (0, 0.25, 0), (0.36, 0.08, 0.3), 0.08)
+    if shoulders:
+        for x in (-0.26, 0.26):
+            chamfered_box(plates, (x, 0.17, 0), (0.14, 0.09, 0.2), 0.04)
+    if groin:
+        box(plates, (0, -0.36, 0.14), (0.2, 0.2, 0.03))
     return root
 
 
@@ -752,11 +764,12 @@ SOLE = rgb("#141210")
 BUCKLE = rgb("#80807A")
 
 
-def figure_head():
+def figure_head(name="Head", blindfold=None):
     """The head, 0.24 × 0.27 × 0.26 m: a rounded skull and jaw over a neck,
     with eyes, a nose, a mouth and ears in front (+z) and short hair; the
-    helmet covers it above the brows."""
-    root = Node("Head")
+    helmet covers it above the brows. `blindfold` a colour ties a band over
+    the eyes."""
+    root = Node(name)
     skin = root.child("Skin").part(SKIN)
     lathe(skin, [(-0.135, 0), (-0.125, 0.05), (-0.10, 0.09), (-0.06, 0.115), (0.0, 0.12),
                  (0.05, 0.11), (0.10, 0.08), (0.135, 0)], 10, depth=0.26 / 0.24)
@@ -774,6 +787,9 @@ def figure_head():
     lathe(hair, [(-0.005, 0.124), (0.05, 0.115), (0.10, 0.084), (0.14, 0)], 10,
           center=(0, 0, -0.008), depth=0.26 / 0.24)
     box(hair, (0, -0.05, -0.098), (0.17, 0.1, 0.05))                          # nape
+    if blindfold is not None:
+        lathe(root.child("Blindfold").part(blindfold), [(-0.055, 0.128), (-0.015, 0.128)], 10,
+              center=(0, 0, 0.0), depth=0.26 / 0.24)
     return root
 
 
@@ -809,6 +825,10 @@ def figure_arm(uniform, name="Arm"):
     seam = root.child("Seams").part(uniform["seam"])
     lathe(seam, [(-0.02, 0.055), (0.01, 0.055)], 8)                          # elbow
     lathe(seam, [(-0.225, 0.054), (-0.19, 0.054)], 8)                        # cuff
+    if "band" in uniform:
+        # An armband on the upper sleeve, or a rope round the wrists.
+        at = uniform.get("band_at", 0.12)
+        lathe(root.child("Band").part(uniform["band"]), [(at - 0.035, 0.066), (at + 0.035, 0.066)], 8)
     hand = root.child("Hand").part(SKIN)
     lathe(hand, [(-0.24, 0.036), (-0.22, 0.036)], 8)                         # wrist
     chamfered_box(hand, (0, -0.31, 0.005), (0.07, 0.075, 0.095), 0.022)
@@ -860,6 +880,88 @@ def player_leg():
     return figure_leg(PLAYER_UNIFORM)
 
 
+# The enemy's uniform in each theme, the officer's, the ally's (blue-grey
+# with a bright blue armband and helmet: never taken for the enemy) and the
+# hostage's (a civilian's clothes, a rope round the wrists). Each is a
+# torso, an arm and a leg in models/People/, with a helmet (the officer a
+# peaked cap) and the hostage a blindfolded head.
+UNIFORMS = {
+    "Desert": ({"shirt": rgb("#B39A6C"), "trousers": rgb("#A48A5E"), "seam": rgb("#8A744C"),
+                "webbing": rgb("#6A5A3C")}, rgb("#A08A5E")),
+    "Forest": ({"shirt": rgb("#4C5A32"), "trousers": rgb("#55553A"), "seam": rgb("#3A4426"),
+                "webbing": rgb("#6E6444")}, rgb("#3E4A2A")),
+    "Snow": ({"shirt": rgb("#D4D8D8"), "trousers": rgb("#C2C7C9"), "seam": rgb("#9EA4A8"),
+              "webbing": rgb("#7A7F80")}, rgb("#E2E4E2")),
+    "City": ({"shirt": rgb("#5A5F68"), "trousers": rgb("#474B53"), "seam": rgb("#3A3D44"),
+              "webbing": rgb("#2A2B2E")}, rgb("#3A3E44")),
+    "Island": ({"shirt": rgb("#6F7048"), "trousers": rgb("#4A5238"), "seam": rgb("#555638"),
+                "webbing": rgb("#8A7A52")}, rgb("#5A5E3C")),
+    "RuinedCity": ({"shirt": rgb("#766E62"), "trousers": rgb("#5E574E"), "seam": rgb("#5A544A"),
+                    "webbing": rgb("#3E3A34")}, rgb("#5E5A50")),
+    "Rescue": ({"shirt": rgb("#33353A"), "trousers": rgb("#3C3A34"), "seam": rgb("#26282C"),
+                "webbing": rgb("#6A5434")}, rgb("#2C2E30")),
+    "Tutorial": ({"shirt": rgb("#8C4A36"), "trousers": rgb("#5E4A3A"), "seam": rgb("#6E3A2A"),
+                  "webbing": rgb("#3A3A34")}, rgb("#7A3E2E")),
+}
+OFFICER_UNIFORM = {"shirt": rgb("#4A4E36"), "trousers": rgb("#3E4130"), "seam": rgb("#34382A"),
+                   "webbing": rgb("#3A2A1C"), "band": rgb("#8E2A22"), "band_at": 0.2}
+OFFICER_RED = rgb("#8E2A22")
+ALLY_UNIFORM = {"shirt": rgb("#5E7690"), "trousers": rgb("#4E6078"), "seam": rgb("#46586E"),
+                "webbing": rgb("#2E3A48"), "band": rgb("#2F7FD8")}
+ALLY_HELMET = rgb("#3B82D0")
+HOSTAGE_UNIFORM = {"shirt": rgb("#D8D0BC"), "trousers": rgb("#3F4E6C"), "seam": rgb("#B8AE98"),
+                   "webbing": rgb("#5A4632"), "band": rgb("#B89A62"), "band_at": -0.2}
+
+
+def officer_cap():
+    """The officer's peaked cap in place of a helmet: a crown with a red
+    band, a peak forward (+z) and a badge, sized as the helmet."""
+    root = Node("OfficerCap")
+    crown = root.child("Crown").part(OFFICER_UNIFORM["shirt"])
+    prism(crown, circle(0.125, 12, 0.135), -0.06, 0.02)
+    prism(crown, circle(0.15, 12, 0.16), 0.02, 0.06)
+    lathe(root.child("Band").part(OFFICER_RED), [(-0.085, 0.13), (-0.055, 0.13)], 12,
+          depth=0.135 / 0.125)
+    peak = root.child("Peak").part(rgb("#1E1C18"))
+    peak.face([(-0.1, -0.085, 0.12), (0.1, -0.085, 0.12), (0.09, -0.1, 0.2), (-0.09, -0.1, 0.2)],
+              (0, 1, 0.2))
+    peak.face([(-0.09, -0.1, 0.2), (0.09, -0.1, 0.2), (0.1, -0.085, 0.12), (-0.1, -0.085, 0.12)],
+              (0, -1, -0.2))
+    box(root.child("Badge").part(rgb("#C8A040")), (0, 0.0, 0.15), (0.04, 0.04, 0.02))
+    return root
+
+
+def people():
+    """Every figure's parts under models/People/."""
+    makers = []
+    for theme, (uniform, helmet) in UNIFORMS.items():
+        makers += [lambda u=uniform, t=theme: figure_torso(u, t + "Torso"),
+                   lambda u=uniform, t=theme: figure_arm(u, t + "Arm"),
+                   lambda u=uniform, t=theme: figure_leg(u, t + "Leg"),
+                   lambda h=helmet, t=theme: soldier_helmet(h, t + "Helmet")]
+    for name, uniform in (("Officer", OFFICER_UNIFORM), ("Ally", ALLY_UNIFORM),
+                          ("Hostage", HOSTAGE_UNIFORM)):
+        makers += [lambda u=uniform, n=name: figure_torso(u, n + "Torso"),
+                   lambda u=uniform, n=name: figure_arm(u, n + "Arm"),
+                   lambda u=uniform, n=name: figure_leg(u, n + "Leg")]
+    makers += [officer_cap, lambda: soldier_helmet(ALLY_HELMET, "AllyHelmet"),
+               lambda: figure_head("HostageHead", rgb("#E8E2D0"))]
+    return makers
+
+
+# The player's armours, Armour0 to Armour4 in the shop's order, each a vest
+# worn over the player's torso: from a canvas vest to full plates.
+ARMOURS = [
+    lambda: soldier_vest("Armour0", rgb("#B8A67E"), rgb("#9C8A62"), pouch_count=2),
+    lambda: soldier_vest("Armour1", rgb("#5A6040"), rgb("#464B30")),
+    lambda: soldier_vest("Armour2", rgb("#3E4654"), rgb("#2E3440"), collar=True, pouch_count=4),
+    lambda: soldier_vest("Armour3", rgb("#2A2C30"), rgb("#1E2024"), collar=True, groin=True,
+                         pouch_count=4),
+    lambda: soldier_vest("Armour4", rgb("#A88E62"), rgb("#7E6A48"), collar=True, shoulders=True,
+                         groin=True, pouch_count=5),
+]
+
+
 def test_fixture():
     """The engine's loader test model: a body of two coloured parts, a muzzle
     point turned 90° and a collision box, each where the test expects it."""
@@ -871,24 +973,65 @@ def test_fixture():
     return root
 
 
+# The props every theme shares, handed to the newer themes' kits to dress
+# in their own colours.
+SHARED = {"crate": crate, "barrel": barrel, "rocks": rocks, "palm": palm, "sandbags": sandbags,
+          "barrier": jersey_barrier, "watch_tower": watch_tower, "tent": tent, "fence": fence}
+
 KITS = {
     "Desert": [house, bunker, watch_tower, mud_wall, fence, sandbags, crate, barrel, fuel_tank,
                tent, rocks, palm, market_stall],
     "Forest": FOREST_KIT,
     "Snow": SNOW_KIT,
     "City": CITY_KIT,
+    "Island": island_kit(SHARED),
+    "RuinedCity": ruins_kit(SHARED),
+    "Rescue": rescue_kit(SHARED),
+    "Tutorial": training_kit(SHARED),
     # The route's covers, shared by every theme.
     "Covers": [cover_low_wall, cover_sandbags, cover_rock],
     # The enemy soldier's gear and body, worn by the character figure.
     "Soldier": [soldier_helmet, soldier_vest, soldier_rifle, figure_head, soldier_torso,
                 soldier_arm, soldier_leg],
     # The player's body in the player's uniform (the head is the soldier's).
-    "Player": [player_torso, player_arm, player_leg],
+    "Player": [player_torso, player_arm, player_leg] + ARMOURS,
+    # The other figures: each theme's enemy uniform, the officer, the ally
+    # and the hostage.
+    "People": people(),
+    # Vehicles: bodies and their moving parts.
+    "Vehicles": VEHICLES,
+    # The player's rifles, in the shop's order.
+    "Rifles": rifle_makers(),
 }
+
+
+def stale_files():
+    """The files that remaking would change (missing ones included), each as
+    its path under the repository's root."""
+    stale = []
+    models = [(os.path.join("content", "models", theme, model.name + ".glb"), model)
+              for theme, makers in KITS.items() for model in (make() for make in makers)]
+    models.append((os.path.join("tests", "engine", "model", "Parts.glb"), test_fixture()))
+    for path, model in models:
+        try:
+            with open(os.path.join(ROOT, path), "rb") as f:
+                same = f.read() == glb_bytes(model)
+        except OSError:
+            same = False
+        if not same:
+            stale.append(path)
+    return stale
 
 
 def main(argv):
     listing = "--list" in argv
+    if "--check" in argv:
+        stale = stale_files()
+        for path in stale:
+            print(f"make_models: {path} differs from what the code makes")
+        if stale:
+            print("make_models: run python3 tools/models/make_models.py and commit the result")
+        return 1 if stale else 0
     for theme, makers in KITS.items():
         folder = os.path.join(ROOT, "content", "models", theme)
         os.makedirs(folder, exist_ok=True)

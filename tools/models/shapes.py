@@ -6,6 +6,12 @@ import math
 import random
 
 
+def rgb(hex_text, alpha=1.0):
+    """A colour "#RRGGBB" as RGBA 0..1."""
+    h = hex_text.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (alpha,)
+
+
 def box(part, center, size):
     cx, cy, cz = center
     hx, hy, hz = size[0] / 2, size[1] / 2, size[2] / 2
@@ -188,3 +194,83 @@ def lathe(part, profile, segments=8, center=(0, 0, 0), depth=1.0):
         part.face(rings[0], (0, -1, 0))
     if profile[-1][1] > 0:
         part.face(rings[-1], (0, 1, 0))
+
+
+def _basis(axis, up=(0.0, 1.0, 0.0)):
+    """Unit vectors (d, s, u): d along `axis`, s and u across it (u as near
+    `up` as the axis allows)."""
+    n = math.sqrt(sum(c * c for c in axis))
+    d = tuple(c / n for c in axis)
+    if abs(sum(d[i] * up[i] for i in range(3))) > 0.99:
+        up = (1.0, 0.0, 0.0)
+    s = (up[1] * d[2] - up[2] * d[1], up[2] * d[0] - up[0] * d[2], up[0] * d[1] - up[1] * d[0])
+    ns = math.sqrt(sum(c * c for c in s))
+    s = tuple(c / ns for c in s)
+    u = (d[1] * s[2] - d[2] * s[1], d[2] * s[0] - d[0] * s[2], d[0] * s[1] - d[1] * s[0])
+    return d, s, u
+
+
+def beam(part, a, b, width, height, up=(0.0, 1.0, 0.0)):
+    """A box from point a to point b (any direction), `width` across and
+    `height` up (as near `up` as the direction allows)."""
+    axis = tuple(b[i] - a[i] for i in range(3))
+    d, s, u = _basis(axis, up)
+    hw, hh = width / 2, height / 2
+
+    def corner(end, i, j):
+        return tuple(end[k] + i * hw * s[k] + j * hh * u[k] for k in range(3))
+
+    ring = [(-1, -1), (1, -1), (1, 1), (-1, 1)]
+    lo = [corner(a, i, j) for i, j in ring]
+    hi = [corner(b, i, j) for i, j in ring]
+    part.face(lo, tuple(-c for c in d))
+    part.face(hi, d)
+    mid = tuple((a[k] + b[k]) / 2 for k in range(3))
+    for i in range(4):
+        j = (i + 1) % 4
+        quad = [lo[i], lo[j], hi[j], hi[i]]
+        c = tuple(sum(p[k] for p in quad) / 4 - mid[k] for k in range(3))
+        part.face(quad, c)
+
+
+def rod(part, a, b, radius, segments=10, radius_b=None):
+    """A round bar from point a to point b (any direction), capped at both
+    ends; `radius_b` tapers it."""
+    rb = radius if radius_b is None else radius_b
+    axis = tuple(b[i] - a[i] for i in range(3))
+    d, s, u = _basis(axis)
+
+    def ring(end, r):
+        return [tuple(end[k] + r * (math.cos(2 * math.pi * i / segments) * s[k]
+                                    + math.sin(2 * math.pi * i / segments) * u[k]) for k in range(3))
+                for i in range(segments)]
+
+    lo, hi = ring(a, radius), ring(b, rb)
+    for i in range(segments):
+        j = (i + 1) % segments
+        quad = [lo[i], lo[j], hi[j], hi[i]]
+        m = tuple(sum(p[k] for p in quad) / 4 for k in range(3))
+        t = sum((m[k] - a[k]) * d[k] for k in range(3))
+        on_axis = tuple(a[k] + t * d[k] for k in range(3))
+        part.face(quad, tuple(m[k] - on_axis[k] for k in range(3)))
+    part.face(lo, tuple(-c for c in d))
+    part.face(hi, d)
+
+
+def wheel(part, center, radius, width, segments=12):
+    """A wheel or drum on an axle along x through `center`."""
+    cx, cy, cz = center
+    rod(part, (cx - width / 2, cy, cz), (cx + width / 2, cy, cz), radius, segments)
+
+
+def side_slab(part, outline, x0, x1):
+    """A convex side outline [(z, y), ...] extruded across x from x0 to x1
+    (a stock, a hull seen from the side)."""
+    cz = sum(z for z, _ in outline) / len(outline)
+    cy = sum(y for _, y in outline) / len(outline)
+    for x, n in ((x0, -1), (x1, 1)):
+        part.face([(x, y, z) for z, y in outline], (n, 0, 0))
+    for i in range(len(outline)):
+        (za, ya), (zb, yb) = outline[i], outline[(i + 1) % len(outline)]
+        part.face([(x0, ya, za), (x1, ya, za), (x1, yb, zb), (x0, yb, zb)],
+                  (0, (ya + yb) / 2 - cy, (za + zb) / 2 - cz))

@@ -67,8 +67,8 @@ Camera* ActionCamera::View() const {
   return GetComponent<Camera>();
 }
 
-double ActionCamera::Now() const {
-  return GetWorld().GetTime().RealTime();
+RealInstant ActionCamera::Now() const {
+  return GetWorld().GetTime().RealNow();
 }
 
 CameraPreset* ActionCamera::CurrentPreset() const {

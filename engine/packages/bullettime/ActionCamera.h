@@ -58,6 +58,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 
@@ -94,9 +95,9 @@ class ActionCamera : public Component {
   bool detected = false;
   bool hitTarget = false;
   float actionDuration = 0;        // real seconds
-  double actionStartTime = 0;      // real time
+  RealInstant actionStartTime{};
   float slowMotionDuration = 0;    // real seconds
-  double slowMotionStartTime = 0;  // real time
+  RealInstant slowMotionStartTime{};
   float timeScaleTarget = 1;
   bool presetSetTime = false;
   bool touchDisabled = false;
@@ -161,7 +162,7 @@ class ActionCamera : public Component {
     float lengthMultiplier;
     Vec3 cameraOffset;
   };
-  double Now() const;
+  RealInstant Now() const;
   CameraPreset* PresetForEvent();
   void BeginView();
   void EndAction();

@@ -101,7 +101,7 @@ void WaypointMover::Stop() {
 
 void WaypointMover::Pause(float gameSeconds) {
   const double seconds = std::isfinite(gameSeconds) && gameSeconds > 0 ? gameSeconds : 0.0;
-  resumeAt_ = GetWorld().GetTime().GameTime() + seconds;
+  resumeAt_ = GetWorld().GetTime().GameNow() + seconds;
   SetState(WaypointMoverState::Paused);
   HaltAgent();
 }
@@ -123,7 +123,7 @@ void WaypointMover::HaltAgent() {
 
 void WaypointMover::EachFrame() {
   if (state_ == WaypointMoverState::Paused) {
-    if (GetWorld().GetTime().GameTime() < resumeAt_) return;
+    if (GetWorld().GetTime().GameNow() < resumeAt_) return;
     state_ = WaypointMoverState::Moving;
   }
   if (state_ != WaypointMoverState::Moving || IsFinished()) return;

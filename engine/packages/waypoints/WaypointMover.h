@@ -40,6 +40,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/packages/waypoints/WaypointPath.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 
@@ -116,7 +117,7 @@ class WaypointMover : public Component {
   int unreachableWarned_ = -1;  // the waypoint last warned about
   float closest_ = 0;           // the agent's least remaining distance to the requested waypoint
   float stalled_ = 0;           // game seconds without getting nearer
-  double resumeAt_ = 0;         // game time at which a pause ends
+  GameInstant resumeAt_{};      // when a pause ends
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "gameplay/enemies/EnemyController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/mission/MissionRecord.h"
+#include "gameplay/props/FallingObstacles.h"
 
 namespace Controller {
 
@@ -53,7 +54,9 @@ bool DamageManager::ApplyDamage(std::int32_t amount, engine::Vec3 velocity,
   return ApplyDamage(amount, velocity, hit, distance);
 }
 
-void DamageManager::ForwardDamageToFallingObstacles() {}
+void DamageManager::ForwardDamageToFallingObstacles() {
+  if (auto* obstacle = GetComponent<Behaviours::FallingObstacles>()) obstacle->TakeDamage();
+}
 
 void DamageManager::AfterDead(std::int32_t suffix) {
   if (Mission::IDistanceDisplay* display = Mission::Record::DistanceDisplay()) {

@@ -69,10 +69,9 @@ class DamageManager : public engine::Component {
   void EachPhysicsStep() override;
 
  private:
-  // An object that has fallen apart already takes further hits through its
-  // FallingObstacles component (explosive scenery). That component does not
-  // exist yet; when it does, this looks it up by type on this object and
-  // calls its TakeDamage().
+  // An object whose health is used up takes further hits through the
+  // FallingObstacles component on its object, when it has one (a prop that
+  // falls when shot).
   void ForwardDamageToFallingObstacles();
   void MakeDeadBody();
   // Gives each part of the dead copy the placement of the living part of

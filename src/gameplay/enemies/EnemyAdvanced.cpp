@@ -153,21 +153,17 @@ void EnemyAdvanced::EachFrame() {
 
 void EnemyAdvanced::FleeBranch() {
   engine::NavAgent* agent = NavAgent.Get();
+  // The flight's first frame draws the flee point; later ones draw again
+  // only when the agent has lost its path, so the soldier runs to one point
+  // instead of switching between points while it moves.
+  if (!fleeing_) {
+    fleeing_ = true;
+    ChooseFleePoint(agent);
+    return;
+  }
   const bool travelling = agent != nullptr && agent->RemainingDistance() > agent->stoppingDistance;
   if (travelling) {
-    // Moving (or pathless): choose a flee point again. With two points this
-    // switches between them on every moving frame.
-    if (!agent->HasPath() || engine::SqrLength(agent->Velocity()) > 0.1f) {
-      agent->speed = kFleeSpeed;
-      const auto& points = enemySpawner->enemyFleePoints;
-      const std::int32_t index = DrawPointIndex(points.size());
-      if (engine::SceneObject* point = points[static_cast<std::size_t>(index)].Get()) {
-        targetPosition = point->GetTransform().Position();
-      }
-      previousPosId = index;
-      RequestPair(0);
-      movePosition = targetPosition;
-    }
+    if (!agent->HasPath()) ChooseFleePoint(agent);
     return;
   }
   // At the flee point: stop, freeze and fire.
@@ -176,15 +172,27 @@ void EnemyAdvanced::FleeBranch() {
   if (AnimationController* anim = animController.Get()) anim->animAll = nullptr;
   if (agent != nullptr) agent->Stop();
   StartAcquire();
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (Target && now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/false);
     shootStartTime = now;
   }
 }
 
+void EnemyAdvanced::ChooseFleePoint(engine::NavAgent* agent) {
+  if (agent != nullptr) agent->speed = kFleeSpeed;
+  const auto& points = enemySpawner->enemyFleePoints;
+  const std::int32_t index = DrawPointIndex(points.size());
+  if (engine::SceneObject* point = points[static_cast<std::size_t>(index)].Get()) {
+    targetPosition = point->GetTransform().Position();
+  }
+  previousPosId = index;
+  RequestPair(0);
+  movePosition = targetPosition;
+}
+
 void EnemyAdvanced::EngageBranch() {
-  const double now = GetWorld().GetTime().GameTime();
+  const engine::GameInstant now = GetWorld().GetTime().GameNow();
   if (now - shootStartTime > ShootRate) {
     FireAtTarget(/*engagedRule=*/true);
     shootStartTime = now;

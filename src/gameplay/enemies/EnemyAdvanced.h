@@ -5,8 +5,9 @@
 // Each frame exactly one of three branches runs, then the turn and the
 // destination steps:
 //   flee    alarmed (onShoot) and the spawner has flee points: run to a flee
-//           point (a new one is drawn on every frame the soldier moves), and
-//           once there stop, freeze the animation and fire at the target;
+//           point (drawn on the flight's first frame, and again only when the
+//           agent has no path), and once there stop, freeze the animation
+//           and fire at the target;
 //   engage  a Target is set: fire every ShootRate seconds;
 //   patrol  otherwise: a new patrol target every 5 s (a walk point of the
 //           spawner, or a point drawn around the soldier), walk or hold
@@ -34,6 +35,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Vec3.h"
 #include "engine/routines/Routine.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 template <typename T>
@@ -82,7 +84,7 @@ class EnemyAdvanced : public engine::Component {
   std::int32_t previousPosId = 0;  // last walk or flee point chosen
   engine::Vec3 targetPosition{};   // current patrol or flee target
   std::string currentAnim;         // the stop animation chosen at the alarm
-  double shootStartTime = 0;       // game time of the last shot
+  engine::GameInstant shootStartTime{};  // the last shot
   float timethink = 0;             // countdown to the next patrol target
   engine::Ref<engine::SceneObject> Target;  // what the soldier shoots at
   engine::Vec3 lookDir{};                   // the heading to turn to
@@ -119,6 +121,8 @@ class EnemyAdvanced : public engine::Component {
 
  private:
   void FleeBranch();
+  // Draws a flee point (one redraw when it repeats the last) and runs to it.
+  void ChooseFleePoint(engine::NavAgent* agent);
   void EngageBranch();
   void PatrolBranch();
   void TurnStep();
@@ -142,6 +146,7 @@ class EnemyAdvanced : public engine::Component {
   engine::Ref<engine::Component> shotsOwner_;  // owns *shots_: read it only while this lives
   engine::RoutineHandle acquire_{};
   bool warnedAnimNames_ = false;
+  bool fleeing_ = false;  // the flight has begun: its flee point is drawn
 };
 
 }  // namespace Controller

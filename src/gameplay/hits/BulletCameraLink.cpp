@@ -100,10 +100,9 @@ void BulletCameraLink::ShowCrossHair(bool shown) {
 }
 
 void BulletCameraLink::OnHitSoundStarted(engine::AudioSource& source) {
-  Managers::AudioManager* audio = Managers::AudioManager::HasInstance()
-                                      ? Managers::AudioManager::Instance()
-                                      : GetWorld().FindFirstObjectOfType<Managers::AudioManager>();
-  if (audio != nullptr) audio->Register(&source);
+  if (Managers::AudioManager* audio = Managers::AudioManager::FindInstance()) {
+    audio->Register(&source);
+  }
 }
 
 }  // namespace Behaviours

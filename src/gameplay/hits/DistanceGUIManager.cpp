@@ -61,7 +61,7 @@ void DistanceGUIManager::AddScore(std::int32_t score, float distance, std::int32
     PlayerData::SetBestDistance(BestDistance);
   }
   showdistance = true;
-  timeTemp = GetWorld().GetTime().GameTime();
+  timeTemp = GetWorld().GetTime().GameNow();
 }
 
 void DistanceGUIManager::EachFrame() {
@@ -73,7 +73,7 @@ void DistanceGUIManager::EachFrame() {
   if (hitType == kHeadShot) {
     ShowIndicator(fmt::format("{} {:.0f} m.\n", hitType, std::floor(lastestDistance)));
   }
-  if (GetWorld().GetTime().GameTime() - timeTemp >= kShowSeconds) {
+  if (GetWorld().GetTime().GameNow() - timeTemp >= kShowSeconds) {
     HideIndicator();
     hitType.clear();
     showdistance = false;

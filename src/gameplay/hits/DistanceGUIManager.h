@@ -26,6 +26,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/time/Instant.h"
 #include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
@@ -50,7 +51,7 @@ class DistanceGUIManager : public engine::Component, public Mission::IDistanceDi
   std::int32_t Score = 0;      // the mission's kill score
   float BestDistance = 0;      // the best shown distance (PlayerData.BestDistance)
   float lastestDistance = 0;   // the last kill's shown distance
-  double timeTemp = 0;         // game time of the last kill
+  engine::GameInstant timeTemp{};  // the last kill
   bool showdistance = false;   // a kill is being shown
   std::int32_t scorePlus = 0;  // what the last kill added
   std::string hitType;         // "Head Shot" after a head hit, else empty

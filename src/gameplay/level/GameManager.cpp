@@ -9,6 +9,7 @@
 #include "core/Utilities.h"
 #include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
+#include "engine/tween/WaitTween.h"
 #include "engine/ui/OpacityGroup.h"
 #include "gameplay/links/GameplayCalls.h"
 #include "gameplay/links/InterfaceLinks.h"
@@ -28,6 +29,9 @@ namespace {
 // Seconds after the outcome at which the victory popup opens.
 constexpr float kVictoryDelay = 2.0f;
 constexpr float kBonusVictoryDelay = 3.5f;
+// Real seconds after the start at which the no-internet popup starts to follow
+// the connection.
+constexpr float kNoInternetCheckDelay = 1.5f;
 
 Controller::PlayerController* Player() {
   return Controller::PlayerController::player.Get();
@@ -42,6 +46,9 @@ engine::ActionCamera* BulletCamera(const engine::World& world) {
 }
 
 }  // namespace
+
+// Sections: set-up, the level's start, a win, a loss, a retry, the mission's
+// phase, pause, ads.
 
 // --- Set-up and tear-down -------------------------------------------------------
 
@@ -65,10 +72,10 @@ void GameManager::InitializeGame() {
   LevelManager::LevelCompleted.Add(
       engine::Callback<Models::LevelFinishedArgs>::Bind(this, &GameManager::OnLevelCompleted));
   LevelManager::LevelLoaded.Add(engine::Callback<>::Bind(this, &GameManager::OnLevelLoaded));
-  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+  LoadLevel();
   RecoverFromFalsePauseAtLevelStart();
   if (NoInternetPopup()) {
-    StartRoutine(WaitAndDo(1.5f, [this] {
+    StartRoutine(WaitAndDo(kNoInternetCheckDelay, [this] {
       OnStateChanged();
       if (AppManager* app = AppManager::Instance()) {
         app->StateChanged.Add(engine::Callback<>::Bind(this, &GameManager::OnStateChanged));
@@ -98,13 +105,19 @@ void GameManager::OnStateChanged() {
   screens.ShowNoInternetPopup(app->State() != Enumerations::AppState::ONLINE);
 }
 
-// --- Level events ---------------------------------------------------------------
+// --- The level's start -----------------------------------------------------------
+
+void GameManager::LoadLevel() {
+  if (phase_ != Enumerations::MissionPhase::Replaying) {
+    EnterPhase(Enumerations::MissionPhase::Loading);
+  }
+  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+}
 
 void GameManager::OnLevelLoaded() {
-  if (_restart) {
-    _restart = false;  // the replay already reported "restart"
-    return;
-  }
+  const bool replay = phase_ == Enumerations::MissionPhase::Replaying;
+  EnterPhase(Enumerations::MissionPhase::Playing);
+  if (replay) return;  // the replay already reported "restart"
   ReportLevelEvent("start");
 }
 
@@ -125,19 +138,21 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
   DefeatGame();
 }
 
+// --- A win: the victory popup, the fade, the map, the next level -------------------
+
 void GameManager::WinGame() {
+  EnterPhase(Enumerations::MissionPhase::Won);
   if (engine::ActionCamera* camera = BulletCamera(GetWorld())) camera->DropTarget();
   bool bonus = false;
   if (LevelManager* levels = LevelManager::Instance()) {
     if (Behaviours::LevelBehaviour* level = levels->CurrentLevel.Get()) bonus = level->isBonus;
   }
   Links::InterfaceLinks& screens = Links::Interface();
-  const bool shown = screens.HasScreens();
   const std::optional<std::int32_t> earned = screens.EarnedMoney();
-  if (!shown || !earned) {
+  if (!screens.HasScreens() || !earned) {
     // No victory popup in this scene: on to the next level after its delay.
-    StartRoutine(
-        WaitAndDo(bonus ? kBonusVictoryDelay : kVictoryDelay, [this] { TransitionToNextLevel(); }));
+    CallAfterRealSeconds(bonus ? kBonusVictoryDelay : kVictoryDelay,
+                         engine::Callback<>::Bind(this, &GameManager::TransitionToNextLevel));
     return;
   }
   screens.ShowVictoryPopup(engine::SaturatingAdd(*earned, 1000),
@@ -146,18 +161,64 @@ void GameManager::WinGame() {
 }
 
 void GameManager::OnVictoryPopupClosed() {
-  // A 1 s fade to black; behind it the popup closes and the map comes.
-  Links::InterfaceLinks& screens = Links::Interface();
-  if (!screens.HasScreens()) return TransitionToNextLevel();
-  screens.FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnVictoryFadedIn), 1.0f);
+  if (!Links::Interface().HasScreens()) return TransitionToNextLevel();
+  StartRoutine(C_FadeToMap());
 }
 
-void GameManager::OnVictoryFadedIn() {
+engine::Routine GameManager::C_FadeToMap() {
+  // A 1 s fade to black; behind it the popup closes and the map comes.
+  EnterPhase(Enumerations::MissionPhase::Fading);
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(1.0f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
+  if (!black) co_return;
   Links::Interface().CloseVictoryPopup();
   TransitionToNextLevel();
 }
 
+void GameManager::TransitionToNextLevel() {
+  Links::InterfaceLinks& screens = Links::Interface();
+  if (!screens.HasFade() || !screens.HasMap()) {
+    LoadLevel();
+    ResetRifle();
+    return;
+  }
+  StartRoutine(C_ShowMap());
+}
+
+engine::Routine GameManager::C_ShowMap() {
+  // From the opaque fade: the map comes up as the fade clears.
+  const engine::TweenHandle toClear = Links::Interface().FadeOut(TwoFrames());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
+  if (!clearing) co_return;
+  EnterPhase(Enumerations::MissionPhase::Map);
+  Links::Interface().ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
+}
+
+void GameManager::OnMapContinueClicked() {
+  StartRoutine(C_LoadNextLevel());
+}
+
+engine::Routine GameManager::C_LoadNextLevel() {
+  // Half a second to black, then the next level as the fade clears.
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(0.5f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
+  if (!black) co_return;
+  const engine::TweenHandle toClear = Links::Interface().FadeOut(TwoFrames());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
+  if (!clearing) co_return;
+  Links::Interface().HideMap();
+  LoadLevel();
+  ResetRifle();
+}
+
+float GameManager::TwoFrames() const {
+  return 2.0f * GetWorld().GetTime().UnscaledDeltaTime();
+}
+
+// --- A loss: the defeat popup ---------------------------------------------------------
+
 void GameManager::DefeatGame() {
+  EnterPhase(Enumerations::MissionPhase::Lost);
   Links::InterfaceLinks& screens = Links::Interface();
   if (!screens.HasScreens()) return;
   // The popup's retry and rewarded continue replay the level (RetryGame);
@@ -169,40 +230,7 @@ void GameManager::OnDefeatPopupDone() {
   Links::Interface().CloseDefeatPopup();
 }
 
-void GameManager::TransitionToNextLevel() {
-  Links::InterfaceLinks& screens = Links::Interface();
-  if (!screens.HasFade() || !screens.HasMap()) {
-    if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
-    ResetRifle();
-    return;
-  }
-  // From the opaque fade: the map comes up as the fade clears.
-  screens.FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapShown), {}, TwoFrames());
-}
-
-float GameManager::TwoFrames() const {
-  return 2.0f * GetWorld().GetTime().UnscaledDeltaTime();
-}
-
-void GameManager::OnMapShown() {
-  Links::Interface().ShowMap(engine::Callback<>::Bind(this, &GameManager::OnMapContinueClicked));
-}
-
-void GameManager::OnMapContinueClicked() {
-  // Half a second to black, then the next level as the fade clears.
-  Links::Interface().FadeIn({}, engine::Callback<>::Bind(this, &GameManager::OnMapFadedIn), 0.5f);
-}
-
-void GameManager::OnMapFadedIn() {
-  Links::Interface().FadeOut(engine::Callback<>::Bind(this, &GameManager::OnMapContinued), {},
-                             TwoFrames());
-}
-
-void GameManager::OnMapContinued() {
-  Links::Interface().HideMap();
-  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
-  ResetRifle();
-}
+// --- A retry: the same level again behind the fade --------------------------------------
 
 void GameManager::RetryGame() {
   ShowInterstitial();
@@ -213,27 +241,34 @@ void GameManager::RetryGame() {
     ReplayLevel();
     return;
   }
+  StartRoutine(C_Retry());
+}
+
+engine::Routine GameManager::C_Retry() {
   // A second to black; behind it the level goes and the defeat popup closes,
   // and the same level comes back as the fade clears.
-  screens.FadeIn({}, engine::Callback<>::Owned(this, [this] {
-                   DisposeForRetry();
-                   Links::Interface().FadeOut(
-                       engine::Callback<>::Bind(this, &GameManager::ReplayLevel), {},
-                       GetWorld().GetTime().UnscaledDeltaTime());
-                 }),
-                 1.0f);
+  EnterPhase(Enumerations::MissionPhase::Retrying);
+  const engine::TweenHandle toBlack = Links::Interface().FadeIn(1.0f);
+  const bool black = co_await engine::WaitTweenEnd{toBlack};
+  if (!black) co_return;
+  DisposeForRetry();
+  const engine::TweenHandle toClear =
+      Links::Interface().FadeOut(GetWorld().GetTime().UnscaledDeltaTime());
+  const bool clearing = co_await engine::WaitTweenStart{toClear};
+  if (!clearing) co_return;
+  ReplayLevel();
 }
 
 void GameManager::DisposeForRetry() {
   if (LevelManager* levels = LevelManager::Instance()) levels->DisposeLevel();
   OnDefeatPopupDone();
   ReportLevelEvent("restart");
-  _restart = true;
+  EnterPhase(Enumerations::MissionPhase::Replaying);
 }
 
 void GameManager::ReplayLevel() {
   if (Controller::PlayerController* player = Player()) player->RestartRoute();
-  if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
+  LoadLevel();
   ResetRifle();
   Links::Interface().ClearContinue();
 }
@@ -253,6 +288,14 @@ void GameManager::SettingsRestart() {
     player->StopRoute();
   }
   RetryGame();
+}
+
+// --- The mission's phase and its level events ----------------------------------------------
+
+void GameManager::EnterPhase(Enumerations::MissionPhase next) {
+  if (next == phase_) return;
+  phase_ = next;
+  Veldmark::Core::Utilities::Print(this, std::string("phase ") + std::string(NameOf(next)));
 }
 
 void GameManager::ReportLevelEvent(const std::string& state) {
@@ -301,8 +344,8 @@ void GameManager::ShowInterstitial() {
 }
 
 engine::Routine GameManager::WaitAndDo(float seconds, std::function<void()> callback) {
-  co_await engine::WaitRealSeconds{seconds};
-  if (callback) callback();
+  return engine::AfterRealSeconds(seconds, callback ? engine::Callback<>(std::move(callback))
+                                                     : engine::Callback<>{});
 }
 
 }  // namespace Managers

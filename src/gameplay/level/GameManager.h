@@ -26,6 +26,7 @@
 #include "engine/routines/Routine.h"
 #include "gameplay/mission/AdPacing.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/level/MissionPhase.h"
 #include "gameplay/mission/MissionRecord.h"
 
 namespace Managers {
@@ -68,6 +69,9 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager>,
   // Waits `seconds` of real time, then calls `callback` if it is set.
   engine::Routine WaitAndDo(float seconds, std::function<void()> callback);
 
+  // Where the mission loop stands.
+  Enumerations::MissionPhase Phase() const { return phase_; }
+
   // The analytics level event "level<n>_<state>"; the most recent one, for
   // the flow's own checks and tests.
   const std::string& LastLevelEvent() const { return lastLevelEvent_; }
@@ -81,27 +85,31 @@ class GameManager : public Veldmark::Core::SingletonBehaviour<GameManager>,
  private:
   engine::Routine PauseRoutine(bool paused);
   engine::Routine RecoverRoutine();
+  // The one place the phase changes.
+  void EnterPhase(Enumerations::MissionPhase next);
   void ReportLevelEvent(const std::string& state);
-  // The steps from the victory popup to the next level, and the defeat
-  // popup's close; each goes on only while the scene has its interface.
+  // The level manager loads LastPlayedLevel (Loading, unless it is a replay).
+  void LoadLevel();
+  // A win, after its popup (each goes on only while the scene has its
+  // interface): the fade to black, the map as it clears, and the map's
+  // continue: the next level behind the fade.
   void OnVictoryPopupClosed();
-  void OnVictoryFadedIn();
+  engine::Routine C_FadeToMap();
+  engine::Routine C_ShowMap();
+  void OnMapContinueClicked();
+  engine::Routine C_LoadNextLevel();
   void OnDefeatPopupDone();
-  // RetryGame's two halves: the level goes (behind the fade), then it comes back.
+  // A retry: the fade to black, the level gone behind it, then back.
+  engine::Routine C_Retry();
   void DisposeForRetry();
   void ReplayLevel();
-  void OnMapShown();
-  void OnMapContinueClicked();
-  void OnMapFadedIn();
-  // Behind the fade: the map hidden, the next level loaded.
-  void OnMapContinued();
   // Two frames of real time (the fades out of black).
   float TwoFrames() const;
 
   engine::RoutineHandle _pauseRoutine{};
   engine::RoutineHandle _recoverFromFalsePauseRoutine{};
   AdPacing ads_;
-  bool _restart = false;
+  Enumerations::MissionPhase phase_ = Enumerations::MissionPhase::Loading;
   bool initialized_ = false;
   std::string lastLevelEvent_;
 };

@@ -1,12 +1,18 @@
 #include "gameplay/level/LevelBehaviour.h"
 
 #include "audio/AudioManager.h"
+#include "catalogue/ArmorItem.h"
+#include "catalogue/ItemType.h"
+#include "catalogue/WeaponItem.h"
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
+#include "engine/reflect/ComponentRegistry.h"
+#include "engine/render/CharacterFigure.h"
+#include "engine/render/Material.h"
 #include "engine/render/MaterialField.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/links/InterfaceLinks.h"
@@ -14,9 +20,7 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
-#include "catalogue/ArmorItem.h"
-#include "catalogue/ItemType.h"
-#include "catalogue/WeaponItem.h"
+#include "services/analytics/CrashlyticsUtility.h"
 
 namespace Behaviours {
 
@@ -82,58 +86,97 @@ void LevelBehaviour::DayModeState() {
   levelVision = static_cast<Enumerations::Visions>(GetWorld().GetRandom().Range(0, 2));
 }
 
+namespace {
+
+// The figure under `skin` in the armour's look: the uniform's colour over the
+// body's parts (their models are tinted by their material, so the tint is
+// the look's colour over the figure's own uniform colour), the helmet worn or
+// not, in the gear's colour.
+void DressFigure(engine::SceneObject* skin, const Models::ItemData& armour) {
+  auto* figure =
+      skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
+  if (figure == nullptr) return;
+  auto tint = [](engine::SceneObject* part, engine::Color colour) {
+    auto* renderer = part != nullptr ? part->GetComponent<engine::Renderer>() : nullptr;
+    engine::Material* material = renderer != nullptr ? renderer->GetMaterial() : nullptr;
+    if (material != nullptr) material->color = colour;  // each part has a material of its own
+  };
+  if (auto uniform = engine::FromHex(armour.uniformColor)) {
+    const engine::Color base = figure->uniformColor;
+    auto over = [](float want, float have) { return std::min(4.0f, want / std::max(have, 0.05f)); };
+    const engine::Color look{over(uniform->r, base.r), over(uniform->g, base.g),
+                             over(uniform->b, base.b), 1};
+    for (const char* name : {"Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}) {
+      tint(figure->Part(name), look);
+    }
+  }
+  engine::SceneObject* head = figure->Part("Head");
+  engine::SceneObject* helmet = head != nullptr ? head->FindChild("Helmet") : nullptr;
+  if (helmet != nullptr) {
+    helmet->SetActive(armour.helmet);
+    if (auto gear = engine::FromHex(armour.gearColor)) tint(helmet, *gear);
+  }
+}
+
+}  // namespace
+
 void LevelBehaviour::InitializePlayer() {
   const Models::WeaponItem* weapon = GetSelectedWeapon(Enumerations::ItemType::SniperGun);
-  GetSelectedArmor(Enumerations::ItemType::Armor);  // repairs the armour selection
+  // Repairs the armour selection, and dresses the player in it.
+  if (const Models::ArmorItem* armour = GetSelectedArmor(Enumerations::ItemType::Armor)) {
+    DressFigure(playerArmorSkin.Get(), *armour);
+  }
   if (weapon == nullptr) {
     Extensions::EngineExtensions::LogWarning(
         *this, "selected rifle '" + Managers::PlayerData::SelectedGun() +
                    "' has no item data; the scope picture is kept");
     return;
   }
-  // The crosshair's masked image shows weapon->weaponScope once the interface
-  // manager exists.
+  Links::Interface().SetScopePicture(weapon->weaponScope);
 }
 
 namespace {
 
-// Whether `id` names a catalogue item of kind T; repairs the selection with
-// `defaultId` when it does not. Returns the item, or null.
+// The stored selection `id` of `category`, repaired to `defaultId` when it is
+// blank or names no shop entry of that category; the repair and the id are
+// reported to the crash reporter. Returns the inventory's item of kind T for
+// the (repaired) selection, or null.
 template <typename T>
-const T* SelectedItem(const std::string& id, const std::string* defaultId,
-                      void (*select)(std::string_view)) {
+const T* SelectedItem(Enumerations::ShopItemCategory category, std::string (*selection)(),
+                      const Models::ItemSettings* settings, const std::string& defaultId) {
+  std::string id = selection();
+  const bool blank = id.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+  const Models::ShopItemModel* entry = blank ? nullptr : Links::Interface().ShopEntry(id);
+  const bool invalid = entry == nullptr || entry->Category() != category;
+  if (invalid && settings != nullptr && !defaultId.empty()) {
+    Links::Interface().UnlockAndSelect(category, defaultId);
+    id = selection();
+  }
+  Utilities::CrashlyticsUtility::SetInvalidWeaponIdRecovered(invalid);
+  Utilities::CrashlyticsUtility::SetLastSpawnedWeaponId(id);
   Managers::InventoryManager* inventory = Managers::InventoryManager::Instance();
-  if (inventory == nullptr) return nullptr;
-  auto lookUp = [&](const std::string& itemId) -> const T* {
-    if (itemId.find_first_not_of(" \t\r\n") == std::string::npos) return nullptr;
-    return dynamic_cast<const T*>(inventory->GetItemData(itemId));
-  };
-  if (const T* item = lookUp(id)) return item;
-  if (defaultId == nullptr) return nullptr;
-  // Unlocked in the shop as well once the shop exists.
-  select(*defaultId);
-  return lookUp(*defaultId);
+  return inventory != nullptr ? dynamic_cast<const T*>(inventory->GetItemData(id)) : nullptr;
+}
+
+const Models::ItemSettings* SettingsOf(Enumerations::ItemType itemType) {
+  Managers::ItemManager* items = Managers::ItemManager::Instance();
+  return items != nullptr ? items->GetItemSettings(itemType) : nullptr;
 }
 
 }  // namespace
 
 const Models::WeaponItem* LevelBehaviour::GetSelectedWeapon(Enumerations::ItemType itemType) {
-  const Models::ItemSettings* settings = nullptr;
-  if (Managers::ItemManager* items = Managers::ItemManager::Instance())
-    settings = items->GetItemSettings(itemType);
-  return SelectedItem<Models::WeaponItem>(
-      Managers::PlayerData::SelectedGun(),
-      settings != nullptr ? &settings->defaultWeaponId : nullptr,
-      &Managers::PlayerData::SetSelectedGun);
+  const Models::ItemSettings* settings = SettingsOf(itemType);
+  return SelectedItem<Models::WeaponItem>(Enumerations::ShopItemCategory::SniperGun,
+                                          &Managers::PlayerData::SelectedGun, settings,
+                                          settings != nullptr ? settings->defaultWeaponId : "");
 }
 
 const Models::ArmorItem* LevelBehaviour::GetSelectedArmor(Enumerations::ItemType itemType) {
-  const Models::ItemSettings* settings = nullptr;
-  if (Managers::ItemManager* items = Managers::ItemManager::Instance())
-    settings = items->GetItemSettings(itemType);
-  return SelectedItem<Models::ArmorItem>(Managers::PlayerData::SelectedArmor(),
-                                         settings != nullptr ? &settings->defaultArmorId : nullptr,
-                                         &Managers::PlayerData::SetSelectedArmor);
+  const Models::ItemSettings* settings = SettingsOf(itemType);
+  return SelectedItem<Models::ArmorItem>(Enumerations::ShopItemCategory::Armor,
+                                         &Managers::PlayerData::SelectedArmor, settings,
+                                         settings != nullptr ? settings->defaultArmorId : "");
 }
 
 }  // namespace Behaviours

@@ -84,7 +84,7 @@ class LevelBehaviour : public engine::Component, public Mission::ILevel {
   void DayModeState();
   // Sets up the rifle and armour from the shop selection; the scope picture
   // follows the rifle. Also called when the selection changes in a level.
-  void InitializePlayer();
+  void InitializePlayer() override;
   // The selected rifle's item data, repairing an invalid selection first;
   // null when the catalogue has no rifle of that id.
   const Models::WeaponItem* GetSelectedWeapon(Enumerations::ItemType itemType);

@@ -32,6 +32,10 @@ void GameplayCalls::SetPaused(bool paused) {
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
 }
 
+void GameplayCalls::InitializePlayer() {
+  if (Mission::ILevel* level = Mission::Record::Level()) level->InitializePlayer();
+}
+
 Enumerations::Visions GameplayCalls::CurrentLevelVision() const {
   if (const Mission::ILevel* level = Mission::Record::Level()) return level->Vision();
   return currentVision_;

@@ -76,6 +76,7 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
   void SetGunControl(bool value) override;
   bool ShowDistance() const override;
   void SetShowDistance(bool value) override;
+  void InitializePlayer() override;
 
  private:
   bool paused_ = false;

@@ -4,8 +4,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldService.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
-#include "gameplay/mission/ExistingInstance.h"
+#include "persistence/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
@@ -28,7 +30,7 @@ using Veldmark::Core::UIModule;
 
 template <typename TModel>
 TModel* ExistingModel() {
-  UIModule* module = Controller::ExistingInstance<UIModule>();
+  UIModule* module = UIModule::FindInstance();
   return module != nullptr ? module->GetModel<TModel>() : nullptr;
 }
 
@@ -80,6 +82,11 @@ class SceneLinks final : public InterfaceLinks {
       victory->HeadMoney = engine::SaturatingAdd(victory->HeadMoney.Value(), amount);
     }
   }
+  void AddExMoney(std::int32_t amount) override {
+    if (auto* victory = ExistingModel<Models::VictoryModel>()) {
+      victory->ExMoney = engine::SaturatingAdd(victory->ExMoney.Value(), amount);
+    }
+  }
   std::optional<std::int32_t> EarnedMoney() override {
     if (auto* victory = MissionModel<Models::VictoryModel>()) return victory->EarnedMoney.Value();
     return std::nullopt;
@@ -94,15 +101,15 @@ class SceneLinks final : public InterfaceLinks {
   }
 
   void SetCrossHairShown(bool shown) override {
-    auto* ui = Controller::ExistingInstance<UIManager>();
+    auto* ui = UIManager::FindInstance();
     if (ui == nullptr) return;
     if (engine::SceneObject* crossHair = ui->crossHair.Get()) crossHair->SetActive(shown);
   }
   void ShowHeadDistance(const std::string& text) override {
-    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->ShowHeadDistanceIndicator(text);
+    if (auto* ui = UIManager::FindInstance()) ui->ShowHeadDistanceIndicator(text);
   }
   void HideHeadDistance() override {
-    if (auto* ui = Controller::ExistingInstance<UIManager>()) ui->HideHeadDistanceIndicator();
+    if (auto* ui = UIManager::FindInstance()) ui->HideHeadDistanceIndicator();
   }
 
   bool ContinueBought() override {
@@ -134,14 +141,13 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ShowDefeatPopup(std::move(onDone), false);
   }
   void CloseDefeatPopup() override { ClosePopup<Models::DefeatModel>(); }
-  void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface())
-      ui->FadeIn(std::move(onStart), std::move(onComplete), duration);
+  engine::TweenHandle FadeIn(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeIn({}, {}, duration) : engine::TweenHandle{};
   }
-  void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete, float duration) override {
-    if (UIManager* ui = SceneInterface()) {
-      ui->FadeOut(std::move(onStart), std::move(onComplete), duration);
-    }
+  engine::TweenHandle FadeOut(float duration) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr ? ui->FadeOut({}, {}, duration) : engine::TweenHandle{};
   }
   void ShowMap(engine::Callback<> onContinueClicked) override {
     if (UIManager* ui = SceneInterface()) ui->ShowMap(std::move(onContinueClicked));
@@ -153,12 +159,45 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ToggleNoInternetConnectionPopup(shown);
   }
   bool AnyPopupActive() override {
-    auto* ui = Controller::ExistingInstance<UIManager>();
+    auto* ui = UIManager::FindInstance();
     return ui != nullptr && ui->AnyPopupActive();
   }
 
   void ItemVisionOnLevel(Enumerations::Visions levelVision) override {
     ViewModels::ShopViewModel::ItemVisionOnLevel(levelVision);
+  }
+  const Models::ShopItemModel* ShopEntry(std::string_view itemId) override {
+    auto* shop = Managers::ShopManager::FindInstance();
+    return shop != nullptr ? shop->Find(itemId) : nullptr;
+  }
+  void UnlockAndSelect(Enumerations::ShopItemCategory category, std::string_view itemId) override {
+    auto* shop = Managers::ShopManager::FindInstance();
+    if (shop == nullptr) {
+      // A scene without a shop keeps the selection in the player data alone.
+      if (category == Enumerations::ShopItemCategory::Armor) {
+        Managers::PlayerData::SetSelectedArmor(itemId);
+      } else {
+        Managers::PlayerData::SetSelectedGun(itemId);
+      }
+      return;
+    }
+    shop->UnlockItem(itemId);
+    shop->SetSelected(category, itemId);
+  }
+  void SetScopePicture(const std::string& picture) override {
+    auto* ui = UIManager::FindInstance();
+    engine::SceneObject* crossHair = ui != nullptr ? ui->crossHair.Get() : nullptr;
+    if (crossHair == nullptr || picture.empty()) return;
+    // The image under the crosshair's mask is the reticle.
+    auto* mask = crossHair->GetComponentInChildren<engine::ui::Mask>(/*includeInactive=*/true);
+    if (mask == nullptr) return;
+    engine::SceneObject& masked = mask->Object();
+    for (std::size_t i = 0; i < masked.ChildCount(); ++i) {
+      if (auto* image = masked.Child(i)->GetComponent<engine::ui::Image>()) {
+        image->picture = picture;
+        return;
+      }
+    }
   }
 };
 

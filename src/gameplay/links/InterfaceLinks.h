@@ -16,9 +16,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "catalogue/ShopItemCategory.h"
+#include "catalogue/ShopItemModel.h"
 #include "core/Visions.h"
 #include "engine/core/Callback.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace engine {
 class World;
@@ -42,6 +46,8 @@ class InterfaceLinks {
   // --- The victory counters --------------------------------------------------
   // HeadMoney + `amount`, saturating.
   virtual void AddHeadMoney(std::int32_t amount) = 0;
+  // ExMoney + `amount`, saturating.
+  virtual void AddExMoney(std::int32_t amount) = 0;
   // The level's earned money so far, or none without a victory model.
   virtual std::optional<std::int32_t> EarnedMoney() = 0;
   // All four counters back to 0.
@@ -69,11 +75,11 @@ class InterfaceLinks {
   virtual void CloseVictoryPopup() = 0;
   virtual void ShowDefeatPopup(engine::Callback<> onDone) = 0;
   virtual void CloseDefeatPopup() = 0;
-  // Real-time fades to black (in) and back (out).
-  virtual void FadeIn(engine::Callback<> onStart, engine::Callback<> onComplete,
-                      float duration) = 0;
-  virtual void FadeOut(engine::Callback<> onStart, engine::Callback<> onComplete,
-                       float duration) = 0;
+  // Real-time fades to black (in) and back (out), for a routine to await
+  // (engine/tween/WaitTween.h). An empty handle: no fade (none in the
+  // scene, or the overlay is already there).
+  virtual engine::TweenHandle FadeIn(float duration) = 0;
+  virtual engine::TweenHandle FadeOut(float duration) = 0;
   virtual void ShowMap(engine::Callback<> onContinueClicked) = 0;
   virtual void HideMap() = 0;
   virtual void ShowNoInternetPopup(bool shown) = 0;
@@ -84,6 +90,13 @@ class InterfaceLinks {
   // The shop's vision notice for a level of vision `levelVision`: the top
   // bar's notice, then the mode's light and sky.
   virtual void ItemVisionOnLevel(Enumerations::Visions levelVision) = 0;
+  // The shop's entry of that item id, or null (no shop, or not in it).
+  virtual const Models::ShopItemModel* ShopEntry(std::string_view itemId) = 0;
+  // The shop unlocks the item and selects it in that category.
+  virtual void UnlockAndSelect(Enumerations::ShopItemCategory category,
+                               std::string_view itemId) = 0;
+  // The picture drawn in the crosshair's masked image (the rifle's scope).
+  virtual void SetScopePicture(const std::string& picture) = 0;
 
  protected:
   InterfaceLinks() = default;

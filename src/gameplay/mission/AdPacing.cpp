@@ -26,7 +26,7 @@ void AdPacing::ShowRewardedVideo(engine::Component& owner, std::function<void()>
   auto answered = [this, &owner](const std::function<void()>& next) {
     requested_ = false;
     if (next) next();
-    lastWatchedRealTime_ = owner.GetWorld().GetTime().RealTime();
+    lastWatchedRealTime_ = owner.GetWorld().GetTime().RealNow();
   };
   ads->ShowRewardedVideo(
       engine::Callback<>::Owned(&owner, [answered, onSuccess] { answered(onSuccess); }),
@@ -36,7 +36,7 @@ void AdPacing::ShowRewardedVideo(engine::Component& owner, std::function<void()>
 void AdPacing::ShowInterstitial(const engine::Component& owner) const {
   Controls::AdControls* ads = Controls::AdControls::Instance();
   if (ads == nullptr || !ads->InterstitialReady()) return;
-  const double sinceRewarded = owner.GetWorld().GetTime().RealTime() - lastWatchedRealTime_;
+  const double sinceRewarded = owner.GetWorld().GetTime().RealNow() - lastWatchedRealTime_;
   if (sinceRewarded <= ads->InterstitialAfterRewardedDelay) return;
   ads->ShowInterstitial();
 }

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "engine/time/Instant.h"
+
 namespace engine {
 class Component;
 class World;
@@ -32,7 +34,7 @@ class AdPacing {
 
  private:
   bool requested_ = false;
-  double lastWatchedRealTime_ = -1.0e12;  // real seconds; "never"
+  engine::RealInstant lastWatchedRealTime_{-1.0e12};  // "never"
 };
 
 }  // namespace Managers

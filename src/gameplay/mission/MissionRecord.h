@@ -51,6 +51,8 @@ class ILevel {
   virtual engine::NavSurface* WalkableSurface() const = 0;
   // Ends the mission: won or lost.
   virtual void Complete(bool success) = 0;
+  // Dresses the player in the shop's selection again.
+  virtual void InitializePlayer() = 0;
 
  protected:
   ILevel() = default;

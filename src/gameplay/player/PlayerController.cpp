@@ -17,7 +17,6 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/player/CameraFollow.h"
 #include "gameplay/links/InterfaceLinks.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/route/PathController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
@@ -201,7 +200,7 @@ bool PlayerController::TouchOpensScope(const engine::Input& input) const {
   }
   const engine::SceneObject* rig = fpsModObject.Get();
   if (!isGunControl || (rig != nullptr && rig->ActiveSelf())) return false;
-  const auto* enemies = ExistingInstance<Managers::EnemyManager>();
+  const auto* enemies = Managers::EnemyManager::FindInstance();
   return enemies != nullptr && enemies->LiveEnemyCount() > 0;
 }
 
@@ -295,7 +294,7 @@ engine::Routine PlayerController::FPSOpen() {
   Links::Interface().SetCrossHairShown(true);
   SetShown(fpsModObject, true);
   lookControl = false;
-  if (auto* enemies = ExistingInstance<Managers::EnemyManager>())
+  if (auto* enemies = Managers::EnemyManager::FindInstance())
     enemies->EnemyOutlineState(!CurrentLevelIsBonus());
 }
 

@@ -17,7 +17,6 @@
 #include "gameplay/enemies/AnimationController.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/links/InterfaceLinks.h"
-#include "gameplay/mission/ExistingInstance.h"
 #include "gameplay/mission/MissionRecord.h"
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/GunHanddle.h"
@@ -122,7 +121,7 @@ void Gun::SetActive(bool active) {
 
 void Gun::GunReset() {
   AmmoIn = 1;
-  gunState = 0;
+  gunState = GunState::Ready;
   Clip = Managers::PlayerData::GunAmmo();
   if (Links::Interface().ContinueBought()) {
     Clip += kContinueBonusShots;
@@ -158,8 +157,8 @@ void Gun::CastAimRay() {
                                  engine::LayerMask{kAimRayMask});
 }
 
-double Gun::Now() const {
-  return GetWorld().GetTime().GameTime();
+engine::GameInstant Gun::Now() const {
+  return GetWorld().GetTime().GameNow();
 }
 
 void Gun::PlayOnce(const std::string& clipName) {
@@ -185,8 +184,8 @@ void Gun::Shoot() {
   Managers::VibrationManager::Vibrate(engine::HapticKind::Success);
   if (Clip <= 0) return;
   SetMagazine("MagBulletStart");
-  const double now = Now();
-  if (!Active || !(now - timefire > FireRate) || gunState != 0 || AmmoIn <= 0) return;
+  const engine::GameInstant now = Now();
+  if (!Active || !(now - timefire > FireRate) || gunState != GunState::Ready || AmmoIn <= 0) return;
 
   if (FPSController* motor = FPSmotor.Get()) motor->stunY = KickPower;
   PlayOnce(SoundGunFire);
@@ -199,13 +198,13 @@ void Gun::Shoot() {
   timefire = now;
   cooldowntime = now;
   if (!SemiAuto) {
-    gunState = 1;
+    gunState = GunState::CoolingDown;
     --AmmoIn;
     return;
   }
   EjectShell();
   if (Clip <= 0) {
-    gunState = 3;
+    gunState = GunState::ReloadWanted;
   } else {
     AmmoIn = 1;
     --Clip;
@@ -282,7 +281,7 @@ void Gun::CheckOutOfAmmunition() {
     return;
   }
   if (++settledSteps_ < kSettleSteps) return;
-  auto* enemies = Controller::ExistingInstance<Managers::EnemyManager>();
+  auto* enemies = Managers::EnemyManager::FindInstance();
   if (enemies == nullptr || enemies->currentLevel_enemyCounter <= 0) return;
   Mission::ILevel* level = Mission::Record::Level();
   if (level == nullptr) return;

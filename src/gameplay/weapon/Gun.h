@@ -39,6 +39,7 @@
 #include "engine/math/Quat.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 template <typename T>
@@ -55,6 +56,16 @@ class AnimationController;
 namespace Weapons {
 
 class FPSController;
+
+// The rifle's firing cycle. The numbers are the ones the rifle's data and
+// traces have always used.
+enum class GunState : std::int32_t {
+  Ready = 0,         // may fire if a cartridge is chambered
+  CoolingDown = 1,   // after a shot, for CooldownTime game seconds
+  Bolt = 2,          // the bolt was triggered; a cartridge is chambered next frame
+  ReloadWanted = 3,  // the clip is empty
+  Reloading = 4,     // "Reload" triggered; done when the animation passes 80 %
+};
 
 class Gun : public engine::Component {
  public:
@@ -109,10 +120,9 @@ class Gun : public engine::Component {
   std::int32_t AmmoIn = 1;    // a cartridge is chambered (1) or not (0)
   std::int32_t AmmoPack = 0;  // spare cartridges for reloads
   bool boltout = false;
-  double timefire = -1.0e9;      // game time of the last shot ("never")
-  double cooldowntime = -1.0e9;  // game time the cool-down started
-  // 0 ready, 1 cooling down, 2 bolt, 3 reload wanted, 4 reloading.
-  std::int32_t gunState = 0;
+  engine::GameInstant timefire{-1.0e9};      // the last shot ("never")
+  engine::GameInstant cooldowntime{-1.0e9};  // the cool-down's start
+  GunState gunState = GunState::Ready;
   engine::Ref<engine::AudioSource> audiosource;
   float fovTemp = 60.0f;  // the rig camera's starting view angle
   engine::Quat rotationTemp{};
@@ -129,6 +139,8 @@ class Gun : public engine::Component {
   void Shoot();
   // The subscriber of the holder's ShootAction: does nothing.
   void OnShoot() {}
+  // Ready with a cartridge chambered: a shot would fire now (fire rate aside).
+  bool ReadyToFire() const { return gunState == GunState::Ready && AmmoIn > 0; }
   // Back to a chambered, ready rifle with a full level clip:
   // Clip := PlayerData.GunAmmo, plus 3 after a continue bought with a
   // rewarded ad (the defeat model's AdSuccess); the top bar shows it.
@@ -160,7 +172,7 @@ class Gun : public engine::Component {
   void SetMagazine(const std::string& state);
   // The top bar's cartridge counter := Clip.
   void ShowClip() const;
-  double Now() const;
+  engine::GameInstant Now() const;
 
  private:
   void FireBullet();

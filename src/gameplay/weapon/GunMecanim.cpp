@@ -45,62 +45,25 @@ void GunMecanim::ShootAnimation() {
 void GunMecanim::UpdateGun() {
   engine::Animator* a = animator.Get();
   if (a == nullptr || !Active) return;
-  const engine::AnimatorStateInfo state = a->GetCurrentStateInfo(0);
-  FPSController* motor = FPSmotor.Get();
   switch (gunState) {
-    case 0:
-      if (engine::SceneObject* scope = scopeCam.Get()) scope->SetActive(false);
-      if (AmmoIn > 0) break;
-      if (Clip <= 0) {
-        gunState = 3;
-        break;
-      }
-      --Clip;
-      a->SetTrigger("Bolt");
-      gunState = 2;
-      if (motor != nullptr && Zooming) motor->stunY = kBoltKick;
-      PlayOnce(SoundBoltStart);
-      ShowClip();
+    case GunState::Ready:
+      StepReady(*a);
       break;
-    case 1:
-      if (Now() >= cooldowntime + CooldownTime) gunState = 0;
+    case GunState::CoolingDown:
+      StepCoolingDown();
       break;
-    case 2:
-      gunState = 0;
-      AmmoIn = 1;
-      PlayOnce(SoundBoltEnd);
+    case GunState::Bolt:
+      StepBolt();
       break;
-    case 3:
-      if (AmmoPack > 0 || InfinityAmmo) {
-        a->SetTrigger("Reload");
-        gunState = 4;
-        Zooming = false;
-        PlayOnce(SoundReloadStart);
-      } else {
-        gunState = 0;
-      }
+    case GunState::ReloadWanted:
+      StepReloadWanted(*a);
       break;
-    case 4:
-      a->SetTrigger("Reload");
-      if (state.name == ReloadPose && state.normalizedTime > kReloadDone) {
-        gunState = 0;
-        if (InfinityAmmo) {
-          Clip = ClipSize;
-        } else {
-          Clip = std::min(AmmoPack, ClipSize);
-          AmmoPack = std::max(0, AmmoPack - Clip);
-        }
-        if (Clip >= 1) {
-          a->ResetTrigger("Reload");
-          PlayOnce(SoundReloadEnd);
-        }
-      }
-      break;
-    default:
+    case GunState::Reloading:
+      StepReloading(*a);
       break;
   }
 
-  if (motor != nullptr) {
+  if (FPSController* motor = FPSmotor.Get()) {
     motor->sensitivityXMult = MouseSensitive;
     motor->sensitivityYMult = MouseSensitive;
   }
@@ -109,6 +72,61 @@ void GunMecanim::UpdateGun() {
   // Slow motion lowers the rifle's sounds, down to half their pitch.
   if (engine::AudioSource* source = audiosource.Get())
     source->pitch = std::max(GetWorld().GetTime().TimeScale(), kMinPitch);
+}
+
+// --- The cycle's states ------------------------------------------------------------
+
+void GunMecanim::StepReady(engine::Animator& a) {
+  if (engine::SceneObject* scope = scopeCam.Get()) scope->SetActive(false);
+  if (AmmoIn > 0) return;
+  if (Clip <= 0) {
+    gunState = GunState::ReloadWanted;
+    return;
+  }
+  --Clip;
+  a.SetTrigger("Bolt");
+  gunState = GunState::Bolt;
+  if (FPSController* motor = FPSmotor.Get(); motor != nullptr && Zooming) motor->stunY = kBoltKick;
+  PlayOnce(SoundBoltStart);
+  ShowClip();
+}
+
+void GunMecanim::StepCoolingDown() {
+  if (Now() >= cooldowntime + CooldownTime) gunState = GunState::Ready;
+}
+
+void GunMecanim::StepBolt() {
+  gunState = GunState::Ready;
+  AmmoIn = 1;
+  PlayOnce(SoundBoltEnd);
+}
+
+void GunMecanim::StepReloadWanted(engine::Animator& a) {
+  if (AmmoPack <= 0 && !InfinityAmmo) {
+    gunState = GunState::Ready;
+    return;
+  }
+  a.SetTrigger("Reload");
+  gunState = GunState::Reloading;
+  Zooming = false;
+  PlayOnce(SoundReloadStart);
+}
+
+void GunMecanim::StepReloading(engine::Animator& a) {
+  a.SetTrigger("Reload");
+  const engine::AnimatorStateInfo state = a.GetCurrentStateInfo(0);
+  if (state.name != ReloadPose || !(state.normalizedTime > kReloadDone)) return;
+  gunState = GunState::Ready;
+  if (InfinityAmmo) {
+    Clip = ClipSize;
+  } else {
+    Clip = std::min(AmmoPack, ClipSize);
+    AmmoPack = std::max(0, AmmoPack - Clip);
+  }
+  if (Clip >= 1) {
+    a.ResetTrigger("Reload");
+    PlayOnce(SoundReloadEnd);
+  }
 }
 
 }  // namespace Weapons

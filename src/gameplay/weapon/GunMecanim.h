@@ -2,16 +2,16 @@
 // GunMecanim: the game's rifle, a Gun whose firing cycle runs on a state
 // machine animator (states "Idle", "Shoot", "Reload", "Bolt"; triggers
 // "Shoot", "Bolt", "Reload"). Each frame, with an animator and while
-// Active, gunState steps:
-//   0 ready       no cartridge chambered: from the clip through the bolt
-//                 (to 2; the top bar shows the clip), or, with the clip
-//                 empty, to 3
-//   1 cooling     CooldownTime game seconds after the shot, to 0
-//   2 bolt        to 0 with a cartridge chambered
-//   3 reload      wanted: to 4 when spare cartridges exist or ammunition is
-//                 infinite, else to 0
-//   4 reloading   when the animator's ReloadPose state passes 80 %: the clip
-//                 refilled, to 0
+// Active, gunState steps (one function a state):
+//   Ready         no cartridge chambered: from the clip through the bolt
+//                 (to Bolt; the top bar shows the clip), or, with the clip
+//                 empty, to ReloadWanted
+//   CoolingDown   CooldownTime game seconds after the shot, to Ready
+//   Bolt          to Ready with a cartridge chambered
+//   ReloadWanted  to Reloading when spare cartridges exist or ammunition is
+//                 infinite, else to Ready
+//   Reloading     when the animator's ReloadPose state passes 80 %: the clip
+//                 refilled, to Ready
 // and then the aim's sensitivity follows MouseSensitive, the rig camera's
 // view angle moves a tenth of the way back to fovTemp, and the rifle's
 // sound pitch follows the time scale (at least 0.5).
@@ -43,6 +43,13 @@ class GunMecanim : public Gun {
   void OnStarted() override;
   void ShootAnimation() override;
   void UpdateGun() override;
+
+ private:
+  void StepReady(engine::Animator& a);
+  void StepCoolingDown();
+  void StepBolt();
+  void StepReloadWanted(engine::Animator& a);
+  void StepReloading(engine::Animator& a);
 };
 
 }  // namespace Weapons

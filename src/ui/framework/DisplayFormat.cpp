@@ -65,10 +65,21 @@ std::string DisplayFormat::Countdown(std::int64_t hours, std::int64_t minutes,
 std::string DisplayFormat::FloatText(float value) {
   if (std::isnan(value)) return "NaN";
   if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // Seven significant digits, trailing zeros trimmed: a difference of two
+  // stats (2.0 - 1.9) reads "0.1", not the float's exact 0.100000024.
   char buffer[64];
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 7);
   if (error != std::errc()) return "0";
-  return std::string(buffer, end);
+  std::string text(buffer, end);
+  const std::size_t exponent = text.find('e');
+  std::string mantissa = text.substr(0, exponent);
+  if (mantissa.find('.') != std::string::npos) {
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.') mantissa.pop_back();
+  }
+  if (mantissa == "-0") mantissa = "0";
+  return exponent == std::string::npos ? mantissa : mantissa + text.substr(exponent);
 }
 
 }  // namespace Utilities

@@ -10,7 +10,8 @@
 //                                          minutes, seconds; whole seconds
 //                                          cut, never negative ("00:00:00"),
 //                                          hours as many as there are
-//   FloatText(2.5f)           "2.5"        a float's shortest exact text
+//   FloatText(2.5f)           "2.5"        a float to seven significant
+//                                          digits, trailing zeros trimmed
 //                                          (the shop's stats)
 
 #include <cstdint>

@@ -51,6 +51,11 @@ class IGameplay {
   virtual bool ShowDistance() const = 0;
   virtual void SetShowDistance(bool value) = 0;
 
+  // --- The shop's selection --------------------------------------------------
+  // The current level dresses the player again in the selected rifle and
+  // armour (its scope picture, the figure's look).
+  virtual void InitializePlayer() = 0;
+
  protected:
   IGameplay() = default;
   IGameplay(const IGameplay&) = default;
@@ -78,6 +83,7 @@ class NullGameplay final : public IGameplay {
   void SetGunControl(bool value) override { (void)value; }
   bool ShowDistance() const override { return true; }
   void SetShowDistance(bool value) override { (void)value; }
+  void InitializePlayer() override {}
 };
 
 // The current world's gameplay, else a NullGameplay (also once the app quits).

@@ -1,14 +1,28 @@
 target_sources(game PRIVATE
+  ui/screens/PopupResolution.cpp
   ui/screens/ScreenComponents.cpp
+  ui/screens/common/ContentText.cpp
   ui/screens/common/UiTweens.cpp
+  ui/screens/dailyreward/DailyRewardItemData.cpp
+  ui/screens/dailyreward/DailyRewardModel.cpp
+  ui/screens/dailyreward/DailyRewardScreen.cpp
   ui/screens/defeat/DefeatModel.cpp
   ui/screens/defeat/DefeatScreen.cpp
+  ui/screens/leaderboard/LeaderBoardModel.cpp
+  ui/screens/leaderboard/LeaderBoardScreen.cpp
+  ui/screens/leaderboard/LeagueData.cpp
   ui/screens/map/LevelPinScreen.cpp
   ui/screens/map/MapView.cpp
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
+  ui/screens/rankup/RankManager.cpp
+  ui/screens/rankup/RankUpScreen.cpp
   ui/screens/settings/SettingsModel.cpp
   ui/screens/settings/SettingsScreen.cpp
+  ui/screens/shop/NewShopManager.cpp
   ui/screens/shop/ShopManager.cpp
+  ui/screens/shop/ShopModel.cpp
+  ui/screens/shop/ShopScreen.cpp
+  ui/screens/shop/ShopPictures.cpp
   ui/screens/shop/ShopViewModel.cpp
   ui/screens/showanim/ShowAnim.cpp
   ui/screens/showcase/ScreenShowcase.cpp

@@ -92,6 +92,28 @@ TEST_P(AnyPreferenceStore, MissingKeyOrOtherTypeReadsDefault) {
   EXPECT_EQ(s.GetString("int"), "now text");
 }
 
+TEST_P(AnyPreferenceStore, WritesTogetherAreKeptOrUndoneAsOne) {
+  IPreferenceStore& s = *store_;
+  ASSERT_TRUE(s.SetInt("coins", 100));
+  EXPECT_TRUE(s.WriteTogether([&] { return s.SetInt("coins", 40) && s.SetString("owned", "a"); }));
+  EXPECT_EQ(s.GetInt("coins"), 40);
+  EXPECT_EQ(s.GetString("owned"), "a");
+
+  // A step that answers false leaves every value as it was, new keys too.
+  EXPECT_FALSE(s.WriteTogether([&] {
+    s.SetInt("coins", 0);
+    s.SetString("owned", "b");
+    s.SetFloat("fresh", 1.0f);
+    return false;
+  }));
+  EXPECT_EQ(s.GetInt("coins"), 40);
+  EXPECT_EQ(s.GetString("owned"), "a");
+  EXPECT_FALSE(s.HasKey("fresh"));
+  // The store goes on writing one value at a time afterwards.
+  EXPECT_TRUE(s.SetInt("coins", 7));
+  EXPECT_EQ(s.GetInt("coins"), 7);
+}
+
 TEST_P(AnyPreferenceStore, DeleteKeyAndDeleteAll) {
   IPreferenceStore& s = *store_;
   ASSERT_TRUE(s.SetInt("a", 1));

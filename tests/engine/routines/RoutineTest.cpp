@@ -204,5 +204,53 @@ TEST_F(Routines, AnErrorEndsOnlyThatRoutine) {
   EXPECT_EQ(world.GetScheduler().RunningCount(), 0u);
 }
 
+TEST_F(Routines, CallAfterRealSecondsRunsWhilePausedOnceAndEndsWithItsComponent) {
+  world.GetTime().SetPauseFactor(0);
+  int calls = 0;
+  host->CallAfterRealSeconds(0.05f, [&] { ++calls; });
+  Frames(4);
+  EXPECT_EQ(calls, 0);
+  Frames(2);
+  EXPECT_EQ(calls, 1) << "real time runs at time scale 0";
+  Frames(10);
+  EXPECT_EQ(calls, 1);
+
+  // An empty callback is no error; a destroyed owner drops its call.
+  host->CallAfterRealSeconds(0.01f, {});
+  Host* other = world.CreateObject("Other")->AddComponent<Host>();
+  other->CallAfterRealSeconds(0.05f, [&] { ++calls; });
+  world.Destroy(&other->Object());
+  Frames(10);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Routines, AWaitConditionIsDestroyedExactlyOnceWhetherMetAtOnceOrLater) {
+  // Copies of the condition's capture, alive now: a condition destroyed
+  // twice drives it below zero.
+  struct Counted {
+    int* alive;
+    explicit Counted(int* a) : alive(a) { ++*alive; }
+    Counted(const Counted& o) : alive(o.alive) { ++*alive; }
+    ~Counted() { --*alive; }
+  };
+  int alive = 0;
+  bool open = true;
+  auto r = [&]() -> Routine {
+    const auto isOpen = [c = Counted(&alive), &open] { return open; };
+    co_await WaitUntil{isOpen};  // met at once
+    log.push_back("first");
+    open = false;
+    co_await WaitUntil{isOpen};
+    log.push_back("second");
+  };
+  host->StartRoutine(r());
+  EXPECT_EQ(log, (std::vector<std::string>{"first"}));
+  EXPECT_EQ(alive, 2) << "the routine's condition and the waiting copy";
+  open = true;
+  Frames(1);
+  EXPECT_EQ(log.size(), 2u);
+  EXPECT_EQ(alive, 0) << "each copy of the condition destroyed once";
+}
+
 }  // namespace
 }  // namespace engine

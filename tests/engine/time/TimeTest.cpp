@@ -127,4 +127,25 @@ TEST(Determinism, SameSeedSameRun) {
 }
 
 }  // namespace
+// The clock is in the type: instants of one clock subtract to seconds and
+// compare; a game instant and a real one do neither.
+template <typename A, typename B>
+concept Subtractable = requires(A a, B b) { a - b; };
+template <typename A, typename B>
+concept Comparable = requires(A a, B b) { a < b; };
+static_assert(Subtractable<GameInstant, GameInstant> && Comparable<RealInstant, RealInstant>);
+static_assert(!Subtractable<GameInstant, RealInstant> && !Comparable<GameInstant, RealInstant>);
+static_assert(!Subtractable<GameInstant, double>, "an instant is not a plain number");
+
+TEST(Instants, AreTheFramesClocksAndMeasureSecondsBetweenThem) {
+  World world;
+  world.GetTime().SetPauseFactor(0);
+  const GameInstant game0 = world.GetTime().GameNow();
+  const RealInstant real0 = world.GetTime().RealNow();
+  for (int i = 0; i < 10; ++i) world.StepFrame(0.05);
+  EXPECT_DOUBLE_EQ(world.GetTime().GameNow() - game0, 0.0) << "paused: game time stands";
+  EXPECT_NEAR(world.GetTime().RealNow() - real0, 0.5, 1e-6);
+  EXPECT_LT(real0 + 0.25, world.GetTime().RealNow());
+}
+
 }  // namespace engine

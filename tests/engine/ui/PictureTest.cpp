@@ -77,6 +77,11 @@ TEST(DefaultPictures, EveryPicturePaintsOnFirstUseAtItsAnnouncedSize) {
                                           "map_pin",         "map_trail_dot",  "map_trail",
                                           "map_pin_done",    "map_pin_locked", "map_dot_lit",
                                           "map_dot_dim",     "map_terrain",
+                                          "rank_1",          "rank_2",         "rank_3",
+                                          "rank_4",          "rank_5",         "rank_6",
+                                          "rank_7",          "league_bronze",  "league_silver",
+                                          "league_gold",     "league_elite",   "icon_arrow_up",
+                                          "icon_arrow_right", "icon_arrow_down",
                                           "button_green",    "button_blue",    "button_orange",
                                           "button_red",      "button_yellow",  "button_grey",
                                           "panel_dark",      "panel_light"};

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/log/Log.h"
 #include "catalogue/ArmorItem.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/WeaponItem.h"
+#include "engine/log/Log.h"
 
 namespace Models {
 namespace {
@@ -30,11 +31,30 @@ TEST(Catalogue, TheShippedCatalogueLoadsWithTheDefaults) {
   EXPECT_FALSE(rifle->weaponScope.empty());
   EXPECT_NE(dynamic_cast<ArmorItem*>(catalogue.FindItem("100")), nullptr);
 
-  ASSERT_EQ(catalogue.ShopEntries().size(), 2u);
+  ASSERT_FALSE(catalogue.ShopEntries().empty());
   EXPECT_EQ(catalogue.ShopEntries()[0].first, "0");
   EXPECT_EQ(catalogue.ShopEntries()[0].second.Item(), rifle);
   EXPECT_EQ(catalogue.ShopEntries()[0].second.Category(), ShopItemCategory::SniperGun);
-  EXPECT_EQ(catalogue.ShopEntries()[1].second.Category(), ShopItemCategory::Armor);
+
+  // A catalogue worth browsing: eight rifles, each with a scope of its own
+  // and some stronger than the default, and five armours, each a look.
+  std::set<std::string> scopes, looks;
+  int rifles = 0, armours = 0, stronger = 0;
+  for (const auto& [id, entry] : catalogue.ShopEntries()) {
+    if (const auto* r = dynamic_cast<const WeaponItem*>(entry.Item())) {
+      ++rifles;
+      scopes.insert(r->weaponScope);
+      if (r->gunDamege > rifle->gunDamege) ++stronger;
+    } else {
+      ++armours;
+      looks.insert(entry.Item()->uniformColor + entry.Item()->gearColor);
+    }
+  }
+  EXPECT_GE(rifles, 8);
+  EXPECT_EQ(scopes.size(), static_cast<std::size_t>(rifles));
+  EXPECT_GE(stronger, 1);
+  EXPECT_GE(armours, 5);
+  EXPECT_EQ(looks.size(), static_cast<std::size_t>(armours));
 
   for (ItemType type : {ItemType::SniperGun, ItemType::Armor}) {
     auto it = catalogue.ItemSettingsByType().find(type);
@@ -42,7 +62,7 @@ TEST(Catalogue, TheShippedCatalogueLoadsWithTheDefaults) {
     EXPECT_EQ(it->second.defaultWeaponId, "0");
     EXPECT_EQ(it->second.defaultArmorId, "100");
   }
-  EXPECT_EQ(catalogue.ItemsById().size(), 2u);
+  EXPECT_EQ(catalogue.ItemsById().size(), catalogue.Items().size());
 }
 
 TEST(Catalogue, ReportsEveryFaultWithFileEntryAndProblem) {

@@ -92,5 +92,30 @@ TEST(MonoSingleton, FindsOrCreatesAndDestroyingAnyInstanceResetsIt) {
   EXPECT_EQ(TestApp::Instance(), found);
 }
 
+TEST(Singletons, FindInstanceFindsAPlacedOneButNeverCreates) {
+  {
+    engine::World world;
+    engine::World* current = engine::World::Current();
+    ASSERT_EQ(current, &world);
+    engine::LogCapture capture;
+    EXPECT_EQ(TestManager::FindInstance(), nullptr);
+    EXPECT_EQ(TestApp::FindInstance(), nullptr);
+    EXPECT_EQ(CountNamed(world, "TestManager (singleton)"), 0u);
+    EXPECT_EQ(CountNamed(world, "TestApp"), 0u);
+    EXPECT_FALSE(TestApp::IsCreated());
+
+    TestManager* placed = world.CreateObject("Managers")->AddComponent<TestManager>();
+    EXPECT_EQ(TestManager::FindInstance(), placed);
+    EXPECT_EQ(TestManager::Instance(), placed) << "the one found is the one recorded";
+    TestApp* app = TestApp::Instance();
+    EXPECT_EQ(TestApp::FindInstance(), app);
+
+    world.Quit();
+    EXPECT_EQ(TestManager::FindInstance(), placed) << "the live one, as long as it lives";
+    EXPECT_FALSE(capture.Contains(engine::LogLevel::Warning, "Returning null"))
+        << "a find-only read never warns";
+  }
+}
+
 }  // namespace
 }  // namespace Veldmark::Core

@@ -67,7 +67,7 @@ TEST_F(PlayerDataTest, EachPropertyWritesThroughUnderItsKey) {
     std::int32_t (*get)();
   };
   const IntProperty ints[] = {
-      {"Coin", PlayerData::SetCoin, PlayerData::Coin},
+      {"Coin", [](std::int32_t v) { PlayerData::SetCoin(v); }, PlayerData::Coin},
       {"LastPlayedLevel", PlayerData::SetLastPlayedLevel, PlayerData::LastPlayedLevel},
       {"LeagueData", PlayerData::SetLeagueData, PlayerData::LeagueData},
       {"CurrentXp", PlayerData::SetCurrentXp, PlayerData::CurrentXp},
@@ -112,7 +112,7 @@ TEST_F(PlayerDataTest, EachPropertyWritesThroughUnderItsKey) {
   const TextProperty texts[] = {
       {"SelectedGun", PlayerData::SetSelectedGun, PlayerData::SelectedGun},
       {"SelectedArmor", PlayerData::SetSelectedArmor, PlayerData::SelectedArmor},
-      {"Inventory", PlayerData::SetInventory, PlayerData::Inventory},
+      {"Inventory", [](std::string_view v) { PlayerData::SetInventory(v); }, PlayerData::Inventory},
       {"FirstPlayDate", PlayerData::SetFirstPlayDate, PlayerData::FirstPlayDate},
       {"LastPlayDate", PlayerData::SetLastPlayDate, PlayerData::LastPlayDate},
       {"Inventory.corrupt", PlayerData::SetCorruptInventory, PlayerData::CorruptInventory},

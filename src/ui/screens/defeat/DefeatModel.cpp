@@ -26,8 +26,7 @@ void ReplayLevel() {
 }  // namespace
 
 void DefeatModel::StartOpening() {
-  ++opening_;
-  resolved_ = false;
+  resolution_.StartOpening();
   Locked = false;
 }
 
@@ -41,60 +40,36 @@ void DefeatModel::DisposeAdState() {
   adTracking_.Reset();
 }
 
-engine::Routine DefeatModel::DoDelayed(float delay, engine::Callback<> callback) {
-  co_await engine::WaitRealSeconds{delay};
-  callback.Invoke();
-}
-
-void DefeatModel::After(float delay, engine::Callback<> callback) {
-  Managers::UIManager* ui = Managers::UIManager::Instance();
-  if (ui == nullptr) return;
-  std::weak_ptr<const bool> life = life_.Token();
-  ui->StartRoutine(DoDelayed(delay, engine::Callback<>([life, callback] {
-                               if (!life.expired()) callback.Invoke();
-                             })));
-}
-
-void DefeatModel::RunCloseAction() {
-  engine::Callback<> action = std::exchange(closeAction, {});
-  action.Invoke();
-}
-
 void DefeatModel::Continue() {
-  if (resolved_ || Locked) return;
+  if (resolution_.Resolved() || Locked) return;
   Locked = true;
   AdSuccess = false;
-  std::weak_ptr<const bool> life = life_.Token();
-  const std::uint32_t opening = opening_;
   Managers::Gameplay().ShowRewardedVideo(
-      [this, life, opening] {
-        if (life.expired() || opening != opening_ || resolved_) return;
-        resolved_ = true;
+      resolution_.ForThisOpening([this] {
+        resolution_.Resolve();
         Locked = false;
         DisposeAdState();
         if (auto* session = Managers::SessionManager::Instance()) session->ResumeSession();
         Managers::Gameplay().SetGunControl(true);
-        After(0.05f, [this] {
+        resolution_.After(0.05f, [this] {
           AdSuccess = true;
           HideTopBarMoney();
-          RunCloseAction();
+          PopupResolution::RunOnce(closeAction);
           ReplayLevel();
         });
-      },
-      [this, life, opening] {
-        if (life.expired() || opening != opening_ || resolved_) return;
+      }),
+      resolution_.ForThisOpening([this] {
         AdSuccess = false;
         Locked = false;
-      });
+      }));
 }
 
 void DefeatModel::Retry() {
-  if (resolved_) return;
-  resolved_ = true;
+  if (!resolution_.Resolve()) return;
   AdSuccess = false;
-  After(1.0f, [this] {
+  resolution_.After(1.0f, [this] {
     HideTopBarMoney();
-    RunCloseAction();
+    PopupResolution::RunOnce(closeAction);
   });
   DisposeAdState();
   ReplayLevel();

@@ -26,8 +26,7 @@
 #include "core/Subject.h"
 #include "core/Subscription.h"
 #include "engine/core/Callback.h"
-#include "engine/routines/Routine.h"
-#include "ui/screens/ModelLife.h"
+#include "ui/screens/PopupResolution.h"
 
 namespace Models {
 
@@ -47,7 +46,7 @@ class DefeatModel {
   // Begins an opening: nothing committed, not locked.
   void StartOpening();
   // Whether this opening has been committed (retry or a rewarded success).
-  bool Resolved() const { return resolved_; }
+  bool Resolved() const { return resolution_.Resolved(); }
 
   void InitializeAdState();
   void DisposeAdState();
@@ -56,17 +55,9 @@ class DefeatModel {
   void Continue();
   void Retry();
 
-  // Waits `delay` real seconds, then runs `callback` if set.
-  static engine::Routine DoDelayed(float delay, engine::Callback<> callback);
-
  private:
-  void After(float delay, engine::Callback<> callback);
-  void RunCloseAction();
-
   Veldmark::Core::Subscription adTracking_;
-  ModelLife life_;
-  std::uint32_t opening_ = 0;
-  bool resolved_ = false;
+  PopupResolution resolution_;
 };
 
 }  // namespace Models

@@ -17,6 +17,7 @@
 #include "ui/framework/ScaleAnimation.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/common/UiTweens.h"
+#include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
 #include "ui/screens/map/LevelPinView.h"
 
@@ -121,7 +122,11 @@ void MapView::Initialize(std::int32_t lastPlayedLevel, engine::Callback<> onCont
   }
 
   if (continueButton) continueButton->SetInteractable(true);
-  ShowButton(dailyRewardButton.Get(), SceneHas("DailyRewardViewModel"));
+  // The calendar's button only while it has a day to offer.
+  auto* module = Veldmark::Core::UIModule::Instance();
+  auto* daily = module != nullptr ? module->GetModel<Models::DailyRewardModel>() : nullptr;
+  ShowButton(dailyRewardButton.Get(),
+             SceneHas("DailyRewardViewModel") && daily != nullptr && daily->CanOpen());
   if (trailRoutine_) StopRoutine(trailRoutine_);
   trailRoutine_ = {};
   if (Object().ActiveInHierarchy()) trailRoutine_ = StartRoutine(C_TrailAnimation());

@@ -12,7 +12,8 @@
 // next pin's dots light one by one over 1 s, the pin gets its pulsing
 // highlight, and the buttons pop back (0.2 s, OutBack): continue always,
 // shop and leaderboard only when the scene has their screens. The
-// daily-reward button likewise shows only when its screen exists.
+// daily-reward button shows only when its screen exists and its calendar
+// has a day to offer (day 1 to 7).
 //
 // Continue runs the continue action once and makes the button dead until
 // the map is enabled again (a second tap does nothing). Enabling connects

@@ -25,8 +25,8 @@ bool SettingsModel::Sounds() {
 }
 
 void SettingsModel::SetSounds(bool value) {
-  if (Managers::AudioManager::HasInstance()) {
-    Managers::AudioManager::Instance()->SetMuted(!value);
+  if (Managers::AudioManager* audio = Managers::AudioManager::FindInstance()) {
+    audio->SetMuted(!value);
   } else {
     PlayerData::SetSoundEnabled(value);  // the manager applies it as it starts
   }
@@ -76,7 +76,7 @@ bool SettingsModel::CanOpen() {
   Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
   if (module == nullptr || viewModel() == nullptr) return false;
   if (const Managers::UIManager* ui = Managers::UIManager::Instance();
-      ui != nullptr && ui->MainPopupActiveBesides("SettingsViewModel")) {
+      ui != nullptr && ui->MainPopupActiveBesides<ViewModels::SettingsViewModel>()) {
     return false;
   }
   const TopBarModel* topBar = module->GetModel<TopBarModel>();

@@ -11,21 +11,29 @@
 //
 // SetSelected stores the selection in the player data (a rifle's stability,
 // damage and ammunition too) and reports it to the crash reporter's keys.
-// Buying, searching and the popup are not part of this build.
+//
+// BuyItem takes the coins and grants the item as one step of the preference
+// store (PlayerData::WriteTogether): when either write fails both are undone,
+// the in-memory inventory is reloaded from the store and the purchase is
+// refused, so coins are never taken without the item nor the other way round.
+// Inventory ids the catalogue does not know are kept by the inventory and
+// shown nowhere (Search lists catalogue entries only).
 //
 // A SingletonBehaviour; the catalogue is given with SetCatalogue (or
 // LoadCatalogue) before Initialize. Main thread only.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/SingletonBehaviour.h"
-#include "engine/core/Callback.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ShopItemCategory.h"
 #include "catalogue/ShopItemModel.h"
+#include "core/SingletonBehaviour.h"
+#include "engine/core/Callback.h"
 
 namespace engine {
 template <typename T>
@@ -55,12 +63,28 @@ class ShopManager final : public Veldmark::Core::SingletonBehaviour<ShopManager>
   }
   Models::Catalogue& GetCatalogue() { return catalogue_; }
 
+  using Predicate = std::function<bool(const Models::ShopItemModel&)>;
+
   void Initialize();
   // The entry of that item id, or null.
   Models::ShopItemModel* Find(std::string_view itemId);
+  // The rifles' entries that match (all with no predicate), then the
+  // armours', stably ordered by showLevelId.
+  std::vector<Models::ShopItemModel*> Search(const Predicate& predicate = {});
   bool IsUnlocked(std::string_view itemId) const;
+  bool IsSelected(Enumerations::ShopItemCategory category, std::string_view itemId) const;
+  // The entry exists, is revealed, and the coins cover its cost.
+  bool CanCoverCost(std::string_view itemId);
+  // (bought, entry): entry is null for an unknown id; not bought when the
+  // coins fall short or a write failed (nothing changed then).
+  std::pair<bool, Models::ShopItemModel*> BuyItem(std::string_view itemId);
   // One more of the item in the inventory, then ItemUnlocked.
   void UnlockItem(std::string_view itemId);
+  // The entry of the stored selection of that category (rifle "0" for any
+  // other value), or null when the catalogue has no such entry.
+  Models::ShopItemModel* GetSelectedItem(Enumerations::ShopItemCategory category);
+  // The item of that entry, or null.
+  Models::ItemData* GetSelectedPreview(std::string_view selectedId);
   void SetSelected(Enumerations::ShopItemCategory category, std::string_view itemId);
 
   const std::vector<Models::ShopItemModel*>& WeaponItemList() const { return weaponItemList_; }

@@ -7,6 +7,8 @@
 #include "services/ads/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
+#include "persistence/PlayerData.h"
+#include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/victory/VictoryModel.h"
@@ -48,6 +50,17 @@ void ScreenShowcase::OnStarted() {
     if (auto* topBar = module->GetModel<Models::TopBarModel>()) {
       topBar->LevelIndicatorVisible = false;
     }
+  } else if (screen == "RankUp") {
+    // The level just reached starts a new rank.
+    Managers::PlayerData::SetLastPlayedLevel(lastPlayedLevel);
+    ui->ShowRankUpPopup({}, false);
+  } else if (screen == "LeaderBoard") {
+    if (auto* board = module->GetModel<Models::LeaderBoardModel>()) {
+      board->SaveLeagueData(Managers::PlayerData::CurrentXp() + 60);
+    }
+    ui->ShowLeaderBoard({});
+  } else if (screen == "DailyReward") {
+    ui->DailyRewardPopupOpen({});
   } else if (screen == "NoInternet") {
     ui->ToggleNoInternetConnectionPopup(true);
   } else {

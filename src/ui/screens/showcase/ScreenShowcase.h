@@ -9,8 +9,10 @@
 // "Interstitial" or "Rewarded" the showcase shows that test ad over the
 // screen as soon as one is loaded (`--ads always-fill` fills both).
 //
-// `screen`: "Victory", "Defeat", "Map" or "NoInternet" (anything else opens
-// only the top bar, with a warning).
+// `screen`: "Victory", "Defeat", "Map", "NoInternet", "RankUp" (the level
+// `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP) or
+// "DailyReward" (anything else opens only the top bar, with a warning). The
+// last three write the player data: run them with a scratch data folder.
 
 #include <cstdint>
 #include <string>

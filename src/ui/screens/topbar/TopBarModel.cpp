@@ -2,13 +2,14 @@
 
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/settings/SettingsViewModel.h"
 
 namespace Models {
 
 void TopBarModel::OpenSettingsPopup() {
   Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
   if (module == nullptr) return;
-  if (Veldmark::Core::ViewModel<>* settings = module->Find("SettingsViewModel")) settings->Open({});
+  if (auto* settings = module->Get<ViewModels::SettingsViewModel>()) settings->Open({});
 }
 
 void TopBarModel::VisionOpen() {

@@ -13,6 +13,7 @@
 #include "ui/screens/topbar/SlidingPanel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
+#include "ui/screens/settings/SettingsViewModel.h"
 
 namespace Views {
 
@@ -79,6 +80,11 @@ engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
 bool SceneHas(std::string_view screen) {
   const Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
   return module != nullptr && module->Has(screen);
+}
+template <typename TViewModel>
+bool SceneHas() {
+  const Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
+  return module != nullptr && module->Get<TViewModel>() != nullptr;
 }
 
 }  // namespace
@@ -160,7 +166,7 @@ void TopBarViewModel::Unbind() {
 void TopBarViewModel::OnSettingsButtonState(bool state) {
   Views::TopBarView* v = view.Get();
   if (v == nullptr) return;
-  Show(ObjectOf(v->settingsButton), state && SceneHas("SettingsViewModel"));
+  Show(ObjectOf(v->settingsButton), state && SceneHas<SettingsViewModel>());
   if (v->moneyIndicatorShopButton) {
     Show(v->moneyIndicatorShopButton->Object().Parent(), state && SceneHas("ShopViewModel"));
   }

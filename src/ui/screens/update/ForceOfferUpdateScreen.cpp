@@ -3,6 +3,7 @@
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiRect.h"
 #include "ui/screens/update/ForceOfferUpdateModel.h"
 #include "ui/screens/update/ForceOfferUpdateView.h"
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
@@ -47,6 +48,10 @@ void ForceOfferUpdateViewModel::Bind() {
   if (v == nullptr) return;
   if (engine::ui::Button* update = v->updateButton.Get()) {
     Listen(*update, update->onClick, [this] { OpenStorePage(); });
+    if (auto* rect = update->Object().GetComponent<engine::ui::UiRect>()) {
+      if (!updateHome_) updateHome_ = rect->position;
+      rect->position = Model().forceUpdate ? engine::Vec2{0.0f, updateHome_->y} : *updateHome_;
+    }
   }
   if (engine::ui::Button* close = v->closeButton.Get()) {
     close->Object().SetActive(!Model().forceUpdate);

@@ -21,8 +21,7 @@ TopBarModel* TopBar() {
 }  // namespace
 
 void VictoryModel::StartOpening() {
-  ++opening_;
-  resolved_ = false;
+  resolution_.StartOpening();
   Controls::AdControls* ads = Controls::AdControls::Instance();
   CanWatchAd = ads != nullptr && ads->RewardedVideoReady();
 }
@@ -37,20 +36,6 @@ void VictoryModel::DisposeAdStateTracking() {
   adTracking_.Reset();
 }
 
-engine::Routine VictoryModel::DoDelayed(float delay, engine::Callback<> callback) {
-  co_await engine::WaitRealSeconds{delay};
-  callback.Invoke();
-}
-
-void VictoryModel::After(float delay, engine::Callback<> callback) {
-  Managers::UIManager* ui = Managers::UIManager::Instance();
-  if (ui == nullptr) return;
-  std::weak_ptr<const bool> life = life_.Token();
-  ui->StartRoutine(DoDelayed(delay, engine::Callback<>([life, callback] {
-                               if (!life.expired()) callback.Invoke();
-                             })));
-}
-
 void VictoryModel::ClearCounters() {
   EarnedMoney = 0;
   HeadMoney = 0;
@@ -58,42 +43,34 @@ void VictoryModel::ClearCounters() {
   LevelComplete = 0;
 }
 
-void VictoryModel::RunCloseAction() {
-  engine::Callback<> action = std::exchange(closeAction, {});
-  action.Invoke();
-}
-
 void VictoryModel::Continue() {
-  if (resolved_) return;
-  resolved_ = true;
+  if (!resolution_.Resolve()) return;
   CompletedInteraction = true;
   if (TopBarModel* topBar = TopBar()) topBar->Money = Managers::PlayerData::Coin();
   ClearCounters();
-  After(DefaultAnimationDelay, [this] {
+  resolution_.After(DefaultAnimationDelay, [this] {
     if (TopBarModel* topBar = TopBar()) topBar->ShowMoney = false;
-    RunCloseAction();
+    PopupResolution::RunOnce(closeAction);
   });
 }
 
 void VictoryModel::RewardedContinue() {
-  if (resolved_) return;
+  if (resolution_.Resolved()) return;
   CompletedInteraction = true;
-  std::weak_ptr<const bool> life = life_.Token();
-  const std::uint32_t opening = opening_;
   Managers::Gameplay().ShowRewardedVideo(
-      [this, life, opening] {
-        if (life.expired() || opening != opening_ || resolved_) return;
-        resolved_ = true;
+      resolution_.ForThisOpening([this] {
+        resolution_.Resolve();
         CanWatchAd = false;
         Managers::PlayerData::AddCoin(EarnedMoney.Value());
         EarnedMoney = engine::SaturatingMul(EarnedMoney.Value(), 2);
         DisposeAdStateTracking();
-        After(3.0f, [this] {
+        resolution_.After(3.0f, [this] {
           ClearCounters();
           if (TopBarModel* topBar = TopBar()) topBar->Money = Managers::PlayerData::Coin();
-          After(DefaultAnimationDelay, [this] { RunCloseAction(); });
+          resolution_.After(DefaultAnimationDelay,
+                            [this] { PopupResolution::RunOnce(closeAction); });
         });
-      },
+      }),
       {});
 }
 

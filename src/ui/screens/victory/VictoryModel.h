@@ -26,8 +26,7 @@
 #include "core/Subject.h"
 #include "core/Subscription.h"
 #include "engine/core/Callback.h"
-#include "engine/routines/Routine.h"
-#include "ui/screens/ModelLife.h"
+#include "ui/screens/PopupResolution.h"
 
 namespace Models {
 
@@ -47,7 +46,7 @@ class VictoryModel {
   // rewarded ad is ready now.
   void StartOpening();
   // Whether this opening has been committed (continue or a rewarded success).
-  bool Resolved() const { return resolved_; }
+  bool Resolved() const { return resolution_.Resolved(); }
 
   // Follow the rewarded ad's readiness into CanWatchAd / stop following it.
   void InitializeAdStateTracking();
@@ -57,20 +56,11 @@ class VictoryModel {
   void Continue();
   void RewardedContinue();
 
-  // Waits `delay` real seconds, then runs `callback` if set.
-  static engine::Routine DoDelayed(float delay, engine::Callback<> callback);
-
  private:
   void ClearCounters();
-  // Starts `callback` after `delay` on the interface manager, skipped if
-  // this model is gone by then.
-  void After(float delay, engine::Callback<> callback);
-  void RunCloseAction();
 
   Veldmark::Core::Subscription adTracking_;
-  ModelLife life_;
-  std::uint32_t opening_ = 0;
-  bool resolved_ = false;
+  PopupResolution resolution_;
 };
 
 }  // namespace Models

@@ -95,7 +95,7 @@ TEST_F(ActionCameraTest, APresetMaySetTheTimeScaleAtOnce) {
 // Deadlines written straight into the fields work as the operations do.
 TEST_F(ActionCameraTest, ActionsRunTheirDeadlinesThenRestoreTheCamera) {
   SceneObject* thing = world.CreateObject("Thing");
-  camera->actionStartTime = world.GetTime().RealTime();
+  camera->actionStartTime = world.GetTime().RealNow();
   camera->actionDuration = 0.5f;
   camera->follow = true;
   camera->length = 3;
@@ -119,7 +119,7 @@ TEST_F(ActionCameraTest, ActionsRunTheirDeadlinesThenRestoreTheCamera) {
   EXPECT_EQ(camera->targetFov, camera->startFov);
 
   // inAction set by hand shows until the deadline; cleared by hand, restores.
-  camera->actionStartTime = world.GetTime().RealTime();
+  camera->actionStartTime = world.GetTime().RealNow();
   camera->actionDuration = 5;
   camera->inAction = true;
   Frames(1);

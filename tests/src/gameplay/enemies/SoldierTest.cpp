@@ -37,10 +37,10 @@ class Soldiers : public SoldierYard {
   // each shot.
   std::vector<double> ShotsOver(EnemyAdvanced* soldier, double seconds) {
     std::vector<double> times;
-    double last = soldier->shootStartTime;
+    engine::GameInstant last = soldier->shootStartTime;
     for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) {
       Step();
-      if (soldier->shootStartTime != last) times.push_back(soldier->shootStartTime);
+      if (soldier->shootStartTime != last) times.push_back(soldier->shootStartTime.seconds);
       last = soldier->shootStartTime;
     }
     return times;
@@ -124,23 +124,38 @@ TEST_F(Soldiers, WithOneFleePointTheyRunThereThenStopAndFire) {
   EXPECT_FALSE(ShotsOver(soldier, 2.0).empty());
 }
 
-TEST_F(Soldiers, WithTwoFleePointsAMovingSoldierPicksAgainEveryFrame) {
-  spawner->enemyFleePoints = {Point({-10, 0, 25}), Point({10, 0, 25})};
-  EnemyAdvanced* soldier = Place({0, 0, 12});
-  soldier->timethink = 100;
+TEST_F(Soldiers, WithTwoFleePointsEachSoldierRunsToThePointDrawnAtItsAlarmAndStaysThere) {
+  const engine::Vec3 left{-10, 0, 25}, right{10, 0, 25};
+  spawner->enemyFleePoints = {Point(left), Point(right)};
+  // One walking toward its patrol target, one standing at it.
+  EnemyAdvanced* walker = Place({0, 0, 12});
+  walker->timethink = 100;
+  EnemyAdvanced* stander = Place({4, 0, 12}, 1);
+  stander->timethink = 100;
+  for (EnemyAdvanced* s : {walker, stander}) Listen(s);
   StepSeconds(0.5);
-  soldier->OnShoot();
-  int picks = 0, switches = 0;
-  engine::Vec3 last = soldier->targetPosition;
-  for (int i = 0; i < 120; ++i) {
-    soldier->previousPosId = -1;  // a pick writes 0 or 1 here
-    Step();
-    if (soldier->previousPosId >= 0) ++picks;
-    if (soldier->targetPosition != last) ++switches;
-    last = soldier->targetPosition;
+  shots->ShootAction.Invoke();
+  Step();
+  std::vector<engine::Vec3> drawn;
+  for (EnemyAdvanced* s : {walker, stander}) {
+    ASSERT_TRUE(s->targetPosition == left || s->targetPosition == right);
+    drawn.push_back(s->targetPosition);
   }
-  EXPECT_GT(picks, 100);
-  EXPECT_GT(switches, 30);
+  for (int i = 0; i < 360; ++i) {
+    Step();
+    EXPECT_EQ(walker->targetPosition, drawn[0]) << "frame " << i;
+    EXPECT_EQ(stander->targetPosition, drawn[1]) << "frame " << i;
+  }
+  for (std::size_t k = 0; k < 2; ++k) {
+    EnemyAdvanced* s = k == 0 ? walker : stander;
+    EXPECT_LT(engine::Distance(s->GetTransform().Position(), drawn[k]), 1.0f);
+    EXPECT_FALSE(s->animController->animAll) << "frozen at the point";
+    EXPECT_EQ(s->Target.Get(), player);
+  }
+  EXPECT_FALSE(ShotsOver(walker, 2.0).empty());
+  const engine::Vec3 at = walker->GetTransform().Position();
+  StepSeconds(2.0);
+  EXPECT_LT(engine::Distance(walker->GetTransform().Position(), at), 0.05f);
 }
 
 TEST_F(Soldiers, ABulletCostsEachColliderItStrikes10HealthOnce) {

@@ -15,7 +15,9 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/links/GameplayCalls.h"
+#include "persistence/InventoryManager.h"
 #include "persistence/ItemManager.h"
+#include "ui/screens/shop/ShopManager.h"
 
 namespace {
 
@@ -140,6 +142,37 @@ TEST_F(LevelLoading, ARifleWithoutItemDataIsLoggedAndTheSelectionRepaired) {
   EXPECT_EQ(PlayerData::SelectedGun(), "7");  // an empty selection takes the default
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
                            "selected rifle '7' has no item data; the scope picture is kept"));
+}
+
+TEST_F(LevelLoading, AStoredSelectionTheShopDoesNotSellIsRepairedAndReported) {
+  auto* shop = w.world->CreateObject("Shop")->AddComponent<Managers::ShopManager>();
+  shop->LoadCatalogue(SNIPER_SOURCE_DIR "/content/catalogue/catalogue.json");
+  Managers::InventoryManager::Instance()->Initialize();
+  shop->Initialize();
+  struct Case {
+    const char* gun;
+    const char* armour;
+  };
+  // An unknown rifle, a blank one, and an armour id stored as the rifle.
+  for (const Case& c : {Case{"999", "100"}, Case{" ", "555"}, Case{"100", "0"}}) {
+    SCOPED_TRACE(c.gun + std::string(" / ") + c.armour);
+    PlayerData::SetSelectedGun(c.gun);
+    PlayerData::SetSelectedArmor(c.armour);
+    engine::LogCapture log;
+    Loaded(0);
+    EXPECT_EQ(PlayerData::SelectedGun(), "0");
+    EXPECT_EQ(PlayerData::SelectedArmor(), "100");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "PlayerInitializeRecovered = true"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "LastSpawnedWeaponId = 0"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "CurrentlySelectedWeapon = 0"));
+  }
+  EXPECT_GE(Managers::InventoryManager::Instance()->GetQuantity("0"), 1);
+
+  // A valid selection is reported as not recovered and left alone.
+  engine::LogCapture log;
+  Loaded(0);
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "PlayerInitializeRecovered = false"));
+  EXPECT_FALSE(log.Contains(engine::LogLevel::Info, "CurrentlySelectedWeapon"));
 }
 
 }  // namespace

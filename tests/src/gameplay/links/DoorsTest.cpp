@@ -26,6 +26,7 @@ class RecordingLinks final : public Links::InterfaceLinks {
     (void)right;
   }
   void AddHeadMoney(std::int32_t amount) override { Note("head " + std::to_string(amount)); }
+  void AddExMoney(std::int32_t amount) override { Note("explosion " + std::to_string(amount)); }
   std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
   void ClearVictoryCounters() override { Note("counters cleared"); }
   void SetCrossHairShown(bool shown) override { Note(shown ? "crosshair on" : "crosshair off"); }
@@ -41,8 +42,8 @@ class RecordingLinks final : public Links::InterfaceLinks {
   void CloseVictoryPopup() override {}
   void ShowDefeatPopup(engine::Callback<>) override {}
   void CloseDefeatPopup() override {}
-  void FadeIn(engine::Callback<>, engine::Callback<>, float) override {}
-  void FadeOut(engine::Callback<>, engine::Callback<>, float) override {}
+  engine::TweenHandle FadeIn(float) override { return {}; }
+  engine::TweenHandle FadeOut(float) override { return {}; }
   void ShowMap(engine::Callback<>) override {}
   void HideMap() override {}
   void ShowNoInternetPopup(bool) override {}
@@ -50,6 +51,11 @@ class RecordingLinks final : public Links::InterfaceLinks {
   void ItemVisionOnLevel(Enumerations::Visions vision) override {
     Note("vision " + std::to_string(static_cast<int>(vision)));
   }
+  const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
+  void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view id) override {
+    Note("select " + std::string(id));
+  }
+  void SetScopePicture(const std::string& picture) override { Note("scope " + picture); }
 
   void Note(std::string line) { lines->push_back(std::move(line)); }
   std::shared_ptr<std::vector<std::string>> lines = std::make_shared<std::vector<std::string>>();

@@ -35,7 +35,7 @@ TEST_F(Rifle, HoldingOnATargetFiresWithTheRiflesDamageKicksCyclesTheBoltAndCount
   ASSERT_TRUE(rifle->shootRayControl);
   ASSERT_EQ(Bullets().size(), 1u);
   EXPECT_EQ(Bullets()[0]->damage, 85) << "the selected rifle's damage, not the template's";
-  EXPECT_EQ(rifle->gunState, 1);
+  EXPECT_EQ(rifle->gunState, Weapons::GunState::CoolingDown);
   EXPECT_EQ(rifle->AmmoIn, 0);
   EXPECT_NEAR(aim->stunY, rifle->KickPower, 1.0f);
   // A held finger asks for a shot every frame: haptic and shot callbacks each time.
@@ -56,7 +56,7 @@ TEST_F(Rifle, HoldingOnATargetFiresWithTheRiflesDamageKicksCyclesTheBoltAndCount
   EXPECT_EQ(Bullets().size(), 2u);
   EXPECT_EQ(rifle->Clip, 4);
   EXPECT_EQ(rifle->AmmoIn, 1);
-  EXPECT_EQ(rifle->gunState, 0);
+  EXPECT_EQ(rifle->gunState, Weapons::GunState::Ready);
 }
 
 TEST_F(Rifle, AFingerOffEveryTargetNeverFiresAndFiresAtOnceWhenTheAimReachesOne) {
@@ -84,7 +84,7 @@ TEST_F(Rifle, ASecondShotWithinTheFireRateIsRefusedEvenWhenTheRifleIsReady) {
   double second = -1;
   for (int i = 0; i < 60 && second < 0; ++i) {
     Step();
-    if (rifle->gunState == 0 && rifle->AmmoIn == 1 && Bullets().size() == 1u) {
+    if (rifle->ReadyToFire() && Bullets().size() == 1u) {
       EXPECT_LT(world.GetTime().GameTime() - first, 0.2 + 1e-6) << "ready, yet refused";
     }
     if (Bullets().size() == 2u) second = world.GetTime().GameTime();
@@ -113,11 +113,11 @@ TEST_F(Rifle, ALevelStartsWithTheStoredAmmunitionAndThreeMoreAfterAContinue) {
   PlayerData::SetGunAmmo(6);
   rifle->Clip = 1;
   rifle->AmmoIn = 0;
-  rifle->gunState = 2;
+  rifle->gunState = Weapons::GunState::Bolt;
   rifle->GunReset();
   EXPECT_EQ(rifle->Clip, 6);
   EXPECT_EQ(rifle->AmmoIn, 1);
-  EXPECT_EQ(rifle->gunState, 0);
+  EXPECT_EQ(rifle->gunState, Weapons::GunState::Ready);
   EXPECT_EQ(topBar->Model().Bullet.Value(), 6);
   defeat->Model().AdSuccess = true;
   rifle->GunReset();

@@ -65,6 +65,11 @@ TEST(DisplayFormatTest, FloatsShowTheirShortestText) {
   EXPECT_EQ(DisplayFormat::FloatText(2.0f), "2");
   EXPECT_EQ(DisplayFormat::FloatText(0.1f), "0.1");
   EXPECT_EQ(DisplayFormat::FloatText(-1.25f), "-1.25");
+  // Seven significant digits, trailing zeros trimmed.
+  EXPECT_EQ(DisplayFormat::FloatText(2.0f - 1.9f), "0.1");
+  EXPECT_EQ(DisplayFormat::FloatText(1.0f / 3.0f), "0.3333333");
+  EXPECT_EQ(DisplayFormat::FloatText(1234567.8f), "1234568");
+  EXPECT_EQ(DisplayFormat::FloatText(0.0f), "0");
 }
 
 // --- Number animator and countdowns ------------------------------------------------

@@ -62,9 +62,9 @@ TEST_F(MapAndTopBarTest, TheFirstPageLightsTheTrailToTheNextLevel) {
   EXPECT_TRUE(Shows("Pin4Highlight"));
   Run(0.3);
   EXPECT_TRUE(Shows("PlayButton"));
-  EXPECT_FALSE(Shows("ShopButton")) << "the scene has no shop";
-  EXPECT_FALSE(Shows("LeaderBoardButton"));
-  EXPECT_FALSE(Shows("DailyRewardButton"));
+  EXPECT_TRUE(Shows("ShopButton")) << "the scene has the shop";
+  EXPECT_TRUE(Shows("LeaderBoardButton")) << "it pops back with the play button";
+  EXPECT_FALSE(Shows("DailyRewardButton")) << "no calendar was read: no day to offer";
   EXPECT_FALSE(Shows("LevelIndicator")) << "the top bar's level hides over the map";
   EXPECT_FALSE(Shows("BulletIndicator")) << "and the last mission's cartridges";
   EXPECT_FALSE(Shows("Bullets"));
@@ -130,7 +130,7 @@ TEST_F(MapAndTopBarTest, TheTopBarShowsCoinsLevelAndCartridges) {
   EXPECT_EQ(TextOf("Amount"), "1,500");
   EXPECT_TRUE(Shows("SettingsButton")) << "the scene has the settings popup";
   EXPECT_TRUE(Interactable("SettingsButton"));
-  EXPECT_FALSE(Shows("CoinShopButton")) << "no shop in this scene";
+  EXPECT_TRUE(Shows("CoinShopButton")) << "the scene has the shop";
   EXPECT_FALSE(Shows("VisionButton"));
   TopBar().VisionButtonState = true;
   TopBar().VisionText = "NIGHT VISION";

@@ -17,6 +17,8 @@
 namespace ScreenTests {
 namespace {
 
+using Enumerations::MissionPhase;
+
 class MissionFlowTest : public MissionScreensFixture {
  protected:
   MissionFlowTest() {
@@ -36,14 +38,17 @@ class MissionFlowTest : public MissionScreensFixture {
 TEST_F(MissionFlowTest, AWinGoesThroughTheVictoryPopupAndTheMapToTheNextLevel) {
   Managers::PlayerData::SetLastPlayedLevel(3);
   game->WinGame();
+  EXPECT_EQ(game->Phase(), MissionPhase::Won);
   Run(2.2);
   ASSERT_EQ(TextOf("EarnedMoneyIndicator"), "+ 1,000");
   Run(2.0);
   ASSERT_TRUE(Tap("ContinueButton"));
   Run(2.1);
   EXPECT_GT(Fade(), 0.0f) << "continue fades to black 2 s later";
+  EXPECT_EQ(game->Phase(), MissionPhase::Fading);
   Run(1.1);
   EXPECT_TRUE(MapShown());
+  EXPECT_EQ(game->Phase(), MissionPhase::Map);
   EXPECT_FALSE(Shows("TotalRow")) << "the victory popup closed behind the fade";
   EXPECT_FLOAT_EQ(Fade(), 0.0f) << "the map comes up as the fade clears";
   Run(2.0);
@@ -51,6 +56,7 @@ TEST_F(MissionFlowTest, AWinGoesThroughTheVictoryPopupAndTheMapToTheNextLevel) {
   Tap("PlayButton");
   Run(0.6);
   EXPECT_FALSE(MapShown()) << "the next level loads behind the fade";
+  EXPECT_EQ(game->Phase(), MissionPhase::Loading) << "this scene has no level to load";
   EXPECT_FLOAT_EQ(Fade(), 0.0f);
   EXPECT_TRUE(Shows("LevelIndicator"));
   EXPECT_EQ(TextOf("LevelIndicator"),
@@ -62,6 +68,7 @@ TEST_F(MissionFlowTest, ALossOpensTheDefeatPopupAndRetryTakesItAway) {
   int retries = 0;
   Managers::GameplayCalls::Instance()->RetryRequested.Add([&] { ++retries; });
   game->DefeatGame();
+  EXPECT_EQ(game->Phase(), MissionPhase::Lost);
   Run(1.1);
   EXPECT_EQ(TextOf("Title"), "MISSION FAILED");
   Run(2.0);
@@ -69,8 +76,10 @@ TEST_F(MissionFlowTest, ALossOpensTheDefeatPopupAndRetryTakesItAway) {
   EXPECT_EQ(retries, 1);
   Run(0.5);
   EXPECT_GT(Fade(), 0.0f) << "the replay comes behind a fade to black";
+  EXPECT_EQ(game->Phase(), MissionPhase::Retrying);
   Run(1.0);
   EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
+  EXPECT_EQ(game->Phase(), MissionPhase::Replaying) << "until the replayed level has loaded";
   EXPECT_FALSE(Shows("RetryButton"));
   EXPECT_FALSE(ui->AnyPopupActive());
   EXPECT_FLOAT_EQ(Fade(), 0.0f) << "and the fade clears again";
@@ -89,6 +98,17 @@ TEST_F(MissionFlowTest, ASettingsRestartIsRefusedWhileABulletIsFollowed) {
   Run(1.5);
   EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
   EXPECT_FLOAT_EQ(Fade(), 0.0f);
+}
+
+TEST_F(MissionFlowTest, AFadeThatCannotRunStopsTheFlowWhereItIs) {
+  // The overlay is already black: the retry's fade does nothing and calls
+  // nothing, so the level is not replaced behind it.
+  ui->_fade->Object().SetActive(true);
+  ui->_fade->alpha = 1.0f;
+  game->RetryGame();
+  Run(2.0);
+  EXPECT_EQ(game->Phase(), MissionPhase::Retrying);
+  EXPECT_NE(game->LastLevelEvent(), "level0_restart");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/ModernToggleElement.h"
 #include "ui/screens/settings/SettingsViewModel.h"
+#include "ui/screens/victory/VictoryViewModel.h"
 
 namespace ScreenTests {
 namespace {
@@ -31,7 +32,7 @@ class SettingsPopupTest : public MissionScreensFixture {
   }
 
   ViewModels::SettingsViewModel& Settings() { return *Screen<ViewModels::SettingsViewModel>(); }
-  bool SettingsOpen() const { return ui->IsPopupActive("SettingsViewModel"); }
+  bool SettingsOpen() const { return ui->IsPopupActive<ViewModels::SettingsViewModel>(); }
   void Escape() {
     script->After(0, engine::InputEvent::KeyDown(engine::Key::Escape));
     Frame();
@@ -64,7 +65,7 @@ TEST_F(SettingsPopupTest, OpeningShowsTheStoredSettings) {
   EXPECT_FALSE(PlayerData::VibrationEnabled());
   EXPECT_TRUE(PlayerData::AimInvertY());
   EXPECT_FALSE(Shows("PrivacyPanel")) << "hidden until asked for";
-  EXPECT_FALSE(Shows("ShopButton")) << "the scene has no shop";
+  EXPECT_TRUE(Shows("ShopButton")) << "the scene has the shop";
   EXPECT_TRUE(Shows("QuitButton"));
 }
 
@@ -106,14 +107,15 @@ TEST_F(SettingsPopupTest, EscNeverOpensOverNorClosesAnotherMainPopup) {
   Build();
   ui->ShowVictoryPopup(0, {}, false);
   Run(2.6);
-  ASSERT_TRUE(ui->IsPopupActive("VictoryViewModel"));
+  ASSERT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>());
   ASSERT_TRUE(Shows("SettingsButton"));
   EXPECT_FALSE(Interactable("SettingsButton")) << "shown disabled over the victory popup";
   Escape();
   EXPECT_FALSE(SettingsOpen());
-  EXPECT_TRUE(ui->IsPopupActive("VictoryViewModel")) << "Esc leaves the victory popup alone";
+  EXPECT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>())
+      << "Esc leaves the victory popup alone";
   Escape();
-  EXPECT_TRUE(ui->IsPopupActive("VictoryViewModel"));
+  EXPECT_TRUE(ui->IsPopupActive<ViewModels::VictoryViewModel>());
 
   // Once it has gone, the button and Esc work again.
   Screen<ViewModels::VictoryViewModel>()->Close({});
