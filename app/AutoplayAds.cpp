@@ -9,6 +9,8 @@
 #include "services/ads/AdZet.h"
 #include "services/ads/SimulatedAdSdk.h"
 #include "ui/UIManager.h"
+#include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/victory/VictoryViewModel.h"
 
 namespace app {
 namespace {
@@ -70,8 +72,8 @@ bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
   }
   auto* ui = world_.FindFirstObjectOfType<Managers::UIManager>();
   if (ui == nullptr) return false;
-  const bool victory = ui->IsPopupActive("VictoryViewModel");
-  const bool defeat = ui->IsPopupActive("DefeatViewModel");
+  const bool victory = ui->IsPopupActive<ViewModels::VictoryViewModel>();
+  const bool defeat = ui->IsPopupActive<ViewModels::DefeatViewModel>();
   if (!victory) doubledThisVictory_ = false;
   if (!victory && !defeat) {
     popupSince_ = -1.0;

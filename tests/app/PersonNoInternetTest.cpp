@@ -20,6 +20,7 @@
 #include "startup/AppEnvironment.h"
 #include "support/TempFolder.h"
 #include "ui/UIManager.h"
+#include "ui/screens/nointernet/NoInternetConnectionViewModel.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ class PersonNoInternet : public ::testing::TestWithParam<bool> {
   }
   bool PopupOpen() const {
     const auto* ui = world->FindFirstObjectOfType<Managers::UIManager>();
-    return ui != nullptr && ui->IsPopupActive("NoInternetConnectionViewModel");
+    return ui != nullptr && ui->IsPopupActive<ViewModels::NoInternetConnectionViewModel>();
   }
 
   engine::testing::TempFolder folder;
