@@ -42,7 +42,7 @@ bool AutoplayAds::TapNamed(const std::string& name, const std::function<void(eng
     const engine::Rect r = e.screenRect;
     engine::Log::Infof("[Autoplay]: tapping '{}'", e.path);
     tap({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
-    nextTapReal_ = world_.GetTime().RealTime() + kAdTapInterval;
+    nextTapReal_ = world_.GetTime().RealNow() + kAdTapInterval;
     return true;
   }
   return false;
@@ -51,7 +51,7 @@ bool AutoplayAds::TapNamed(const std::string& name, const std::function<void(eng
 bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
   AdSettings::SimulatedAdSdk* sdk = AdSdk();
   if (sdk == nullptr) return false;
-  const double now = world_.GetTime().RealTime();
+  const engine::RealInstant now = world_.GetTime().RealNow();
   if (sdk->Showing()) {
     sawAd_ = sawAd_ || watching_;
     // Watched to the end: the close shows once the countdown is over. Then
@@ -76,14 +76,14 @@ bool AutoplayAds::Step(const std::function<void(engine::Vec2)>& tap) {
   const bool defeat = ui->IsPopupActive<ViewModels::DefeatViewModel>();
   if (!victory) doubledThisVictory_ = false;
   if (!victory && !defeat) {
-    popupSince_ = -1.0;
+    popupSince_.reset();
     return false;
   }
-  if (popupSince_ < 0) popupSince_ = now;
+  if (!popupSince_) popupSince_ = now;
   const std::int32_t level = Managers::PlayerData::LastPlayedLevel();
   // While the popup's ad button is still to be tried, the bot's own taps wait.
   const bool adToTry = (victory && !doubledThisVictory_) || (defeat && continuedLevel_ != level);
-  if (now < nextTapReal_ || now - popupSince_ < kPopupSettle) return adToTry;
+  if (now < nextTapReal_ || now - *popupSince_ < kPopupSettle) return adToTry;
   auto ask = [&](const char* button) {
     coinsBefore_ = Managers::PlayerData::Coin();
     if (!TapNamed(button, tap)) return false;

@@ -7,9 +7,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/math/Vec2.h"
+#include "engine/time/Instant.h"
 
 namespace engine {
 class World;
@@ -38,12 +40,12 @@ class AutoplayAds {
   bool TapNamed(const std::string& name, const std::function<void(engine::Vec2)>& tap);
 
   engine::World& world_;
-  double nextTapReal_ = 0;
+  engine::RealInstant nextTapReal_;
   bool watching_ = false;  // a rewarded ad asked for and not yet over
   bool sawAd_ = false;     // and it came on screen
-  double askedReal_ = 0;
-  double popupSince_ = -1.0;          // real time a result popup came up
-  double holdUntilReal_ = 0;          // the screen's moment after an ad closed
+  engine::RealInstant askedReal_;
+  std::optional<engine::RealInstant> popupSince_;  // when a result popup came up
+  engine::RealInstant holdUntilReal_;  // the screen's moment after an ad closed
   std::int32_t coinsBefore_ = 0;      // coins when it was asked for
   std::int32_t continuedLevel_ = -1;  // the level last continued with an ad
   bool doubledThisVictory_ = false;
