@@ -45,9 +45,9 @@ class AutoplayAds {
   bool sawAd_ = false;     // and it came on screen
   engine::RealInstant askedReal_;
   std::optional<engine::RealInstant> popupSince_;  // when a result popup came up
-  engine::RealInstant holdUntilReal_;  // the screen's moment after an ad closed
-  std::int32_t coinsBefore_ = 0;      // coins when it was asked for
-  std::int32_t continuedLevel_ = -1;  // the level last continued with an ad
+  engine::RealInstant holdUntilReal_;              // the screen's moment after an ad closed
+  std::int32_t coinsBefore_ = 0;                   // coins when it was asked for
+  std::int32_t continuedLevel_ = -1;               // the level last continued with an ad
   bool doubledThisVictory_ = false;
   Tally tally_;
   std::int32_t totalCoins_ = 0;

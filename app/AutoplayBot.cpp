@@ -149,9 +149,9 @@ AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {}
 // --- The frame ----------------------------------------------------------------
 //
 // Each frame, the first of these that applies takes it: a tap's touch-up
-// still to send; the ads' own taps (with --autoplay-ads); the screens between and around missions (popups, the
-// map); the bullet camera's show; no mission to play (no gun control or no
-// soldier alive); else the aim, a switch over its states.
+// still to send; the ads' own taps (with --autoplay-ads); the screens between and around missions
+// (popups, the map); the bullet camera's show; no mission to play (no gun control or no soldier
+// alive); else the aim, a switch over its states.
 
 void AutoplayBot::Step() {
   input_ = world_.GetService<engine::Input>();

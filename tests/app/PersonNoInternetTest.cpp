@@ -51,8 +51,7 @@ class PersonNoInternet : public ::testing::TestWithParam<bool> {
     ASSERT_TRUE(person::StepUntil(
         *world,
         [&] {
-          return world->ActiveScene() != nullptr &&
-                 world->ActiveScene()->Name() == "GameZudEduvov";
+          return world->ActiveScene() != nullptr && world->ActiveScene()->Name() == "GameZudEduvov";
         },
         8.0));
     ASSERT_EQ(Controls::AdControls::Instance()->NoInternetPopup, noInternetPopup);

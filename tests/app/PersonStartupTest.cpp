@@ -88,7 +88,8 @@ TEST_F(PersonStartup, NoThanksOnTheUpdatePopupGoesOnToPlay) {
   Start();
   // The popup opens once the steps are done, the ad start-up's wait (at most
   // 7 s) among them.
-  ASSERT_TRUE(person::StepUntil(*world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
+  ASSERT_TRUE(person::StepUntil(
+      *world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
   person::StepSeconds(*world, 1.0);  // the popup's opening animation
   EXPECT_EQ(Scene(), "Init");
   const auto noThanks = Find("NoThanksButton");
@@ -101,7 +102,8 @@ TEST_F(PersonStartup, NoThanksOnTheUpdatePopupGoesOnToPlay) {
 TEST_F(PersonStartup, AForcedUpdateKeepsThePlayerOnTheStartUpScreen) {
   WriteSettings("999.0", true);
   Start();
-  ASSERT_TRUE(person::StepUntil(*world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
+  ASSERT_TRUE(person::StepUntil(
+      *world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
   EXPECT_FALSE(Find("NoThanksButton").has_value());
   // Taps around the popup and on its backdrop change nothing.
   for (const char* name : {"Dim", "Message", "Title"}) {
