@@ -50,6 +50,12 @@ Autoplay::Autoplay(engine::World& world, int missions, std::uint64_t seed,
 
 Autoplay::~Autoplay() = default;
 
+void Autoplay::WatchAds() {
+  ads_ = std::make_unique<AutoplayAds>(world_);
+  bot_.WatchAds(ads_.get());
+  observer_.CountAdCoins([ads = ads_.get()] { return ads->TotalCoins(); });
+}
+
 void Autoplay::EnableShopping() {
   shopping_ = true;
   bot_.EnableShopping();
@@ -128,15 +134,22 @@ void Autoplay::Report(const MissionRecord& record) {
   fmt::print(
       "{{\"level\":{},\"template\":{},\"weapon\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
-      "{:.3f}{}}}\n",
+      "{:.3f}{}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(),
       nlohmann::json(record.weapon).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
       record.coinsAfter, record.gameSeconds,
       story + (shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
                                        nlohmann::json(record.rifle).dump(), record.shopSpent)
-                         : std::string()));
+                         : std::string()),
+      AdFields());
   std::fflush(stdout);
+}
+
+std::string Autoplay::AdFields() {
+  if (!ads_) return {};
+  const AutoplayAds::Tally tally = ads_->TakeTally();
+  return fmt::format(",\"ads_watched\":{},\"coins_from_ads\":{}", tally.watched, tally.coins);
 }
 
 void Autoplay::Stop(std::string failure) {
@@ -193,6 +206,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   const std::uint64_t seed = options.seed.value_or(1);
   auto& autoplay =
       world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
+  if (options.autoplayAds) autoplay.WatchAds();
   if (options.autoplayShop) autoplay.EnableShopping();
 
   std::signal(SIGINT, OnAutoplayInterrupt);

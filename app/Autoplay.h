@@ -26,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "AutoplayAds.h"
 #include "AutoplayBot.h"
 #include "MissionObserver.h"
 #include "engine/core/WorldService.h"
@@ -53,6 +54,10 @@ class Autoplay final : public engine::WorldService {
   void BeginFrame(engine::World& world) override;
   void EndFrame(engine::World& world) override;
 
+  // With --autoplay-ads: the bot watches the screens' rewarded ads and closes
+  // interstitials; the mission lines add ads_watched and coins_from_ads.
+  void WatchAds();
+
   // The bot visits the shop between missions and each mission line names
   // the rifle it was played with ("rifle") and what the shop took after it
   // ("shop_spent").
@@ -69,12 +74,15 @@ class Autoplay final : public engine::WorldService {
  private:
   void Report(const MissionRecord& record);
   void Stop(std::string failure);
+  // The ad fields of a mission line (empty without WatchAds).
+  std::string AdFields();
 
   engine::World& world_;
   int missions_;
   std::uint64_t seed_;
   MissionObserver observer_;
   AutoplayBot bot_;
+  std::unique_ptr<AutoplayAds> ads_;
   bool finished_ = false;
   bool shopping_ = false;
   bool summaryPrinted_ = false;

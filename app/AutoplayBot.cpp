@@ -1,4 +1,5 @@
 #include "AutoplayBot.h"
+#include "AutoplayAds.h"
 
 // Sections: the frame, what the bot sees (screens, soldiers, the view),
 // touches, aiming (a switch over the aim's states, one function each).
@@ -149,14 +150,18 @@ AutoplayBot::AutoplayBot(engine::World& world) : world_(world) {}
 // --- The frame ----------------------------------------------------------------
 //
 // Each frame, the first of these that applies takes it: a tap's touch-up
-// still to send; the screens between and around missions (popups, the
-// map); the bullet camera's show; no mission to play (no gun control or no
-// soldier alive); else the aim, a switch over its states.
+// still to send; the ads' own taps (with --autoplay-ads); the screens between and around missions
+// (popups, the map); the bullet camera's show; no mission to play (no gun control or no soldier
+// alive); else the aim, a switch over its states.
 
 void AutoplayBot::Step() {
   input_ = world_.GetService<engine::Input>();
   if (input_ == nullptr) return;
   if (FinishTap()) return;
+  if (ads_ != nullptr && ads_->Step([this](engine::Vec2 at) { Tap(at); })) {
+    LiftFinger();
+    return;
+  }
   if (HandleScreens()) return;
   // A touch-down skips the bullet camera: a player who wants to see the
   // shot waits for it, and so does the bot (a finger already down stays).

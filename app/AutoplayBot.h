@@ -48,6 +48,8 @@ struct VisibleElement;
 
 namespace app {
 
+class AutoplayAds;
+
 class AutoplayBot {
  public:
   explicit AutoplayBot(engine::World& world);
@@ -60,6 +62,8 @@ class AutoplayBot {
 
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
+  // Hands the screens' ads to `ads` first (null: the bot takes no ads).
+  void WatchAds(AutoplayAds* ads) { ads_ = ads; }
 
   // Visits the shop between missions (AutoplayShop.h).
   void EnableShopping();
@@ -151,6 +155,7 @@ class AutoplayBot {
 
   engine::World& world_;
   engine::Input* input_ = nullptr;
+  AutoplayAds* ads_ = nullptr;
   std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
 
   // The finger.

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "services/ads/AdSdkPreset.h"
 
 #include <fmt/core.h>
 
@@ -106,6 +107,16 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   check->fallthrough();
   check->callback([&options] { options.checkContent = true; });
   cli.add_flag("--offline", options.offline, "Start with the network forced offline");
+  cli.add_option("--ads", options.ads,
+                 "How the simulated ad SDK behaves: rewarded-only (default), always-fill, no-fill, "
+                 "flaky, slow, init-fail, never-answers, or a JSON file of the same fields")
+      ->check([](const std::string& value) -> std::string {
+        std::string error;
+        return AdSettings::AdSdkPreset::Resolve(value, error) ? std::string() : error;
+      });
+  cli.add_flag("--autoplay-ads", options.autoplayAds,
+               "With --autoplay: watch the rewarded ads the screens offer (double rewards, one "
+               "continue a lost level) and close every interstitial");
   cli.add_flag("--dev", options.dev, "Turn on development keys (the test walker's controls)");
   cli.add_option("--pass-phrase-file", options.passPhraseFile,
                  "File holding the settings pass phrase (default: $SNIPER_STASH_PASS_PHRASE, else "

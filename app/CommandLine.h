@@ -20,6 +20,8 @@ struct Options {
   bool noSound = false;        // the silent audio device even with a window
   bool offline = false;        // start with the network forced offline
   bool dev = false;            // development keys on
+  std::string ads = "rewarded-only";  // the simulated ad SDK's preset, or a JSON file
+  bool autoplayAds = false;           // the bot watches the rewarded ads screens offer
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command

@@ -25,11 +25,19 @@
 #include "engine/platform/FakeReachability.h"
 #include "engine/platform/Reachability.h"
 #include "persistence/stash/PassPhraseSetting.h"
+#include "gameplay/level/GameStateWhileAd.h"
+#include "services/ads/AdControls.h"
+#include "services/ads/AdLayer.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdZet.h"
+#include "engine/log/Log.h"
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <numeric>
+#include <optional>
+#include <string_view>
 
 namespace app {
 namespace {
@@ -37,6 +45,74 @@ namespace {
 std::uint64_t SeedFromClock() {
   return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
+
+// The ad layer's two start-up steps over the simulated SDK with the preset of
+// --ads. A preset that cannot be read (checked on the command line already)
+// falls back to the default one.
+//
+// The configuration step ("AdManager"): the ad manager's environment from
+// AppManager (connectivity and the ad switches; AppManager is initialized
+// before the steps run), the layer itself, and the game's pause while a
+// full-screen ad shows. Ready once done.
+class AdLayerStep final : public Startup::IStartupService {
+ public:
+  AdLayerStep(engine::World& world, const Options& options) : world_(world) {
+    std::string error;
+    preset_ = AdSettings::AdSdkPreset::Resolve(options.ads, error);
+    if (!preset_) {
+      engine::Log::Errorf("[Ads]: {}; using rewarded-only", error);
+      preset_ = AdSettings::AdSdkPreset::Named("rewarded-only");
+    }
+    const std::string settingsPath =
+        (std::filesystem::path(ContentDir(options)) / "ads" / "AdZetSettings.json").string();
+    settings_ = AdSettings::ReadAdZetSettings(settingsPath, error);
+    if (!settings_) {
+      engine::Log::Errorf("[Ads]: {}; the identifiers stay empty", error);
+      settings_.emplace();
+    }
+  }
+  std::string_view Name() const override { return "AdManager"; }
+  bool Ready() const override { return done_; }
+  void Initialize() override {
+    if (done_) return;
+    done_ = true;
+    Managers::AppManager* app = Managers::AppManager::Instance();
+    const Models::AppSettings& switches = Managers::AppManager::Settings();
+    Managers::AdEnvironment environment;
+    environment.online = [] {
+      const Managers::AppManager* manager = Managers::AppManager::FindInstance();
+      return manager == nullptr || manager->State() == Enumerations::AppState::ONLINE;
+    };
+    environment.bannerEnabled = switches.BannerAdEnabled;
+    environment.interstitialEnabled = switches.InterstitialAdEnabled;
+    environment.rewardedEnabled = switches.RewardedAdEnabled;
+    environment.stateChanged = &app->StateChanged;
+    Managers::AdManager::SetEnvironment(std::move(environment));
+    AdSettings::CreateAdLayer(world_, std::move(*preset_), nullptr, *settings_);
+    // Full-screen ads pause the game the way the game's own pause does.
+    AdSettings::AdZet* zet = AdSettings::AdZet::Instance();
+    zet->gameState = zet->Object().AddComponent<Miscellaneous::GameStateWhileAd>();
+  }
+
+ private:
+  engine::World& world_;
+  std::optional<AdSettings::AdSdkPreset> preset_;
+  std::optional<AdSettings::AdZetSettings> settings_;
+  bool done_ = false;
+};
+
+// The user-data step ("AdControls"): starts the SDK; ready once it reported
+// that it started and no counted ad type is still settling (the start-up
+// polls it for at most 7 s).
+class AdControlsStep final : public Startup::IStartupService {
+ public:
+  std::string_view Name() const override { return "AdControls"; }
+  void Initialize() override { Controls::AdControls::Instance()->Initialize(); }
+  bool Ready() const override {
+    const Controls::AdControls* controls = Controls::AdControls::FindInstance();
+    return controls != nullptr && controls->Done();
+  }
+};
 
 }  // namespace
 
@@ -101,12 +177,14 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   if (!progress.Persistent()) ShowUnsavedProgressNotice(*world);
   if (options.aimSensitivity) Managers::PlayerData::SetAimSensitivity(*options.aimSensitivity);
   if (options.invertY) Managers::PlayerData::SetAimInvertY(*options.invertY);
-  // The services the start-up steps bring up; stand-ins until the ad,
-  // analytics and notification layers replace them. Without a window to
+  // The services the start-up steps bring up: the ad layer's two steps, and
+  // a stand-in for the analytics and notification layers. Without a window to
   // show it (the virtual clock, apart from screenshots) the start-up takes
   // no game time: its frames run at pause factor 0 from the first on, and
   // the start-up scene puts it back to 1 as it requests the game scene.
   auto& startup = world->AddService(Startup::StartupServices::StandIns());
+  startup.adManager = std::make_unique<AdLayerStep>(*world, options);
+  startup.adControls = std::make_unique<AdControlsStep>();
   startup.skipWindowWaits = !realTime && options.screenshot.empty();
   const bool startupScene =
       !options.benchScene &&
@@ -125,6 +203,11 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
     content.LoadSceneAsync(std::string(ProjectConstants::SceneNames::kStartupScene));
   } else {
     Managers::AppManager::Instance()->Initialize();
+    // Without the start-up scene the ad layer starts here, without the wait,
+    // and the banner is switched on at once.
+    startup.adManager->Initialize();
+    startup.adControls->Initialize();
+    Controls::AdControls::Instance()->ToggleBannerAd();
     content.LoadSceneAsync(options.scene);
   }
   return world;

@@ -97,6 +97,7 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   open_->endLineCrossed = story.endLineCrossed;
   if (args.success) ++unpaidWins_;
   coinsAfterOutcome_ = 0;
+  adCoinsAtOutcome_ = adCoins_ ? adCoins_() : 0;
   ++outcomes_;
   EnterPhase(Phase::Finished);
   engine::Log::Infof("[Autoplay]: level {} {} after {:.1f} s of game time ({} shots, {} kills)",
@@ -214,6 +215,8 @@ void MissionObserver::CompleteRecord(std::int32_t coinsNow) {
   if (phase_ == Phase::Finished) {
     const std::int64_t expected =
         record.won ? std::int64_t{kLevelReward} + headMoney_ + explosionMoney_ : 0;
+    // Coins that rewarded ads paid (a doubled reward) are the ads', not the level's.
+    if (adCoins_) coinsAfterOutcome_ -= adCoins_() - adCoinsAtOutcome_;
     if (coinsAfterOutcome_ != expected) {
       Fail(fmt::format("level {}: {} coins were paid after the {}, {} expected", record.level,
                        coinsAfterOutcome_, record.won ? "win" : "loss", expected));

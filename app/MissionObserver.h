@@ -28,6 +28,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ class MissionObserver {
   // The first rule broken, or empty.
   const std::string& Failure() const { return failure_; }
 
+  // Coins paid by ads so far (the bot's): left out of the level's reward check.
+  void CountAdCoins(std::function<std::int32_t()> adCoins) { adCoins_ = std::move(adCoins); }
+
  private:
   void OnLevelLoaded();
   void OnLevelCompleted(Models::LevelFinishedArgs args);
@@ -128,6 +132,8 @@ class MissionObserver {
   std::int32_t headMoney_ = 0;  // the victory counters last seen during play
   std::int32_t explosionMoney_ = 0;
   std::int64_t coinsAfterOutcome_ = 0;                  // coin changes since the outcome
+  std::function<std::int32_t()> adCoins_;               // coins paid by ads so far
+  std::int32_t adCoinsAtOutcome_ = 0;
   std::int32_t lastRounds_ = -1;                        // the clip last frame
   std::int32_t lastChambered_ = -1;                     // the chambered round last frame
   std::vector<engine::Ref<engine::SceneObject>> live_;  // the live list last frame

@@ -133,6 +133,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
                              *world, options.levels, options.seed.value_or(1), options.started))
                        : nullptr;
+  if (autoplay != nullptr && options.autoplayAds) autoplay->WatchAds();
   if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());

@@ -4,6 +4,7 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "persistence/PlayerData.h"
+#include "services/ads/AdZetHelpers.h"
 
 namespace Persistence {
 
@@ -26,11 +27,14 @@ std::unique_ptr<PlayerDataStore> PlayerDataStore::Open(const std::filesystem::pa
 PlayerDataStore::PlayerDataStore(std::unique_ptr<engine::IPreferenceStore> store)
     : store_(std::move(store)) {
   Managers::PlayerData::Install(*store_);
+  // The ad SDK's consent flags live in the same store.
+  AdSettings::AdZetHelpers::Install(store_.get());
   Managers::PlayerData::RepairStoredLevels();
 }
 
 PlayerDataStore::~PlayerDataStore() {
   Managers::PlayerData::Uninstall();
+  AdSettings::AdZetHelpers::Install(nullptr);
 }
 
 }  // namespace Persistence

@@ -1,5 +1,13 @@
 target_sources(game PRIVATE
   services/ads/AdControls.cpp
+  services/ads/AdLayer.cpp
+  services/ads/AdManager.cpp
+  services/ads/AdSdkPreset.cpp
+  services/ads/AdZet.cpp
+  services/ads/AdZetHelpers.cpp
+  services/ads/AdmostMediation.cpp
+  services/ads/SimulatedAdSdk.cpp
+  services/ads/TestAdView.cpp
   services/analytics/AdjustZetControl.cpp
   services/analytics/CrashlyticsUtility.cpp
 )

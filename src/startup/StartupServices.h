@@ -2,11 +2,13 @@
 // The outside services the start-up brings up, one object each, so that a
 // real service replaces its stand-in without the start-up sequence changing.
 //
-//   adManager   the "game configs" step: the ad manager registers with the
-//               ad-mediation wrapper; done as soon as Initialize returns.
+//   adManager   the "game configs" step: the ad layer is set up (the app's
+//               step over the simulated SDK); done as soon as Initialize
+//               returns.
 //   analytics   the "user data" step, first: initialized, then waited for
 //               frame by frame, without a time limit (it may ask for consent).
-//   adControls  the "user data" step, second: initialized, then waited for
+//   adControls  the "user data" step, second: the ad controls start the
+//               SDK; initialized, then waited for
 //               every 0.25 s for at most 7 s; the start-up goes on after that
 //               whether or not it is ready.
 //
@@ -53,8 +55,9 @@ class StartupServices final : public engine::WorldService {
  public:
   // Runs without a window to show the start-up (headless runs, tests, the
   // bot): the start-up takes no game time. Its frames run at pause factor 0,
-  // every timed poll becomes a next-frame poll (the ad controls' cap stays
-  // 28 polls), the first frame is not waited for, and the pause factor
+  // every timed poll becomes a next-frame poll (but the ad controls' wait,
+  // 28 polls of 0.25 s of real time at most, since the ad layer answers on
+  // real time), the first frame is not waited for, and the pause factor
   // returns to 1 as the game scene is requested, so the game scene starts
   // at the same game time and physics phase as if it had been loaded first.
   bool skipWindowWaits = false;

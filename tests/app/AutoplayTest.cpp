@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +157,37 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
   ASSERT_EQ(first.status, 0) << first.err;
   ASSERT_FALSE(first.lines.empty());
   EXPECT_EQ(first.lines, second.lines);
+}
+
+// With the ads: every win's reward is doubled by a watched rewarded ad,
+// paid once; a loss is continued once with an ad, and the same level is
+// played again (seed 2 loses its eleventh mission).
+TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
+  constexpr int kMissions = 12;
+  const BotRun run = Autoplay(kMissions, 2, "--autoplay-ads");
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
+  std::vector<json> missions;
+  for (int i = 0; i < kMissions; ++i) missions.push_back(json::parse(run.lines[i]));
+  std::optional<std::size_t> loss;
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    const json& m = missions[i];
+    EXPECT_EQ(m["ads_watched"], 1) << m.dump();
+    const std::int64_t paid =
+        m["coins_after"].get<std::int64_t>() - m["coins_before"].get<std::int64_t>();
+    if (m["outcome"] == "win") {
+      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>();
+      EXPECT_EQ(m["coins_from_ads"], reward) << m.dump();
+      EXPECT_EQ(paid, 2 * reward) << m.dump();
+    } else {
+      EXPECT_EQ(m["coins_from_ads"], 0) << m.dump();
+      EXPECT_EQ(paid, 0) << m.dump();
+      if (!loss) loss = i;
+    }
+  }
+  ASSERT_TRUE(loss.has_value()) << "no mission was lost";
+  ASSERT_LT(*loss + 1, missions.size());
+  EXPECT_EQ(missions[*loss + 1]["level"], missions[*loss]["level"]);
 }
 
 }  // namespace

@@ -86,9 +86,12 @@ TEST_F(PersonStartup, TheStartUpScreenShowsFirstAndTheGameGoesOnToTheFirstCover)
 TEST_F(PersonStartup, NoThanksOnTheUpdatePopupGoesOnToPlay) {
   WriteSettings("999.0", false);
   Start();
-  person::StepSeconds(*world, 1.0);
+  // The popup opens once the steps are done, the ad start-up's wait (at most
+  // 7 s) among them.
+  ASSERT_TRUE(person::StepUntil(
+      *world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
+  person::StepSeconds(*world, 1.0);  // the popup's opening animation
   EXPECT_EQ(Scene(), "Init");
-  ASSERT_TRUE(Find("UpdateButton").has_value());
   const auto noThanks = Find("NoThanksButton");
   ASSERT_TRUE(noThanks.has_value());
   Tap(*noThanks);
@@ -99,8 +102,8 @@ TEST_F(PersonStartup, NoThanksOnTheUpdatePopupGoesOnToPlay) {
 TEST_F(PersonStartup, AForcedUpdateKeepsThePlayerOnTheStartUpScreen) {
   WriteSettings("999.0", true);
   Start();
-  person::StepSeconds(*world, 1.0);
-  ASSERT_TRUE(Find("UpdateButton").has_value());
+  ASSERT_TRUE(person::StepUntil(
+      *world, [&] { return Find("UpdateButton").has_value(); }, 8.0));
   EXPECT_FALSE(Find("NoThanksButton").has_value());
   // Taps around the popup and on its backdrop change nothing.
   for (const char* name : {"Dim", "Message", "Title"}) {

@@ -52,8 +52,9 @@ Heard PlayMissions(int missions, bool muted) {
   for (int frame = 0; frame < 120 * 600 && !bot.Finished(); ++frame) {
     world->StepFrame();
     // The bot wins before an alarmed soldier gets a shot off: one soldier
-    // fires a harmless shot into the air once the first level is in play.
-    if (!soldierFired && world->GetTime().RealTime() > 2.0) {
+    // fires a harmless shot into the air once the first level is in play
+    // (game time: the start-up before it takes none).
+    if (!soldierFired && world->GetTime().GameTime() > 2.0) {
       if (auto* soldier = world->FindFirstObjectOfType<Controller::EnemyAdvanced>()) {
         soldier->ShootTarget(soldier->GetTransform().Position() + engine::Vec3{0, 2, 0},
                              engine::Vec3{0, 1, 0});

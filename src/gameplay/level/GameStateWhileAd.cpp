@@ -13,7 +13,8 @@ void GameStateWhileAd::PauseGame() {
 }
 
 void GameStateWhileAd::ResumeGame() {
-  const Managers::GameManager* game = Managers::GameManager::Instance();
+  // Found, not made: a scene without a game manager has no pause of its own.
+  const auto* game = GetWorld().FindFirstObjectOfType<Managers::GameManager>();
   const bool paused = game != nullptr && game->Paused.Value();
   GetWorld().GetTime().SetPauseFactor(paused ? 0.0f : 1.0f);
   if (Managers::AudioManager* audio = Managers::AudioManager::Instance()) {

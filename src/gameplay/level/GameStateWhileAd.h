@@ -5,13 +5,14 @@
 // paused when a popup had paused it (GameManager.Paused). Stateless.
 
 #include "engine/core/Component.h"
+#include "services/ads/AdZet.h"
 
 namespace Miscellaneous {
 
-class GameStateWhileAd : public engine::Component {
+class GameStateWhileAd : public engine::Component, public AdSettings::IAdPause {
  public:
-  void PauseGame();
-  void ResumeGame();
+  void PauseGame() override;
+  void ResumeGame() override;
 };
 
 }  // namespace Miscellaneous

@@ -1,24 +1,36 @@
 #pragma once
-// The game's ad policy as the screens and the game manager see it: whether a
-// rewarded or interstitial ad is ready, showing them, the class-wide
-// readiness announcements and the tuning values.
+// The game's ad policy: starts the ad layer at start-up, reads the tuning
+// values from the SDK's remote configuration, requests the first ads,
+// retries failed loads (at most twice in a row per kind), follows
+// connectivity, announces readiness changes to the screens and wraps
+// rewarded and interstitial shows in plain success and failure callbacks.
 //
-// This build has no ad layer behind it: no ad is ready until a test or a
-// tool says so (SetRewardedVideoReady, SetInterstitialReady), a rewarded ad
-// that is shown stays on screen until CompleteRewardedVideo answers it, and
-// an interstitial is only counted. The tuning values keep their defaults.
+// The start-up wait: Initialize, then poll StartupWaitOver every 0.25 s of
+// real time. It holds until the SDK has reported that it started and every
+// ad kind whose first load was sent is ready or out of retries, and never
+// longer than kStartupWaitSeconds.
+//
+// Remote values are taken only when they are finite numbers; the delays are
+// held to 0 … 3600 s; anything else keeps the current value (logged).
 //
 // A SingletonBehaviour; main thread only.
 
+#include <functional>
 #include <string>
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
+#include "engine/routines/Routine.h"
+#include "services/ads/AdType.h"
 
 namespace engine {
 template <typename T>
 class ComponentType;
 }  // namespace engine
+
+namespace AdSettings {
+class IAdSdk;
+}
 
 namespace Controls {
 
@@ -26,53 +38,77 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
  public:
   static void Describe(engine::ComponentType<AdControls>& type);
 
-  // Class-wide readiness announcements: (ready), raised when it changes.
+  static constexpr float kStartupWaitSeconds = 7.0f;
+  static constexpr float kStartupPollSeconds = 0.25f;
+  static constexpr int kRetries = 2;
+  static constexpr double kMaxDelaySeconds = 3600.0;
+
+  // Class-wide readiness announcements: (ready).
   static inline engine::CallbackList<bool> BannerReadyStatusChanged;
   static inline engine::CallbackList<bool> InterstitialReadyStatusChanged;
   static inline engine::CallbackList<bool> RewardedReadyStatusChanged;
 
+  bool showBanner = false;
+  int BannerFailLoadTryCount = kRetries;
+  int IntersititialFailLoadTryCount = kRetries;
+  int RewardedFailLoadCount = kRetries;
   // Seconds before the victory and defeat screens show their continue and
-  // retry buttons.
+  // retry buttons (whole seconds once read from the remote configuration).
   float ContinueButtonDelay = 2.0f;
   // Least seconds between the end of a rewarded ad and an interstitial.
   float InterstitialAfterRewardedDelay = 20.0f;
   // Whether the game scene checks for a missing connection at start.
   bool NoInternetPopup = false;
+  // Ad kinds still settling during start-up.
+  int Steps = 0;
 
-  bool BannerReady() const { return false; }
-  bool InterstitialReady() const { return interstitialReady_; }
-  bool RewardedVideoReady() const { return rewardedReady_; }
+  // Subscribes to AdZet and AppManager's connectivity (the installed
+  // AdEnvironment) and starts the SDK through AdZet. Does nothing when the
+  // SDK already started, or without AdZet or AdManager.
+  void Initialize();
+  bool Initialized() const { return _initialized; }
+  // The SDK has started and no kind is still settling.
+  bool Done() const { return _initialized && Steps <= 0; }
+  bool StartupWaitOver(double secondsWaited) const {
+    return Done() || secondsWaited >= kStartupWaitSeconds;
+  }
+  // The start-up's wait as a routine: polls StartupWaitOver every
+  // kStartupPollSeconds of real time and ends when it holds.
+  engine::Routine C_WaitForStartup();
 
-  // Without a ready ad, onFail runs at once. Otherwise the ad is on screen
-  // (no longer ready) until CompleteRewardedVideo.
+  bool BannerReady() const;
+  bool InterstitialReady() const;
+  bool RewardedVideoReady() const;
+
+  // Flips showBanner and shows or hides a loaded banner.
+  void ToggleBannerAd();
+  // onSuccess runs once when the ad grants its reward; onFail runs once when
+  // the ad closes or fails to show, also after a reward, and at once when no
+  // ad is loaded. Either may be empty.
   void ShowRewardedVideo(engine::Callback<> onSuccess, engine::Callback<> onFail);
-  // Counts the interstitial when one is ready; it is then no longer ready.
   void ShowInterstitial();
-  // Switches the banner on or off (counted; no banner is drawn). The start-up
-  // calls it once, when the game scene becomes active.
-  void ToggleBannerAd() { ++bannerToggles_; }
 
-  // --- Scripting (tests, tools) ---------------------------------------------
-  // Stores the readiness and announces it when it changed.
-  void SetRewardedVideoReady(bool ready);
-  void SetInterstitialReady(bool ready);
-  // Answers the rewarded ad on screen: its success or its failure callback.
-  // False when none is on screen.
-  bool CompleteRewardedVideo(bool success);
-  bool RewardedVideoShowing() const { return rewardedShowing_; }
-  int InterstitialsShown() const { return interstitialsShown_; }
-  int RewardedVideosShown() const { return rewardedShown_; }
-  int BannerToggles() const { return bannerToggles_; }
+  // Connectivity changed (subscribed to the environment's list).
+  void AppManagerOnStateChanged();
+
+ protected:
+  void OnDestroyed() override;
 
  private:
-  bool rewardedReady_ = false;
-  bool interstitialReady_ = false;
-  bool rewardedShowing_ = false;
-  int interstitialsShown_ = 0;
-  int rewardedShown_ = 0;
-  int bannerToggles_ = 0;
-  engine::Callback<> pendingSuccess_;
-  engine::Callback<> pendingFail_;
+  void OnInitialized();
+  void OnBannerReady(std::string network, double ecpm);
+  void OnBannerFail(std::string error);
+  void OnInterstitialReady(std::string network, double ecpm);
+  void OnInterstitialFail(std::string error);
+  void OnRewardedReady(std::string network, double ecpm);
+  void OnRewardedFail(std::string error);
+  void ReadRemoteValues(const AdSettings::IAdSdk* sdk);
+  void StartSettling(Managers::AdType type, bool loadSent);
+  void Settled(Managers::AdType type);
+
+  bool _initialized = false;
+  bool subscribed_ = false;
+  bool settling_[3] = {false, false, false};
 };
 
 }  // namespace Controls

@@ -144,7 +144,13 @@ engine::Routine AppInitializer::C_InitializeUserData() {
   time = 0.0f;
   while (adControls != nullptr && !adControls->Ready() && time < kAdControlsWaitLimit) {
     time += kAdControlsPollSeconds;
-    co_await Poll(kAdControlsPollSeconds);
+    // The ad layer answers on real time, which runs on while the start-up
+    // takes no game time: without a window this wait polls on real time.
+    if (SkipWindowWaits()) {
+      co_await engine::WaitRealSeconds{kAdControlsPollSeconds};
+    } else {
+      co_await Poll(kAdControlsPollSeconds);
+    }
   }
   OnUserDataInitialized(true);
   co_await engine::NextFrame{};

@@ -32,7 +32,8 @@
 // Every routine runs on game time on the main thread (the bar's tween on
 // real time, like every interface animation); trace lines go through
 // Utilities::Print (`--trace`). Without a window the start-up takes no game
-// time (see Startup::StartupServices::skipWindowWaits).
+// time (see Startup::StartupServices::skipWindowWaits); the ad controls'
+// wait then polls every 0.25 s of real time, on which the ad layer answers.
 
 #include <array>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "gameplay/level/GameManager.h"
 #include "persistence/PlayerData.h"
-#include "services/ads/AdControls.h"
+#include "../services/ads/ScriptedAds.h"
 #include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatModel.h"
@@ -268,10 +268,11 @@ TEST_F(UIManagerTest, WithAGameManagerThePauseAndTheAdsGoThroughIt) {
   EXPECT_FLOAT_EQ(PauseFactor(), 0.0f);
 
   // The defeat popup's continue: a rewarded ad through the game manager.
-  Controls::AdControls::Instance()->SetRewardedVideoReady(true);
+  AdTests::ScriptedAds ads(world);
+  ads.SetRewardedVideoReady(true);
   defeat->Model().Continue();
-  ASSERT_TRUE(Controls::AdControls::Instance()->RewardedVideoShowing());
-  Controls::AdControls::Instance()->CompleteRewardedVideo(false);
+  ASSERT_TRUE(ads.RewardedVideoShowing());
+  ads.CompleteRewardedVideo(false);
   EXPECT_FALSE(defeat->Model().Locked.Value());
 
   Run(0.2);

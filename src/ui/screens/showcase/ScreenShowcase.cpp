@@ -1,9 +1,9 @@
 #include "ui/screens/showcase/ScreenShowcase.h"
 
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "services/ads/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -21,7 +21,7 @@ void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
   type.Field("headMoney", &ScreenShowcase::headMoney);
   type.Field("exMoney", &ScreenShowcase::exMoney);
   type.Field("bullets", &ScreenShowcase::bullets);
-  type.Field("rewardedAdReady", &ScreenShowcase::rewardedAdReady);
+  type.Field("ad", &ScreenShowcase::ad);
 }
 
 void ScreenShowcase::OnStarted() {
@@ -29,9 +29,6 @@ void ScreenShowcase::OnStarted() {
   if (ui == nullptr) {
     Extensions::EngineExtensions::LogWarning(*this, "the scene has no interface manager");
     return;
-  }
-  if (rewardedAdReady) {
-    if (auto* ads = Controls::AdControls::Instance()) ads->SetRewardedVideoReady(true);
   }
   ui->InitializeUi();
   Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
@@ -68,6 +65,19 @@ void ScreenShowcase::OnStarted() {
     ui->ToggleNoInternetConnectionPopup(true);
   } else {
     Extensions::EngineExtensions::LogWarning(*this, "no screen named '" + screen + "'");
+  }
+}
+
+void ScreenShowcase::EachFrame() {
+  if (ad.empty() || adShown_) return;
+  Controls::AdControls* ads = Controls::AdControls::Instance();
+  if (ads == nullptr) return;
+  if (ad == "Rewarded" && ads->RewardedVideoReady()) {
+    adShown_ = true;
+    ads->ShowRewardedVideo({}, {});
+  } else if (ad == "Interstitial" && ads->InterstitialReady()) {
+    adShown_ = true;
+    ads->ShowInterstitial();
   }
 }
 

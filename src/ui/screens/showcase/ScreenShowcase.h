@@ -5,6 +5,10 @@
 // the same calls the mission loop makes (the interface manager's popup
 // operations, the map's Initialize), over the scene's own interface.
 //
+// The ad buttons follow the live ad layer (its preset, `--ads`). With `ad`
+// "Interstitial" or "Rewarded" the showcase shows that test ad over the
+// screen as soon as one is loaded (`--ads always-fill` fills both).
+//
 // `screen`: "Victory", "Defeat", "Map", "NoInternet", "RankUp" (the level
 // `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP) or
 // "DailyReward" (anything else opens only the top bar, with a warning). The
@@ -31,10 +35,14 @@ class ScreenShowcase final : public engine::Component {
   std::int32_t headMoney = 200;      // the victory's head-shot line
   std::int32_t exMoney = 200;        // the victory's explosion line
   std::int32_t bullets = 2;          // the top bar's cartridges
-  bool rewardedAdReady = true;
+  std::string ad;                    // a test ad to show over the screen
 
  protected:
   void OnStarted() override;
+  void EachFrame() override;
+
+ private:
+  bool adShown_ = false;
 };
 
 }  // namespace Behaviours

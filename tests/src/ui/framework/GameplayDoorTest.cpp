@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "gameplay/links/GameplayCalls.h"
-#include "services/ads/AdControls.h"
+#include "../../services/ads/ScriptedAds.h"
 #include "ui/framework/IGameplay.h"
 
 namespace ScreenTests {
@@ -12,9 +12,9 @@ namespace {
 // a rewarded request fails at once even with an ad ready, nothing is shown.
 TEST(GameplayDoor, WithoutGameplayTheScreensGetTheNullDoor) {
   engine::World world;
-  Controls::AdControls* ads = Controls::AdControls::Instance();
-  ads->SetRewardedVideoReady(true);
-  ads->SetInterstitialReady(true);
+  AdTests::ScriptedAds ads(world);
+  ads.SetRewardedVideoReady(true);
+  ads.SetInterstitialReady(true);
   Managers::IGameplay& door = Managers::Gameplay();
   EXPECT_NE(dynamic_cast<Managers::NullGameplay*>(&door), nullptr);
 
@@ -27,8 +27,8 @@ TEST(GameplayDoor, WithoutGameplayTheScreensGetTheNullDoor) {
   door.ShowInterstitial();
   EXPECT_EQ(successes, 0);
   EXPECT_EQ(failures, 1);
-  EXPECT_FALSE(ads->RewardedVideoShowing());
-  EXPECT_EQ(ads->InterstitialsShown(), 0);
+  EXPECT_FALSE(ads.RewardedVideoShowing());
+  EXPECT_EQ(ads.InterstitialsShown(), 0);
 }
 
 // The game's door, once made, is the one the screens find; it goes with its object.

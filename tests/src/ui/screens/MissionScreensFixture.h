@@ -21,7 +21,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
-#include "services/ads/AdControls.h"
+#include "../../services/ads/ScriptedAds.h"
 #include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -39,7 +39,7 @@ class MissionScreensFixture : public ::testing::Test {
     engine::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
     Managers::PlayerData::Install(store);
-    ads = Controls::AdControls::Instance();
+    ads.emplace(world);
     Managers::GameplayCalls::Instance();  // the screens' door, as the app makes it
   }
   ~MissionScreensFixture() override { Managers::PlayerData::Uninstall(); }
@@ -100,7 +100,7 @@ class MissionScreensFixture : public ::testing::Test {
   engine::ContentLibrary library;
   engine::MemoryPreferenceStore store;
   engine::ui::CanvasSystem* canvas = nullptr;
-  Controls::AdControls* ads = nullptr;
+  std::optional<AdTests::ScriptedAds> ads;  // every load waits for the test
   engine::SceneObject* root = nullptr;
   Managers::UIManager* ui = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/ui/Button.h"
 #include "persistence/PlayerData.h"
-#include "services/ads/AdControls.h"
+#include "../../services/ads/ScriptedAds.h"
 #include "gameplay/links/GameplayCalls.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatModel.h"
@@ -28,14 +28,14 @@ class ModelsTest : public ScreenFixture {
   ModelsTest() {
     topBar = MakeScreen<TopBarViewModel, SimpleView>("TopBar");
     module->InitializeModule();
-    ads = Controls::AdControls::Instance();
+    ads.emplace(world);
     Managers::GameplayCalls::Instance()->RetryRequested.Add([this] { ++retries; });
     game = &Managers::Gameplay();
   }
   Models::TopBarModel& Bar() { return topBar->Model(); }
 
   TopBarViewModel* topBar = nullptr;
-  Controls::AdControls* ads = nullptr;
+  std::optional<AdTests::ScriptedAds> ads;  // every load waits for the test
   Managers::IGameplay* game = nullptr;  // the door the screens use
   int retries = 0;
 };
