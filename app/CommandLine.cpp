@@ -115,8 +115,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
         return AdSettings::AdSdkPreset::Resolve(value, error) ? std::string() : error;
       });
   cli.add_flag("--autoplay-ads", options.autoplayAds,
-               "With --autoplay: watch the rewarded ads the screens offer (double rewards, one "
-               "continue a lost level) and close every interstitial");
+               "With the bot: watch the rewarded ads the screens offer (double rewards, one "
+               "continue a lost level) and close every interstitial (implies --autoplay)");
   cli.add_flag("--dev", options.dev, "Turn on development keys (the test walker's controls)");
   cli.add_option("--pass-phrase-file", options.passPhraseFile,
                  "File holding the settings pass phrase (default: $SNIPER_STASH_PASS_PHRASE, else "
@@ -145,7 +145,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                        "--bench-scene, --scene and --headless\n");
     return 2;
   }
-  if (options.autoplayShop) options.autoplay = true;
+  // The bot's own ways of playing bring the bot: without it they would start
+  // a headless game that nobody plays and that never ends.
+  if (options.autoplayShop || options.autoplayAds) options.autoplay = true;
   // With --scene the bot plays that scene's levels (a game scene such as
   // HazardTests).
   if (options.autoplay &&

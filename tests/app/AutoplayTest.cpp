@@ -33,15 +33,14 @@ struct BotRun {
   std::string err;
 };
 
-// Plays `missions` missions with `seed` from a fresh data folder, with
-// `extra` options.
-BotRun Autoplay(int missions, int seed, const std::string& extra = "") {
+// Runs the game headless with `options` from a fresh data folder (ended
+// after two minutes, so a run that never ends fails instead of hanging).
+BotRun RunHeadless(const std::string& options) {
   engine::testing::TempFolder folder;
-  const std::string command = std::string("'") + SNIPER_BINARY + "' " + extra +
-                              " --headless --autoplay --levels " + std::to_string(missions) +
-                              " --seed " + std::to_string(seed) + " --data-dir '" +
-                              folder.Path().string() + "' >'" + folder.File("out").string() +
-                              "' 2>'" + folder.File("err").string() + "'";
+  const std::string command = std::string("timeout 120 '") + SNIPER_BINARY + "' " + options +
+                              " --headless --data-dir '" + folder.Path().string() + "' >'" +
+                              folder.File("out").string() + "' 2>'" +
+                              folder.File("err").string() + "'";
   const int raw = std::system(command.c_str());
   BotRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -49,6 +48,12 @@ BotRun Autoplay(int missions, int seed, const std::string& extra = "") {
   for (std::string line; std::getline(out, line);) run.lines.push_back(line);
   run.err = ReadText(folder.File("err"));
   return run;
+}
+
+// Plays `missions` missions with `seed`, with `extra` options.
+BotRun Autoplay(int missions, int seed, const std::string& extra = "") {
+  return RunHeadless(extra + " --autoplay --levels " + std::to_string(missions) + " --seed " +
+                     std::to_string(seed));
 }
 
 TEST(AutoplayTest, PlaysMissionsToAnOutcomeAndReportsEachAsOneLine) {
@@ -188,6 +193,16 @@ TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   ASSERT_TRUE(loss.has_value()) << "no mission was lost";
   ASSERT_LT(*loss + 1, missions.size());
   EXPECT_EQ(missions[*loss + 1]["level"], missions[*loss]["level"]);
+}
+
+// The bot's own ways of playing bring the bot with them: alone, each still
+// plays its missions and ends.
+TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
+  for (const char* flag : {"--autoplay-shop", "--autoplay-ads"}) {
+    const BotRun run = RunHeadless(std::string(flag) + " --levels 1 --seed 1");
+    EXPECT_EQ(run.status, 0) << flag << ": " << run.err;
+    EXPECT_EQ(run.lines.size(), 2u) << flag << ": one mission line and the summary";
+  }
 }
 
 }  // namespace
