@@ -178,9 +178,12 @@ TEST_F(Tutorial, DisposesOnceAndAReplayStartsAfreshFromHold) {
   Press();
   w.Step(2);
   ASSERT_EQ(Showing(*first), "look");
+  // Read through a handle: the disposal destroys the tutorial's object at
+  // the end of that frame.
+  const engine::Ref<SniperTutorialBehaviour> ref = first;
   first->tutorialCompleted = true;
   w.Step();
-  EXPECT_TRUE(first->Disposed());
+  EXPECT_EQ(ref.Get(), nullptr) << "disposed of, and its object gone";
   w.Step(3);  // still completed: nothing more to dispose of
 
   // The replay: the level loads again.
