@@ -63,6 +63,12 @@ TEST(Catalogue, TheShippedCatalogueLoadsWithTheDefaults) {
     EXPECT_EQ(it->second.defaultArmorId, "100");
   }
   EXPECT_EQ(catalogue.ItemsById().size(), catalogue.Items().size());
+
+  // Every item is drawn with a model of its own (check-content loads them).
+  std::set<std::string> models;
+  for (const auto& item : catalogue.Items()) models.insert(item->model);
+  EXPECT_FALSE(models.contains(""));
+  EXPECT_EQ(models.size(), catalogue.Items().size());
 }
 
 // Faults of form are the content loader's: each is reported with its field
