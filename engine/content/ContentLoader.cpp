@@ -423,6 +423,13 @@ void Checker::ReadComponents(int index, const Json& list) {
     PopPath();
     ObjectDescription& o = Object(index);
     o.components.push_back(std::move(description));
+    // Without "fields", a type with required fields is still checked: over
+    // no fields, so each required one is reported missing.
+    static const Json kNoFields = Json::object();
+    if (fields == nullptr && std::any_of(info->fields.fields.begin(), info->fields.fields.end(),
+                                         [](const auto& field) { return field->Required(); })) {
+      fields = &kNoFields;
+    }
     if (fields != nullptr) pending_.push_back(Pending{index, o.components.size() - 1, fields});
   }
 }

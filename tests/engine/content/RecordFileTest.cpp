@@ -11,6 +11,7 @@
 #include "TempContent.h"
 #include "TestComponents.h"
 #include "engine/content/RecordFile.h"
+#include "engine/reflect/ComponentType.h"
 
 namespace engine::testing {
 namespace {
@@ -38,6 +39,21 @@ struct PriceList {
     type.RequiredField("prices", &PriceList::prices)
         .Field("limits", &PriceList::limits)
         .Field("route", &PriceList::route);
+  }
+};
+
+// Components whose fields a template must give, also through a base type.
+class Tagged : public Component {
+ public:
+  std::string code;
+  static void Describe(ComponentType<Tagged>& type) { type.RequiredField("code", &Tagged::code); }
+};
+class TaggedCrate : public Tagged {
+ public:
+  std::int32_t weight = 0;
+  static void Describe(ComponentType<TaggedCrate>& type) {
+    type.Inherit<Tagged>();
+    type.Field("weight", &TaggedCrate::weight);
   }
 };
 
@@ -133,6 +149,35 @@ TEST_F(RecordFileTest, ReadsAFileAndReportsOneThatCannotBeRead) {
                               nullptr, list, errors));
   EXPECT_EQ(errors, (std::vector<ContentError>{{"shop/none.json", "", "cannot be read"}}));
   EXPECT_EQ(list.prices.size(), 1u);
+}
+
+TEST_F(RecordFileTest, AComponentFieldRequiredByItsBaseTypeMustBeGivenInATemplate) {
+  registry.Register<TaggedCrate>("TaggedCrate");
+  std::vector<ContentError> errors;
+  auto crate = ContentLoader::LoadText(
+      R"({"objects": [{"name": "Crate", "components": [
+          {"type": "TaggedCrate", "fields": {"weight": 3}}]}]})",
+      "Crate", "templates/Crate.json", ContentKind::Template, registry, nullptr, errors);
+  EXPECT_EQ(crate, nullptr);
+  EXPECT_EQ(errors, (std::vector<ContentError>{{"templates/Crate.json", "Crate",
+                                                "TaggedCrate: field 'code' is missing"}}));
+
+  // A component without "fields" gives none of them.
+  errors.clear();
+  EXPECT_EQ(ContentLoader::LoadText(
+                R"({"objects": [{"name": "Crate", "components": [{"type": "TaggedCrate"}]}]})",
+                "Crate", "templates/Crate.json", ContentKind::Template, registry, nullptr, errors),
+            nullptr);
+  EXPECT_EQ(errors, (std::vector<ContentError>{{"templates/Crate.json", "Crate",
+                                                "TaggedCrate: field 'code' is missing"}}));
+
+  errors.clear();
+  EXPECT_NE(ContentLoader::LoadText(
+                R"({"objects": [{"name": "Crate", "components": [
+                    {"type": "TaggedCrate", "fields": {"code": "A1"}}]}]})",
+                "Crate", "templates/Crate.json", ContentKind::Template, registry, nullptr, errors),
+            nullptr);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace
