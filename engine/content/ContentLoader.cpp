@@ -156,19 +156,19 @@ std::string ParseProblem(const Json::parse_error& e) {
   return std::string(text);
 }
 
-bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
-  description_ = &out;
+// Parses a content file's text into `root`, reporting to `context` a file
+// too large, too deeply nested, not JSON, or with a key twice in one object.
+bool ParseContentJson(std::string_view text, PrepareContext& context, Json& root) {
   if (text.size() > ContentLoader::kMaxFileBytes) {
-    Error(fmt::format("the file is {} bytes, more than the {} a content file may have", text.size(),
-                      ContentLoader::kMaxFileBytes));
+    context.Error(fmt::format("the file is {} bytes, more than the {} a content file may have",
+                              text.size(), ContentLoader::kMaxFileBytes));
     return false;
   }
   if (const std::optional<std::string> where = TooDeep(text, ContentLoader::kMaxJsonNesting)) {
-    Error(fmt::format("lists and objects nest deeper than {} levels at {}",
-                      ContentLoader::kMaxJsonNesting, *where));
+    context.Error(fmt::format("lists and objects nest deeper than {} levels at {}",
+                              ContentLoader::kMaxJsonNesting, *where));
     return false;
   }
-  Json root;
   // JSON lets a key appear twice in one object and keeps one of them; in a
   // content file that is a mistake, so the parser reports it.
   std::vector<std::vector<std::string>> keys;
@@ -192,12 +192,19 @@ bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& ou
   try {
     root = Json::parse(text.begin(), text.end(), watch, true, /*ignore_comments=*/true);
   } catch (const Json::parse_error& e) {
-    Error(ParseProblem(e));
+    context.Error(ParseProblem(e));
     return false;
   }
   for (const std::string& key : duplicates) {
-    Error(fmt::format("the key '{}' appears twice in one object", key));
+    context.Error(fmt::format("the key '{}' appears twice in one object", key));
   }
+  return true;  // a repeated key is reported, and the rest is still checked
+}
+
+bool Checker::Check(std::string_view text, ContentKind kind, FileDescription& out) {
+  description_ = &out;
+  Json root;
+  if (!ParseContentJson(text, *this, root)) return false;
   if (!root.is_object()) {
     content_detail::Expected(*this, "an object {\"objects\": [...]}", root);
     return false;
@@ -416,6 +423,13 @@ void Checker::ReadComponents(int index, const Json& list) {
     PopPath();
     ObjectDescription& o = Object(index);
     o.components.push_back(std::move(description));
+    // Without "fields", a type with required fields is still checked: over
+    // no fields, so each required one is reported missing.
+    static const Json kNoFields = Json::object();
+    if (fields == nullptr && std::any_of(info->fields.fields.begin(), info->fields.fields.end(),
+                                         [](const auto& field) { return field->Required(); })) {
+      fields = &kNoFields;
+    }
     if (fields != nullptr) pending_.push_back(Pending{index, o.components.size() - 1, fields});
   }
 }
@@ -511,6 +525,75 @@ int Checker::ResolveComponent(int object, std::string_view typeName, std::string
   return -1;
 }
 
+// Checks a file holding one record: no objects, so no references into it.
+class RecordChecker final : public PrepareContext {
+ public:
+  RecordChecker(std::string file, ComponentRegistry& registry, TemplateSource* sources,
+                std::vector<ContentError>& errors)
+      : file_(std::move(file)), registry_(registry), sources_(sources), errors_(errors) {}
+
+  bool Failed() const { return failed_; }
+
+  void Error(std::string_view problem) override {
+    failed_ = true;
+    std::string where;
+    for (const std::string& part : path_) {
+      if (!where.empty() && part.front() != '[') where += '.';
+      where += part;
+    }
+    errors_.push_back(ContentError{file_, std::move(where), std::string(problem)});
+  }
+  void PushPath(std::string_view part) override { path_.emplace_back(part); }
+  void PopPath() override { path_.pop_back(); }
+  ComponentRegistry& Registry() override { return registry_; }
+  int ResolveObject(std::string_view path) override {
+    Error(fmt::format("'{}': a record file has no objects to refer to", path));
+    return -1;
+  }
+  int ResolveComponent(int, std::string_view, std::string_view,
+                       const std::function<bool(const ComponentTypeInfo&)>&) override {
+    Error("a record file has no components to refer to");
+    return -1;
+  }
+  const ComponentTypeInfo& ComponentType(int, int) override {
+    // Never reached: ResolveComponent finds none.
+    static const ComponentTypeInfo none;
+    return none;
+  }
+  std::shared_ptr<const ObjectTemplate> ResolveTemplate(std::string_view name) override {
+    std::string problem;
+    std::shared_ptr<const ObjectTemplate> t;
+    if (sources_ != nullptr) t = sources_->FindTemplate(name, TemplateUse::Reference, problem);
+    if (t == nullptr) Error(problem.empty() ? fmt::format("unknown template '{}'", name) : problem);
+    return t;
+  }
+  std::shared_ptr<const AnimatorController> ResolveAnimatorController(
+      std::string_view name) override {
+    std::string problem;
+    std::shared_ptr<const AnimatorController> c;
+    if (sources_ != nullptr) c = sources_->FindAnimatorController(name, problem);
+    if (c == nullptr) {
+      Error(problem.empty() ? fmt::format("unknown animator controller '{}'", name) : problem);
+    }
+    return c;
+  }
+  std::shared_ptr<const Model> ResolveModel(std::string_view path) override {
+    std::string problem;
+    std::shared_ptr<const Model> m;
+    if (sources_ != nullptr) m = sources_->FindModel(path, problem);
+    if (m == nullptr) Error(problem.empty() ? fmt::format("unknown model '{}'", path) : problem);
+    return m;
+  }
+
+ private:
+  std::string file_;
+  ComponentRegistry& registry_;
+  TemplateSource* sources_;
+  std::vector<ContentError>& errors_;
+  std::vector<std::string> path_;
+  bool failed_ = false;
+};
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> TemplateSource::FindAnimatorController(
@@ -520,7 +603,7 @@ std::shared_ptr<const AnimatorController> TemplateSource::FindAnimatorController
 }
 
 std::shared_ptr<const Model> TemplateSource::FindModel(std::string_view path,
-                                                      std::string& problem) {
+                                                       std::string& problem) {
   problem = fmt::format("unknown model '{}'", path);
   return nullptr;
 }
@@ -540,6 +623,23 @@ bool ContentLoader::Load(std::string_view text, ContentKind kind, ComponentRegis
   if (!ok) return false;
   into.description_ = std::move(description);
   return true;
+}
+
+std::unique_ptr<PreparedField> ContentLoader::PrepareRecord(
+    std::string_view text, const RecordInfo& record, std::string file, ComponentRegistry& registry,
+    TemplateSource* sources, std::vector<ContentError>& errors) {
+  RecordChecker checker(file, registry, sources, errors);
+  try {
+    Json root;
+    if (!ParseContentJson(text, checker, root)) return nullptr;
+    auto fields = content_detail::PrepareRecordFields(record, root, checker);
+    if (checker.Failed()) return nullptr;
+    return fields;
+  } catch (const std::exception& e) {
+    errors.push_back(
+        ContentError{std::move(file), "", fmt::format("cannot be read: {}", e.what())});
+    return nullptr;
+  }
 }
 
 std::shared_ptr<ObjectTemplate> ContentLoader::LoadText(std::string_view text, std::string name,

@@ -40,8 +40,10 @@
 namespace engine {
 
 class ComponentRegistry;
+class PreparedField;
 struct AnimatorController;
 struct Model;
+struct RecordInfo;
 
 enum class ContentKind { Template, Scene };
 
@@ -93,6 +95,18 @@ class ContentLoader {
                                                   ComponentRegistry& registry,
                                                   TemplateSource* templates,
                                                   std::vector<ContentError>& errors);
+
+  // Checks `text` as a file holding one record of the type `record`
+  // describes (a JSON object of its fields; the same bounds, syntax and
+  // field checks as above; references to objects are errors, since the file
+  // has none). The checked fields, to apply to a record of that type, or
+  // nullptr after appending every problem to `errors` (object path: the
+  // field path, "items[2].cost"). RecordFile.h has the typed form.
+  static std::unique_ptr<PreparedField> PrepareRecord(std::string_view text,
+                                                      const RecordInfo& record, std::string file,
+                                                      ComponentRegistry& registry,
+                                                      TemplateSource* sources,
+                                                      std::vector<ContentError>& errors);
 };
 
 }  // namespace engine

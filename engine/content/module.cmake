@@ -4,5 +4,6 @@ target_sources(engine PRIVATE
   content/ContentLoader.cpp
   content/ContentService.cpp
   content/ObjectTemplate.cpp
+  content/RecordFile.cpp
   content/TemplateRef.cpp
 )

@@ -163,7 +163,9 @@ template <typename Derived, typename Base>
 class BaseField final : public FieldInfo {
  public:
   explicit BaseField(std::unique_ptr<FieldInfo> inner)
-      : FieldInfo(inner->Name()), inner_(std::move(inner)) {}
+      : FieldInfo(inner->Name()), inner_(std::move(inner)) {
+    SetRequired(inner_->Required());
+  }
   std::unique_ptr<PreparedField> Prepare(const Json& value,
                                          PrepareContext& context) const override {
     auto prepared = inner_->Prepare(value, context);
@@ -228,6 +230,15 @@ class RecordType {
     V T::*own = member;
     info_->fields.push_back(
         std::make_unique<content_detail::MemberField<T, V>>(std::move(name), own));
+    return *this;
+  }
+
+  // A designer-set field that every file must give: leaving it out is an
+  // error ("field 'name' is missing").
+  template <typename C, typename V>
+  requires std::is_base_of_v<C, T> RecordType& RequiredField(std::string name, V C::*member) {
+    Field(std::move(name), member);
+    info_->fields.back()->SetRequired(true);
     return *this;
   }
 

@@ -342,6 +342,12 @@ std::unique_ptr<PreparedField> PrepareRecordFields(const RecordInfo& record, con
     }
     fields.push_back(std::move(prepared));
   }
+  for (const auto& field : record.fields) {
+    if (field->Required() && !value.contains(field->Name())) {
+      context.Error(fmt::format("field '{}' is missing", field->Name()));
+      ok = false;
+    }
+  }
   if (!ok) return nullptr;
   return std::make_unique<RecordFieldsPrepared>(std::move(fields));
 }

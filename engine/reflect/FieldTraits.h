@@ -31,7 +31,8 @@
 //   std::map<std::string,T>  an object whose keys are the map's keys
 //   records                  a struct with `static void Describe(RecordType<Self>&)`:
 //                            an object of its fields (fields left out keep
-//                            their defaults)
+//                            their defaults; a RequiredField left out is an
+//                            error)
 //   Ref<SceneObject>         a path inside the file ("Level/Group/Enemy1"), or null
 //   Ref<T> (T a component)   a path (the first T on that object), or
 //                            {"path": "...", "component": "TypeName"}, or null
@@ -158,12 +159,17 @@ class FieldInfo {
   explicit FieldInfo(std::string name) : name_(std::move(name)) {}
   virtual ~FieldInfo() = default;
   const std::string& Name() const { return name_; }
+  // Whether a file must give this field (a file that leaves it out is
+  // reported); other fields keep their initial value when left out.
+  bool Required() const { return required_; }
+  void SetRequired(bool required) { required_ = required; }
   // Checks `value` for this field; nullptr after reporting problems.
   virtual std::unique_ptr<PreparedField> Prepare(const Json& value,
                                                  PrepareContext& context) const = 0;
 
  private:
   std::string name_;
+  bool required_ = false;
 };
 
 // The fields of a record or component type, in the order described.

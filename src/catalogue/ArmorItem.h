@@ -8,6 +8,8 @@ namespace Models {
 class ArmorItem final : public ItemData {
  public:
   ArmorItem() = default;
+
+  static void Describe(engine::RecordType<ArmorItem>& type);
 };
 
 }  // namespace Models

@@ -8,23 +8,21 @@
 // inventory refer to them and stay valid while the catalogue lives (also
 // across a move of the catalogue). Main thread only.
 //
-// File form: one JSON object with three arrays.
-//   "items":        objects with "kind" ("WeaponItem" or "ArmorItem"), "id"
-//                   and the ItemData fields ("itemType" by name: "gameItem",
-//                   "adItem"; "itemName", "texture", "consumable",
-//                   "rewardValue", "thumbnail"); a WeaponItem also has
-//                   "levelVision" (by name), "gunStability", "gunDamege",
-//                   "gunAmmo" (the three are required) and "weaponScope".
-//   "shopEntries":  objects with "item" (the item's id, which is also the
-//                   entry's key), "cost", "rewardAdCount", "showLevelId" and
-//                   "category" ("SniperGun" or "Armor", required).
-//   "itemSettings": objects with "itemType" ("SniperGun" or "Armor"),
-//                   "defaultWeaponId", "defaultArmorId", "rotationSpeed".
-// A field left out keeps its default. Loading checks everything (types,
-// ranges, unknown fields, duplicate ids, references, the rifle "0" the shop
-// needs) and reports every fault as one error line "file: entry: problem";
-// an entry with a fault is left out and the rest still loads. It never fails
-// harder than that.
+// File form: a record file (engine/content/RecordFile.h), one JSON object
+// with three lists, all required:
+//   "items":        the items, each an object with "kind" ("WeaponItem" or
+//                   "ArmorItem") and that kind's described fields
+//                   (WeaponItem.h, ArmorItem.h; enums by name);
+//   "shopEntries":  ShopItemModel::Entry objects;
+//   "itemSettings": ItemSettingsEntry objects.
+// A field left out keeps its default. The content loader checks the form
+// (types, names, unknown and missing fields); a file with a fault of form
+// loads nothing. The catalogue then checks what spans entries: ids not
+// empty and unique, numbers not below their least value, colours,
+// references between entries and their kinds, one settings entry per kind,
+// and the rifle "0" the shop needs. Such a fault leaves its entry out and
+// the rest loads. Every fault is one error line "file: entry: problem".
+// Nothing throws.
 
 #include <filesystem>
 #include <functional>
@@ -39,6 +37,10 @@
 #include "catalogue/ItemSettings.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/ShopItemModel.h"
+
+namespace engine {
+class ComponentRegistry;
+}
 
 namespace Models {
 
@@ -57,6 +59,9 @@ class Catalogue {
   static Catalogue Load(const std::filesystem::path& path);
   // The same from the file's text; `fileName` names it in the error lines.
   static Catalogue Parse(std::string_view text, std::string_view fileName);
+
+  // Registers the names of the enums the catalogue file writes by name.
+  static void RegisterEnums(engine::ComponentRegistry& registry);
 
   // True when the file loaded without a single fault.
   bool Ok() const { return errors_.empty(); }
@@ -80,7 +85,7 @@ class Catalogue {
   }
 
  private:
-  friend class CatalogueReader;
+  friend class CatalogueBuilder;
 
   std::vector<std::unique_ptr<ItemData>> items_;
   std::vector<ShopEntry> shopEntries_;

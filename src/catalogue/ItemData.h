@@ -9,12 +9,18 @@
 // picture of the list element.
 //
 // The concrete kinds are WeaponItem and ArmorItem; code tells them apart with
-// dynamic_cast.
+// dynamic_cast. Each kind describes its content fields (ItemData.cpp), the
+// fields below through DescribeItem; "id" is required.
 
 #include <cstdint>
 #include <string>
 
 #include "catalogue/Type.h"
+
+namespace engine {
+template <typename T>
+class RecordType;
+}
 
 namespace Models {
 
@@ -40,6 +46,10 @@ class ItemData {
   std::string uniformColor;
   std::string gearColor;
   bool helmet = true;  // an armour: the figure wears the helmet
+
+  // Describes the fields above for the kind T (WeaponItem, ArmorItem).
+  template <typename T>
+  static void DescribeItem(engine::RecordType<T>& type);
 
  protected:
   ItemData() = default;

@@ -6,6 +6,7 @@
 // memory only: every launch starts from the content values.
 
 #include <cstdint>
+#include <string>
 
 #include "catalogue/ItemData.h"
 #include "catalogue/ShopItemCategory.h"
@@ -14,6 +15,19 @@ namespace Models {
 
 class ShopItemModel {
  public:
+  // The entry as the catalogue file writes it: the item by id ("item", also
+  // the entry's key; required), the price, the ads watched, the level that
+  // reveals it and the shop page ("category", required).
+  struct Entry {
+    std::string item;
+    std::int32_t cost = 0;
+    std::int32_t rewardAdCount = 0;
+    std::int32_t showLevelId = 0;
+    Enumerations::ShopItemCategory category = Enumerations::ShopItemCategory::SniperGun;
+
+    static void Describe(engine::RecordType<Entry>& type);
+  };
+
   ShopItemModel() = default;
   explicit ShopItemModel(ItemData* item) : item_(item) {}
   ShopItemModel(ItemData* item, std::int32_t cost, std::int32_t rewardAdCount,

@@ -15,6 +15,10 @@ class WeaponItem final : public ItemData {
  public:
   WeaponItem() = default;
 
+  // The item's fields and the rifle's; gunStability, gunDamege and gunAmmo
+  // are required.
+  static void Describe(engine::RecordType<WeaponItem>& type);
+
   Enumerations::Visions levelVision = Enumerations::Visions::Default;
   float gunStability = 0.0f;
   std::int32_t gunDamege = 0;  // the rifle's damage

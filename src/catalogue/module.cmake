@@ -1,3 +1,4 @@
 target_sources(game PRIVATE
   catalogue/Catalogue.cpp
+  catalogue/ItemData.cpp
 )

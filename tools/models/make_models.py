@@ -707,11 +707,12 @@ def soldier_helmet(shell_colour=rgb("#4A5232"), name="Helmet"):
 
 
 def soldier_vest(name="Vest", plates_colour=rgb("#5B5E3C"), pouch_colour=rgb("#4A4D30"),
-                 collar=False, shoulders=False, groin=False, pouch_count=3):
+                 collar=False, shoulders=False, groin=False, pouch_count=3, sides=False):
     """A load-bearing vest over the upper part of the figure's torso (0.44 ×
     0.62 × 0.26 m, centred on its origin): plates with pouches in front (+z,
     the way the figure faces) and a pack behind; the heavier armours add a
-    raised collar, shoulder guards and a groin plate."""
+    raised collar, shoulder guards, a groin plate, and side plates with a
+    throat guard."""
     root = Node(name)
     plates = root.child("Plates").part(plates_colour)
     chamfered_box(plates, (0, -0.2, 0), (0.48, 0.46, 0.31), 0.06)
@@ -727,6 +728,10 @@ def soldier_vest(name="Vest", plates_colour=rgb("#5B5E3C"), pouch_colour=rgb("#4
             chamfered_box(plates, (x, 0.17, 0), (0.14, 0.09, 0.2), 0.04)
     if groin:
         box(plates, (0, -0.36, 0.14), (0.2, 0.2, 0.03))
+    if sides:
+        for x in (-0.255, 0.255):
+            chamfered_box(plates, (x, -0.17, 0), (0.03, 0.34, 0.24), 0.01)
+        box(plates, (0, 0.24, 0.16), (0.18, 0.09, 0.03))
     return root
 
 
@@ -949,16 +954,21 @@ def people():
     return makers
 
 
-# The player's armours, Armour0 to Armour4 in the shop's order, each a vest
-# worn over the player's torso: from a canvas vest to full plates.
+# The player's armours, Armour0 to Armour5 in the shop's order (items "100"
+# to "105"), each a vest worn over the player's torso in the colours of its
+# item's look, from the lightest to the heaviest: a canvas vest, a scout's
+# vest, a woodland vest with a collar, an arctic shell with a groin plate,
+# urban plates with shoulder guards, and full night plates with side plates.
 ARMOURS = [
     lambda: soldier_vest("Armour0", rgb("#B8A67E"), rgb("#9C8A62"), pouch_count=2),
-    lambda: soldier_vest("Armour1", rgb("#5A6040"), rgb("#464B30")),
-    lambda: soldier_vest("Armour2", rgb("#3E4654"), rgb("#2E3440"), collar=True, pouch_count=4),
-    lambda: soldier_vest("Armour3", rgb("#2A2C30"), rgb("#1E2024"), collar=True, groin=True,
+    lambda: soldier_vest("Armour1", rgb("#B89B6A"), rgb("#8C7248")),
+    lambda: soldier_vest("Armour2", rgb("#3F5A2A"), rgb("#2E4221"), collar=True, pouch_count=4),
+    lambda: soldier_vest("Armour3", rgb("#C9D1D9"), rgb("#9AA6B2"), collar=True, groin=True,
                          pouch_count=4),
-    lambda: soldier_vest("Armour4", rgb("#A88E62"), rgb("#7E6A48"), collar=True, shoulders=True,
+    lambda: soldier_vest("Armour4", rgb("#3C4048"), rgb("#1C1E22"), collar=True, shoulders=True,
                          groin=True, pouch_count=5),
+    lambda: soldier_vest("Armour5", rgb("#1E2230"), rgb("#2B3A2B"), collar=True, shoulders=True,
+                         groin=True, pouch_count=5, sides=True),
 ]
 
 

@@ -327,7 +327,7 @@ def armoury():
     right, and the player in each armour on either side of it."""
     d = lambda o: json.dumps(o, separators=(", ", ": "))
     objects = [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.9, -3.2], "rotation": [8, 0, 0],
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 1.9, -4.4], "rotation": [8, 0, 0],
          "components": [{"type": "Camera", "fields": {"fieldOfView": 55, "farClipPlane": 200,
                                                        "clearWithSky": False,
                                                        "backgroundColor": "#B9C4CC"}}]},
@@ -344,14 +344,14 @@ def armoury():
         model = {"type": "ModelRenderer", "fields": {"model": f"models/Rifles/Rifle{i}.glb"}}
         objects.append({"name": f"Rifle{i}", "position": [-1.05 + column * 1.5, 2.35 - row * 0.42, 0],
                         "rotation": [0, 90, 0], "components": [model]})
-    for i in range(5):
-        x = [-4.2, -3.0, 2.6, 3.8, 5.0][i]
+    for i in range(6):
+        x = [-5.5, -4.5, -3.5, 2.6, 3.8, 5.0][i]
         objects.append({"name": f"Player{i}", "position": [x, 0, 3.0], "rotation": [0, 180, 0],
                         "components": [{"type": "CharacterFigure", "fields": player_in(i)}]})
     lines = ["{",
              "  // The rifles (models/Rifles/Rifle0 to Rifle7, the left column first) and",
-             "  // the player in each armour (models/Player/Armour0 to Armour4, left to",
-             "  // right, two left of the rack and three right of it). Made by",
+             "  // the player in each armour (models/Player/Armour0 to Armour5, left to",
+             "  // right, three left of the rack and three right of it). Made by",
              "  // tools/models/make_showcases.py; `sniper --scene",
              "  // ArmouryShowcase` opens it.",
              '  "objects": [']

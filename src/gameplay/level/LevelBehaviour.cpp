@@ -5,12 +5,14 @@
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
 #include "core/EngineExtensions.h"
+#include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialField.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
@@ -88,14 +90,64 @@ void LevelBehaviour::DayModeState() {
 
 namespace {
 
-// The figure under `skin` in the armour's look: the uniform's colour over the
-// body's parts (their models are tinted by their material, so the tint is
-// the look's colour over the figure's own uniform colour), the helmet worn or
-// not, in the gear's colour.
+// The item's model, or null when it names none or it cannot be loaded
+// (check-content reports that).
+std::shared_ptr<const engine::Model> ItemModel(engine::World& world, const Models::ItemData& item) {
+  if (item.model.empty()) return nullptr;
+  auto* content = world.GetService<engine::ContentService>();
+  return content != nullptr ? content->Library().LoadModel(item.model) : nullptr;
+}
+
+// Draws the figure's part with `model`: a model part takes the new model; a
+// primitive part's renderer is switched off for a model renderer with the
+// part's heat, as the figure draws its model parts.
+void ShowModel(engine::SceneObject& part, std::shared_ptr<const engine::Model> model, float heat) {
+  if (auto* renderer = part.GetComponent<engine::ModelRenderer>()) {
+    renderer->model.model = std::move(model);
+    return;
+  }
+  if (auto* primitive = part.GetComponent<engine::Renderer>()) primitive->SetEnabled(false);
+  auto* renderer = part.AddComponent<engine::ModelRenderer>();
+  renderer->model.model = std::move(model);
+  auto material = std::make_shared<engine::Material>(part.Name());
+  material->heat = heat;
+  renderer->SetMaterial(std::move(material));
+}
+
+// The figure's "Vest" under its torso, made when the figure has none.
+engine::SceneObject* VestOf(engine::CharacterFigure& figure) {
+  engine::SceneObject* torso = figure.Part("Torso");
+  if (torso == nullptr) return nullptr;
+  if (engine::SceneObject* vest = torso->FindChild("Vest")) return vest;
+  engine::SceneObject* vest = figure.GetWorld().CreateObject("Vest", torso);
+  vest->SetLayer(torso->Layer());
+  return vest;
+}
+
+// The figure under `skin` holding the rifle's model, when it has one.
+void ArmFigure(engine::SceneObject* skin, const Models::ItemData& rifle) {
+  auto* figure =
+      skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
+  engine::SceneObject* part = figure != nullptr ? figure->Part("Rifle") : nullptr;
+  if (part == nullptr) return;
+  if (auto model = ItemModel(figure->GetWorld(), rifle)) {
+    ShowModel(*part, std::move(model), engine::heat_level::kScenery);
+  }
+}
+
+// The figure under `skin` in the armour's look: the armour's vest model over
+// the torso, the uniform's colour over the body's parts (their models are
+// tinted by their material, so the tint is the look's colour over the
+// figure's own uniform colour), the helmet worn or not, in the gear's colour.
 void DressFigure(engine::SceneObject* skin, const Models::ItemData& armour) {
   auto* figure =
       skin != nullptr ? skin->GetComponentInChildren<engine::CharacterFigure>() : nullptr;
   if (figure == nullptr) return;
+  if (auto model = ItemModel(figure->GetWorld(), armour)) {
+    if (engine::SceneObject* vest = VestOf(*figure)) {
+      ShowModel(*vest, std::move(model), engine::heat_level::kBody * 0.9f);
+    }
+  }
   auto tint = [](engine::SceneObject* part, engine::Color colour) {
     auto* renderer = part != nullptr ? part->GetComponent<engine::Renderer>() : nullptr;
     engine::Material* material = renderer != nullptr ? renderer->GetMaterial() : nullptr;
@@ -132,6 +184,7 @@ void LevelBehaviour::InitializePlayer() {
                    "' has no item data; the scope picture is kept");
     return;
   }
+  ArmFigure(playerArmorSkin.Get(), *weapon);
   Links::Interface().SetScopePicture(weapon->weaponScope);
 }
 

@@ -63,31 +63,35 @@ TEST(Catalogue, TheShippedCatalogueLoadsWithTheDefaults) {
     EXPECT_EQ(it->second.defaultArmorId, "100");
   }
   EXPECT_EQ(catalogue.ItemsById().size(), catalogue.Items().size());
+
+  // Every item is drawn with a model of its own (check-content loads them).
+  std::set<std::string> models;
+  for (const auto& item : catalogue.Items()) models.insert(item->model);
+  EXPECT_FALSE(models.contains(""));
+  EXPECT_EQ(models.size(), catalogue.Items().size());
 }
 
-TEST(Catalogue, ReportsEveryFaultWithFileEntryAndProblem) {
+// Faults of form are the content loader's: each is reported with its field
+// path, and a file with any of them loads nothing.
+TEST(Catalogue, FaultsOfFormAreReportedByFieldPathAndLoadNothing) {
   const char* text = R"({
     "items": [
-      {"kind": "WeaponItem", "id": "0", "gunStability": 1.5, "gunDamege": 40, "gunAmmo": 5,
-       "levelVision": "TrijiconThermal", "itemType": "adItem", "rewardValue": 3},
-      {"kind": "WeaponItem", "id": "1", "gunStability": "steady", "gunAmmo": 0},
+      {"kind": "WeaponItem", "id": "0", "gunStability": 1.5, "gunDamege": 40, "gunAmmo": 5},
+      {"kind": "WeaponItem", "id": "1", "gunStability": "steady", "gunAmmo": 2},
       {"kind": "ArmorItem", "id": "100", "itemName": "Vest", "consumable": true},
       {"kind": "ArmorItem", "id": "102", "gunAmmo": 4, "itemNmae": "Vest"},
       {"kind": "Helmet", "id": "200", "gunAmmo": 4},
-      {"kind": "ArmorItem", "id": "0"},
       {"id": 7},
+      {"kind": "ArmorItem", "id": 7},
       "not an object",
-      {"kind": "ArmorItem", "id": "101", "rewardValue": -1, "itemType": 2}
+      {"kind": "ArmorItem", "id": "101", "itemType": 2}
     ],
     "shopEntries": [
       {"item": "0", "cost": 2500, "showLevelId": 3, "category": "SniperGun"},
-      {"item": "0", "category": "SniperGun"},
-      {"item": "1", "category": "SniperGun"},
-      {"item": "9", "category": "Armor"},
-      {"item": "100", "category": "SniperGun", "cost": 3000000000}
+      {"item": "100", "category": "Armor", "cost": 3000000000},
+      {"item": "100"}
     ],
     "itemSettings": [
-      {"itemType": "SniperGun", "defaultWeaponId": "100", "defaultArmorId": "0"},
       {"itemType": "Shield", "defaultArmorId": "100"}
     ],
     "extras": {}
@@ -95,45 +99,106 @@ TEST(Catalogue, ReportsEveryFaultWithFileEntryAndProblem) {
   engine::LogCapture capture;
   Catalogue catalogue = Catalogue::Parse(text, "test.json");
   const std::vector<std::string> expected = {
-      R"(test.json: file: unknown member "extras")",
-      R"(test.json: items[1] "1": field "gunStability" must be a number)",
-      R"(test.json: items[1] "1": field "gunDamege" is missing)",
-      R"(test.json: items[1] "1": field "gunAmmo" must be from 1 to 2147483647, not 0)",
-      R"(test.json: items[3] "102": unknown field "gunAmmo")",
-      R"(test.json: items[3] "102": unknown field "itemNmae")",
-      R"(test.json: items[4] "200": field "kind" must be WeaponItem or ArmorItem)",
-      R"(test.json: items[5] "0": field "id" repeats an earlier item's id)",
-      R"(test.json: items[6]: field "id" must be a text)",
-      R"(test.json: items[6]: field "kind" is missing)",
-      R"(test.json: items[7]: must be a JSON object)",
-      R"(test.json: items[8] "101": field "itemType" must be one of gameItem, adItem, not 2)",
-      R"(test.json: items[8] "101": field "rewardValue" must be from 0 to 2147483647, not -1)",
-      R"(test.json: shopEntries[1] "0": field "item" already has a shop entry)",
-      R"(test.json: shopEntries[2] "1": field "item" names the item "1", left out for its faults)",
-      R"(test.json: shopEntries[3] "9": field "item" names the item "9", which is not in the catalogue)",
-      R"(test.json: shopEntries[4] "100": field "cost" must be from 0 to 2147483647, not 3000000000)",
-      R"(test.json: shopEntries[4] "100": field "category" must be Armor for an armour)",
-      R"(test.json: itemSettings[0]: field "defaultWeaponId" must name a rifle)",
-      R"(test.json: itemSettings[0]: field "defaultArmorId" must name an armour)",
-      R"(test.json: itemSettings[1]: field "itemType" must be one of SniperGun, Armor, not "Shield")",
-      R"(test.json: itemSettings[1]: field "defaultWeaponId" is missing)",
+      "test.json: items[1].gunStability: expected a number, got a string",
+      "test.json: items[1]: field 'gunDamege' is missing",
+      "test.json: items[3]: unknown field 'gunAmmo'",
+      "test.json: items[3]: unknown field 'itemNmae'",
+      "test.json: items[4].kind: unknown ItemKind value 'Helmet' (one of WeaponItem, ArmorItem)",
+      "test.json: items[5]: field 'kind' is missing",
+      "test.json: items[6].id: expected a string, got a number",
+      "test.json: items[7]: expected an item object, got a string",
+      "test.json: items[8].itemType: expected a Type name, got a number",
+      "test.json: shopEntries[1].cost: number 3000000000 is out of range",
+      "test.json: shopEntries[2]: field 'category' is missing",
+      "test.json: itemSettings[0].itemType: unknown ItemType value 'Shield' (one of SniperGun, "
+      "Armor)",
+      "test.json: itemSettings[0]: field 'defaultWeaponId' is missing",
+      "test.json: file: unknown field 'extras'",
   };
   EXPECT_EQ(catalogue.Errors(), expected);
   ASSERT_EQ(capture.Count(engine::LogLevel::Error), expected.size());
   EXPECT_EQ(capture.Lines()[0].text, "[Catalogue]: " + expected[0]);
+  EXPECT_TRUE(catalogue.Items().empty());
+  EXPECT_TRUE(catalogue.ShopEntries().empty());
+  EXPECT_TRUE(catalogue.ItemSettingsByType().empty());
+}
 
-  // What had no fault is loaded.
-  ASSERT_EQ(catalogue.Items().size(), 2u);  // "0" and "100"
+// Faults that span entries are the catalogue's own: each leaves its entry
+// out, named by index and id, and the rest loads.
+TEST(Catalogue, FaultsOfAnEntryLeaveItOutAndTheRestLoads) {
+  const char* text = R"({
+    "items": [
+      {"kind": "WeaponItem", "id": "0", "gunStability": 1.5, "gunDamege": 40, "gunAmmo": 5,
+       "levelVision": "TrijiconThermal", "itemType": "adItem", "rewardValue": 3},
+      {"kind": "WeaponItem", "id": "1", "gunStability": 1.0, "gunDamege": -4, "gunAmmo": 0},
+      {"kind": "ArmorItem", "id": "100", "itemName": "Vest", "consumable": true},
+      {"kind": "ArmorItem", "id": "0"},
+      {"kind": "ArmorItem", "id": ""},
+      {"kind": "ArmorItem", "id": "101", "rewardValue": -1, "gearColor": "olive"},
+      {"kind": "ArmorItem", "id": "102", "uniformColor": "#A1B2C3", "helmet": false}
+    ],
+    "shopEntries": [
+      {"item": "0", "cost": 2500, "showLevelId": 3, "category": "SniperGun"},
+      {"item": "0", "category": "SniperGun"},
+      {"item": "1", "category": "SniperGun"},
+      {"item": "9", "category": "Armor"},
+      {"item": "100", "category": "SniperGun", "cost": -5, "rewardAdCount": -1},
+      {"item": "102", "category": "Armor", "showLevelId": -2}
+    ],
+    "itemSettings": [
+      {"itemType": "SniperGun", "defaultWeaponId": "100", "defaultArmorId": "0"},
+      {"itemType": "Armor", "defaultWeaponId": "0", "defaultArmorId": "102", "rotationSpeed": 4},
+      {"itemType": "Armor", "defaultWeaponId": "0", "defaultArmorId": "100"}
+    ]
+  })";
+  engine::LogCapture capture;
+  Catalogue catalogue = Catalogue::Parse(text, "test.json");
+  const std::vector<std::string> expected = {
+      R"(test.json: items[1] "1": field "gunDamege" must be from 0 to 2147483647, not -4)",
+      R"(test.json: items[1] "1": field "gunAmmo" must be from 1 to 2147483647, not 0)",
+      R"(test.json: items[3] "0": field "id" repeats an earlier item's id)",
+      R"(test.json: items[4]: field "id" must not be empty)",
+      R"(test.json: items[5] "101": field "rewardValue" must be from 0 to 2147483647, not -1)",
+      R"(test.json: items[5] "101": field "gearColor" must be a colour "#RRGGBB")",
+      R"(test.json: shopEntries[1] "0": field "item" already has a shop entry)",
+      R"(test.json: shopEntries[2] "1": field "item" names the item "1", left out for its faults)",
+      R"(test.json: shopEntries[3] "9": field "item" names the item "9", which is not in the catalogue)",
+      R"(test.json: shopEntries[4] "100": field "cost" must be from 0 to 2147483647, not -5)",
+      R"(test.json: shopEntries[4] "100": field "rewardAdCount" must be from 0 to 2147483647, not -1)",
+      R"(test.json: shopEntries[4] "100": field "category" must be Armor for an armour)",
+      R"(test.json: shopEntries[5] "102": field "showLevelId" must be from 0 to 2147483647, not -2)",
+      R"(test.json: itemSettings[0]: field "defaultWeaponId" must name a rifle)",
+      R"(test.json: itemSettings[0]: field "defaultArmorId" must name an armour)",
+      R"(test.json: itemSettings[2]: field "itemType" already has settings)",
+  };
+  EXPECT_EQ(catalogue.Errors(), expected);
+  ASSERT_EQ(capture.Count(engine::LogLevel::Error), expected.size());
+
+  // What had no fault is loaded, with the values the file gives.
+  ASSERT_EQ(catalogue.Items().size(), 3u);  // "0", "100" and "102"
   auto* rifle = dynamic_cast<WeaponItem*>(catalogue.FindItem("0"));
   ASSERT_NE(rifle, nullptr);
   EXPECT_EQ(rifle->itemType, Enumerations::Type::adItem);
   EXPECT_EQ(rifle->levelVision, Enumerations::Visions::TrijiconThermal);
   EXPECT_EQ(rifle->rewardValue, 3);
-  EXPECT_NE(dynamic_cast<ArmorItem*>(catalogue.FindItem("100")), nullptr);
+  EXPECT_EQ(rifle->gunStability, 1.5f);
+  EXPECT_EQ(rifle->gunDamege, 40);
+  EXPECT_EQ(rifle->gunAmmo, 5);
+  auto* vest = dynamic_cast<ArmorItem*>(catalogue.FindItem("100"));
+  ASSERT_NE(vest, nullptr);
+  EXPECT_EQ(vest->itemName, "Vest");
+  EXPECT_TRUE(vest->consumable);
+  const ItemData* plates = catalogue.FindItem("102");
+  ASSERT_NE(plates, nullptr);
+  EXPECT_EQ(plates->uniformColor, "#A1B2C3");
+  EXPECT_FALSE(plates->helmet);
   ASSERT_EQ(catalogue.ShopEntries().size(), 1u);
   EXPECT_EQ(catalogue.ShopEntries()[0].second.Cost(), 2500);
   EXPECT_EQ(catalogue.ShopEntries()[0].second.ShowLevelId(), 3);
-  EXPECT_TRUE(catalogue.ItemSettingsByType().empty());
+  ASSERT_EQ(catalogue.ItemSettingsByType().size(), 1u);
+  const ItemSettings& armour = catalogue.ItemSettingsByType().at(ItemType::Armor);
+  EXPECT_EQ(armour.defaultArmorId, "102");
+  EXPECT_EQ(armour.rotationSpeed, 4.0f);
 }
 
 TEST(Catalogue, FilesThatCannotBeReadGiveOneErrorAndAnEmptyCatalogue) {
@@ -142,9 +207,9 @@ TEST(Catalogue, FilesThatCannotBeReadGiveOneErrorAndAnEmptyCatalogue) {
     const char* expectedStart;
   };
   const Case cases[] = {
-      {"{\"items\": [", "f.json: file: is not valid JSON: "},
-      {"[]", "f.json: file: must be a JSON object"},
-      {"\"\xFF\"", "f.json: file: is not valid JSON: "},
+      {"{\"items\": [", "f.json: file: parse error at line 1, column 12: "},
+      {"[]", "f.json: file: expected an object of CatalogueFile fields, got a list"},
+      {"\"\xFF\"", "f.json: file: parse error at line 1, column 2: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -160,15 +225,22 @@ TEST(Catalogue, FilesThatCannotBeReadGiveOneErrorAndAnEmptyCatalogue) {
   EXPECT_EQ(missing.Errors(),
             std::vector<std::string>{"/nonexistent/catalogue.json: file: cannot be read"});
 
-  // Every member missing, and so the rifle the shop needs.
+  // Every list missing.
   Catalogue empty = Catalogue::Parse("{}", "e.json");
   const std::vector<std::string> expected = {
-      R"(e.json: file: member "items" is missing)",
-      R"(e.json: file: member "shopEntries" is missing)",
-      R"(e.json: file: member "itemSettings" is missing)",
-      R"(e.json: items: the rifle "0" is missing; the shop's stats panel needs it)",
+      "e.json: file: field 'items' is missing",
+      "e.json: file: field 'shopEntries' is missing",
+      "e.json: file: field 'itemSettings' is missing",
   };
   EXPECT_EQ(empty.Errors(), expected);
+
+  // Lists present but without the rifle the shop needs.
+  Catalogue noRifle = Catalogue::Parse(
+      R"({"items": [{"kind": "ArmorItem", "id": "100"}], "shopEntries": [], "itemSettings": []})",
+      "r.json");
+  EXPECT_EQ(noRifle.Errors(),
+            std::vector<std::string>{
+                R"(r.json: items: the rifle "0" is missing; the shop's stats panel needs it)"});
 }
 
 TEST(Catalogue, EntriesStillPointAtTheirItemsAfterAMove) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,9 +10,13 @@
 #include "audio/AudioManager.h"
 #include "catalogue/ItemType.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/render/Light.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
@@ -228,6 +234,66 @@ TEST_F(LevelLoading, TheSetUpListsTheSoldiersAndSetsTheSkyLightAndAmbienceOfTheV
   EXPECT_FLOAT_EQ(sun->intensity, 1.2f);
   EXPECT_FLOAT_EQ(manager->skyDome->GetTextureOffset(engine::kMainTexture).x, 0.1f);
   EXPECT_FLOAT_EQ(look.ambientLight.r, dayAmbient.r) << "a day level gets the day look back";
+}
+
+}  // namespace
+
+namespace {
+
+// The player's figure in the mission wears the selected armour's vest and
+// holds the selected rifle's model; a later level dresses it again without a
+// second vest.
+TEST_F(LevelLoading, ThePlayerFigureWearsTheSelectedArmourAndHoldsTheSelectedRifle) {
+  for (const char* model : {"models/Player/Armour3.glb", "models/Player/Armour4.glb",
+                            "models/Rifles/Rifle5.glb", "models/Rifles/Rifle7.glb"}) {
+    std::ifstream file(std::string(SNIPER_SOURCE_DIR "/content/") + model, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    ASSERT_FALSE(bytes.str().empty()) << model;
+    w.folder.Write(model, bytes.str());
+  }
+  auto* shop = w.world->CreateObject("Shop")->AddComponent<Managers::ShopManager>();
+  shop->LoadCatalogue(SNIPER_SOURCE_DIR "/content/catalogue/catalogue.json");
+  Managers::InventoryManager::Instance()->Initialize();
+  shop->Initialize();
+  engine::SceneObject* skin = w.world->CreateObject("Character");
+  skin->SetTag("PlayerArmorSkin");
+  auto* figure = skin->AddComponent<engine::CharacterFigure>();
+  engine::ContentLibrary& library = w.content->Library();
+
+  struct Case {
+    const char* rifle;
+    const char* armour;
+    const char* rifleModel;
+    const char* vestModel;
+  };
+  for (const Case& c : {Case{"5", "103", "models/Rifles/Rifle5.glb", "models/Player/Armour3.glb"},
+                        Case{"7", "104", "models/Rifles/Rifle7.glb", "models/Player/Armour4.glb"}}) {
+    SCOPED_TRACE(c.rifle);
+    PlayerData::SetSelectedGun(c.rifle);
+    PlayerData::SetSelectedArmor(c.armour);
+    Loaded(0);
+    ASSERT_EQ(PlayerData::SelectedGun(), c.rifle);
+    ASSERT_EQ(PlayerData::SelectedArmor(), c.armour);
+
+    engine::SceneObject* torso = figure->Part("Torso");
+    ASSERT_NE(torso, nullptr);
+    int vests = 0;
+    for (std::size_t i = 0; i < torso->ChildCount(); ++i) vests += torso->Child(i)->Name() == "Vest";
+    EXPECT_EQ(vests, 1);
+    auto* vest = torso->FindChild("Vest")->GetComponent<engine::ModelRenderer>();
+    ASSERT_NE(vest, nullptr);
+    EXPECT_EQ(vest->model.model, library.LoadModel(c.vestModel));
+    ASSERT_NE(vest->GetMaterial(), nullptr);
+    EXPECT_GT(vest->GetMaterial()->heat, engine::heat_level::kScenery);  // warm in the thermal view
+
+    engine::SceneObject* rifle = figure->Part("Rifle");
+    ASSERT_NE(rifle, nullptr);
+    auto* held = rifle->GetComponent<engine::ModelRenderer>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->model.model, library.LoadModel(c.rifleModel));
+    EXPECT_FALSE(rifle->GetComponent<engine::MeshRenderer>()->Enabled());  // the primitive
+  }
 }
 
 }  // namespace
