@@ -123,13 +123,15 @@ void Autoplay::Report(const MissionRecord& record) {
   fmt::print(
       "{{\"level\":{},\"template\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
-      "{:.3f}{}}}\n",
+      "{:.3f}{}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,
       record.coinsAfter, record.gameSeconds,
       shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
                               nlohmann::json(record.rifle).dump(), record.shopSpent)
-                : std::string());
+                : std::string(),
+      record.loot.empty() ? std::string()
+                          : fmt::format(",\"loot\":{}", nlohmann::json(record.loot).dump()));
   std::fflush(stdout);
 }
 

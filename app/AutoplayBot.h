@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayLoot.h"
 #include "AutoplayShop.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -60,6 +61,9 @@ class AutoplayBot {
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
 
+  // Takes the loot box's better item with an ad (AutoplayLoot.h): for the
+  // `--autoplay-ads` runs.
+  void EnableLootAds() { loot_.EnableAds(); }
   // Visits the shop between missions (AutoplayShop.h).
   void EnableShopping();
 
@@ -151,6 +155,7 @@ class AutoplayBot {
   engine::World& world_;
   engine::Input* input_ = nullptr;
   std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
+  AutoplayLoot loot_;
 
   // The finger.
   bool fingerDown_ = false;

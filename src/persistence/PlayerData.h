@@ -80,6 +80,11 @@ class PlayerData {
   static std::int32_t LeagueData();  // "LeagueData", 0
   static void SetLeagueData(std::int32_t value);
 
+  // "LootBoxCollected", 0: the level at which the last collected loot box
+  // was full (0: none yet).
+  static std::int32_t LootBoxCollected();
+  static bool SetLootBoxCollected(std::int32_t level);  // false when it could not be stored
+
   static std::int32_t CurrentXp();  // "CurrentXp", 0
   static void SetCurrentXp(std::int32_t value);
   static void AddCurrentXp(std::int32_t amount);

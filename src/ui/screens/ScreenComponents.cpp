@@ -9,6 +9,8 @@
 #include "ui/framework/OnOffIndicator.h"
 #include "ui/screens/defeat/DefeatView.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/lootbox/LootBoxView.h"
+#include "ui/screens/lootbox/LootBoxViewModel.h"
 #include "ui/screens/map/GenerateLevelList.h"
 #include "ui/screens/map/LevelPinView.h"
 #include "ui/screens/map/MapView.h"
@@ -38,6 +40,9 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Behaviours::GenerateLevelList>("GenerateLevelList");
   registry.Register<Views::VictoryView>("VictoryView");
   registry.Register<ViewModels::VictoryViewModel>("VictoryViewModel");
+  registry.Register<Behaviours::LootBoxBehaviour>("LootBoxBehaviour");
+  registry.Register<Views::LootBoxView>("LootBoxView");
+  registry.Register<ViewModels::LootBoxViewModel>("LootBoxViewModel");
   registry.Register<Views::DefeatView>("DefeatView");
   registry.Register<ViewModels::DefeatViewModel>("DefeatViewModel");
   registry.Register<Views::NoInternetConnectionView>("NoInternetConnectionView");

@@ -4,6 +4,11 @@ target_sources(game PRIVATE
   ui/screens/common/UiTweens.cpp
   ui/screens/defeat/DefeatModel.cpp
   ui/screens/defeat/DefeatScreen.cpp
+  ui/screens/lootbox/LootBoxData.cpp
+  ui/screens/lootbox/LootBoxManager.cpp
+  ui/screens/lootbox/LootBoxModel.cpp
+  ui/screens/lootbox/LootBoxPictures.cpp
+  ui/screens/lootbox/LootBoxScreen.cpp
   ui/screens/map/LevelPinScreen.cpp
   ui/screens/map/MapView.cpp
   ui/screens/nointernet/NoInternetConnectionScreen.cpp
