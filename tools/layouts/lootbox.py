@@ -5,30 +5,32 @@ P=R+"/Panel"
 B=P+"/LootBox"
 def marker(name, pos):
     return obj(name,[place((0.5,0.5),(10,10),pos)])
-lootbox=obj("LootBox",[place((0.5,0.5),(384,400),(0,-40)),
-                       {"type":"LootBoxBehaviour","fields":{"lid":B+"/Lid","lidOpenOffset":[0,130],"openSeconds":0.35}}],[
-    obj("Shadow",[place((0.5,0),(420,70),(0,-18)), image("circle", color="#00000070", touches=False)]),
-    obj("Body",[place((0.5,0),(384,256),(0,128)), image("lootbox_body", touches=False)]),
-    obj("Lid",[place((0.5,1),(384,192),(0,-96)), image("lootbox_lid", touches=False)]),
+# The chest: 384 x 400 pictures drawn at 300 x 312 (body 200 high, lid 150
+# on top of it, overlapping by 38).
+lootbox=obj("LootBox",[place((0.5,0.5),(300,312),(0,-20)),
+                       {"type":"LootBoxBehaviour","fields":{"lid":B+"/Lid","lidOpenOffset":[0,70],"openSeconds":0.35}}],[
+    obj("Shadow",[place((0.5,0),(330,56),(0,-14)), image("circle", color="#00000070", touches=False)]),
+    obj("Body",[place((0.5,0),(300,200),(0,100)), image("lootbox_body", touches=False)]),
+    obj("Lid",[place((0.5,1),(300,150),(0,-75)), image("lootbox_lid", touches=False)]),
     obj("FillMask",[stretch(), image("lootbox_shade", color="#05080FC0", touches=False,
                                      type="Filled", fillMethod="Vertical", fillFromEnd=True, fillAmount=1)]),
 ])
 panel=obj("Panel",[place((0.5,0.5),(1200,1040),(0,-20))],[
-    obj("Shine",[place((0.5,0.5),(900,900),(0,150)), image("lootbox_rays", color="#FFD84AA0", touches=False)], active=False),
+    obj("Shine",[place((0.5,0.5),(860,860),(0,150)), image("lootbox_rays", color="#FFD84AA0", touches=False)], active=False),
     obj("Glow",[place((0.5,0.5),(760,760),(0,-20)), image("shop_spotlight", color="#6FA8FF40", touches=False)]),
-    obj("TopText",[place((0.5,1),(1000,220),(0,-30),(0.5,1)),
-                   text("LOOT\n0%",84,"#FFD84A",bold=True, shrinkToFit=True, lineSpacing=0.95)]),
+    obj("TopText",[place((0.5,1),(1000,170),(0,-130),(0.5,1)),
+                   text("LOOT\n0%",72,"#FFD84A",bold=True, shrinkToFit=True, lineSpacing=0.95)]),
     lootbox,
-    marker("LootBoxClosed",(0,-40)),
-    marker("LootBoxOpened",(0,-150)),
-    obj("Thumbnail",[place((0.5,0.5),(300,300),(0,150)), image("icon_rifle", touches=False, preserveAspect=True)], active=False),
-    marker("ThumbnailStart",(0,-60)),
-    marker("ThumbnailEnd",(0,170)),
-    obj("AdButtons",[place((0.5,0),(1200,320),(0,160))],[
-        button("ClaimWithAdButton",(0.5,1),(560,140),(0,-80),"button_green","CLAIM",icon="icon_video",labelSize=60),
-        obj("NoThanksButton",[place((0.5,0),(420,90),(0,60)), image("button_grey", sliced=True, color="#FFFFFF90"),
+    marker("LootBoxClosed",(0,-20)),
+    marker("LootBoxOpened",(0,-110)),
+    obj("Thumbnail",[place((0.5,0.5),(260,260),(0,150)), image("icon_rifle", touches=False, preserveAspect=True)], active=False),
+    marker("ThumbnailStart",(0,-90)),
+    marker("ThumbnailEnd",(0,150)),
+    obj("AdButtons",[place((0.5,0),(1200,260),(0,130))],[
+        button("ClaimWithAdButton",(0.5,0),(520,120),(0,160),"button_green","CLAIM",icon="icon_video",labelSize=56),
+        obj("NoThanksButton",[place((0.5,0),(360,70),(0,50)), image("button_grey", sliced=True, color="#FFFFFF90"),
                                  {"type":"Button","fields":{"pressedPicture":"button_yellow"}}, tap_sound()],[
-            obj("Label",[rect(anchorMin=[0,0],anchorMax=[1,1],size=[-24,-8],position=[0,2]), text("NO THANKS",40,"#E8ECF2",bold=True, shrinkToFit=True, wrap=False)])]),
+            obj("Label",[rect(anchorMin=[0,0],anchorMax=[1,1],size=[-24,-8],position=[0,2]), text("NO THANKS",34,"#E8ECF2",bold=True, shrinkToFit=True, wrap=False)])]),
     ], active=False),
     obj("DefaultButtons",[place((0.5,0),(1200,200),(0,100))],[
         button("ShopButton",(0.5,0.5),(420,130),(-240,0),"button_orange","SHOP",labelSize=54),

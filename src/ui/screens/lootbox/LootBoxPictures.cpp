@@ -57,8 +57,11 @@ Picture MakeLid() {
                             P::Subtract(P::Circle({192, -150}, 322), Box(0, -400, 384, 416)));
   p.Fill(inner, P::VerticalGradient(16, kWoodDark, 180, kWoodLight));
   p.Fill(Box(16, 16, 352, 26, 8), P::VerticalGradient(16, kGoldDark, 42, kGoldLight));
+  // The two bands follow the arch: each is cut to the lid's inside.
+  const P::Shape outside = P::Subtract(Box(-10, -10, 404, 212), inner);
   for (float x : {102.0f, 256.0f}) {
-    p.Fill(Box(x, 16, 26, 160), P::VerticalGradient(16, kGoldDark, 176, kGoldLight));
+    p.Fill(P::Subtract(Box(x, 16, 26, 170), outside),
+           P::VerticalGradient(16, kGoldDark, 176, kGoldLight));
   }
   p.Fill(Box(166, 16, 52, 44, 8), kOutline);
   p.Fill(Box(172, 22, 40, 34, 6), kGoldLight);

@@ -7,7 +7,10 @@
 #include "services/ads/AdControls.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
+#include "ui/screens/lootbox/LootBoxData.h"
+#include "ui/screens/lootbox/LootBoxModel.h"
 #include "ui/screens/map/MapView.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
@@ -21,6 +24,8 @@ void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
   type.Field("bullets", &ScreenShowcase::bullets);
   type.Field("rewardedAdReady", &ScreenShowcase::rewardedAdReady);
 }
+
+ScreenShowcase::~ScreenShowcase() = default;
 
 void ScreenShowcase::OnStarted() {
   auto* ui = GetWorld().FindFirstObjectOfType<Managers::UIManager>();
@@ -51,6 +56,15 @@ void ScreenShowcase::OnStarted() {
     if (auto* topBar = module->GetModel<Models::TopBarModel>()) {
       topBar->LevelIndicatorVisible = false;
     }
+  } else if (screen == "LootBoxFilling" || screen == "LootBoxFull") {
+    if (auto* shop = Managers::ShopManager::Instance()) shop->Initialize();
+    lootBox_ = std::make_unique<Models::WeaponLootBox>();
+    lootBox_->rewardId = "3";
+    lootBox_->adRewardId = "4";
+    lootBox_->rewardedAt = 9;
+    const bool full = screen == "LootBoxFull";
+    Models::LootBoxModel::LootBox(full ? 2.0f / 3.0f : 1.0f / 3.0f, full ? 1.0f : 2.0f / 3.0f,
+                                  lootBox_.get());
   } else if (screen == "NoInternet") {
     ui->ToggleNoInternetConnectionPopup(true);
   } else {

@@ -5,10 +5,13 @@
 // the same calls the mission loop makes (the interface manager's popup
 // operations, the map's Initialize), over the scene's own interface.
 //
-// `screen`: "Victory", "Defeat", "Map" or "NoInternet" (anything else opens
-// only the top bar, with a warning).
+// `screen`: "Victory", "Defeat", "Map", "NoInternet", "LootBoxFilling" (a
+// weapon box two thirds full, filling) or "LootBoxFull" (the same box
+// filling up and opening); anything else opens only the top bar, with a
+// warning. The loot boxes need the scene's shop for their items.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,6 +20,10 @@ namespace engine {
 template <typename T>
 class ComponentType;
 }  // namespace engine
+
+namespace Models {
+class LootBoxData;
+}  // namespace Models
 
 namespace Behaviours {
 
@@ -31,8 +38,13 @@ class ScreenShowcase final : public engine::Component {
   std::int32_t bullets = 2;          // the top bar's cartridges
   bool rewardedAdReady = true;
 
+  ~ScreenShowcase() override;
+
  protected:
   void OnStarted() override;
+
+ private:
+  std::unique_ptr<Models::LootBoxData> lootBox_;  // the box on show
 };
 
 }  // namespace Behaviours
