@@ -85,6 +85,10 @@ class PlayerData {
   static std::int32_t LootBoxCollected();
   static bool SetLootBoxCollected(std::int32_t level);  // false when it could not be stored
 
+  // "totalCoinKey", 0: the coins the chest-and-key screen has paid out.
+  static std::int32_t ChestTotalCoin();
+  static void SetChestTotalCoin(std::int32_t value);
+
   static std::int32_t CurrentXp();  // "CurrentXp", 0
   static void SetCurrentXp(std::int32_t value);
   static void AddCurrentXp(std::int32_t amount);

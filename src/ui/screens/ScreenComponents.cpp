@@ -9,6 +9,8 @@
 #include "ui/framework/OnOffIndicator.h"
 #include "ui/screens/defeat/DefeatView.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/lootbox/BoxBar.h"
+#include "ui/screens/lootbox/ChestUI.h"
 #include "ui/screens/lootbox/LootBoxView.h"
 #include "ui/screens/lootbox/LootBoxViewModel.h"
 #include "ui/screens/map/GenerateLevelList.h"
@@ -41,6 +43,8 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Views::VictoryView>("VictoryView");
   registry.Register<ViewModels::VictoryViewModel>("VictoryViewModel");
   registry.Register<Behaviours::LootBoxBehaviour>("LootBoxBehaviour");
+  registry.Register<Behaviours::ChestUI>("ChestUI");
+  registry.Register<Behaviours::BoxBar>("BoxBar");
   registry.Register<Views::LootBoxView>("LootBoxView");
   registry.Register<ViewModels::LootBoxViewModel>("LootBoxViewModel");
   registry.Register<Views::DefeatView>("DefeatView");

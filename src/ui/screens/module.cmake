@@ -4,6 +4,8 @@ target_sources(game PRIVATE
   ui/screens/common/UiTweens.cpp
   ui/screens/defeat/DefeatModel.cpp
   ui/screens/defeat/DefeatScreen.cpp
+  ui/screens/lootbox/BoxBar.cpp
+  ui/screens/lootbox/ChestUI.cpp
   ui/screens/lootbox/LootBoxData.cpp
   ui/screens/lootbox/LootBoxManager.cpp
   ui/screens/lootbox/LootBoxModel.cpp
