@@ -165,8 +165,9 @@ void GameManager::OnVictoryPopupClosed() {
   Links::InterfaceLinks& screens = Links::Interface();
   if (!screens.HasScreens()) return TransitionToNextLevel();
   // With a loot box, its screen's continue fades to black and comes back here.
-  if (screens.ShowLootBoxPopup(PlayerData::LastPlayedLevel(),
-                               engine::Callback<>::Bind(this, &GameManager::TransitionToNextLevel))) {
+  if (screens.ShowLootBoxPopup(
+          PlayerData::LastPlayedLevel(),
+          engine::Callback<>::Bind(this, &GameManager::TransitionToNextLevel))) {
     EnterPhase(Enumerations::MissionPhase::LootBox);
     return;
   }

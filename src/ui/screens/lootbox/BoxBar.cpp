@@ -42,7 +42,9 @@ void BoxBar::GetValue(float m) {
 void BoxBar::EachFrame() {
   if (!control || !Bar) return;
   engine::ui::Image& image = *Bar;
-  if (percentText) percentText->text = "%" + std::to_string(static_cast<long>(std::lround(image.fillAmount * 100.0f)));
+  if (percentText)
+    percentText->text =
+        "%" + std::to_string(static_cast<long>(std::lround(image.fillAmount * 100.0f)));
   if (image.fillAmount == fill) {
     image.fillAmount = fill;
   } else {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/content/ContentService.h"
+#include "engine/core/SafeInt.h"
 #include "engine/core/World.h"
 #include "engine/reflect/ComponentRegistry.h"
-#include "engine/core/SafeInt.h"
 #include "persistence/PlayerData.h"
 
 namespace Behaviours {

@@ -74,8 +74,8 @@ LootBoxTable ParseLootBoxTable(const std::string& text, const std::string& sourc
       error(at + "rewardId and adRewardId must be item ids");
       continue;
     }
-    if (entry.contains("quantity") && (!ReadInt(entry, "quantity", box->quantity) ||
-                                       box->quantity < 1)) {
+    if (entry.contains("quantity") &&
+        (!ReadInt(entry, "quantity", box->quantity) || box->quantity < 1)) {
       error(at + "quantity must be at least 1");
       continue;
     }
@@ -85,9 +85,8 @@ LootBoxTable ParseLootBoxTable(const std::string& text, const std::string& sourc
       continue;
     }
     if (box->rewardedAt < last) {
-      error(at + "rewardedAt " + std::to_string(box->rewardedAt) +
-            " comes after a box at level " + std::to_string(last) +
-            ": boxes must be in ascending rewardedAt");
+      error(at + "rewardedAt " + std::to_string(box->rewardedAt) + " comes after a box at level " +
+            std::to_string(last) + ": boxes must be in ascending rewardedAt");
       continue;
     }
     last = box->rewardedAt;

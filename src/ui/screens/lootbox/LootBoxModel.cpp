@@ -73,12 +73,12 @@ void LootBoxModel::ClaimWithAd() {
   if (!lootboxValid || resolution_.Resolved()) return;
   Locked = true;
   Managers::Gameplay().ShowRewardedVideo(resolution_.ForThisOpening([this] {
-                                           if (!lootboxValid) return;
-                                           if (rewardedLootBox != nullptr) {
-                                             rewardedLootBox->CollectWithAd();
-                                           }
-                                           Continue();
-                                         }),
+    if (!lootboxValid) return;
+    if (rewardedLootBox != nullptr) {
+      rewardedLootBox->CollectWithAd();
+    }
+    Continue();
+  }),
                                          resolution_.ForThisOpening([this] { Locked = false; }));
 }
 

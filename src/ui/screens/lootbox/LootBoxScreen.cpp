@@ -42,8 +42,8 @@ engine::TweenHandle MoveTo(engine::SceneObject& object, engine::Vec2 end, float 
       .TweenFloat([] { return 0.0f; },
                   [target, start, end](float t) {
                     if (target) {
-                      PutAt(target.Get(), {start.x + (end.x - start.x) * t,
-                                           start.y + (end.y - start.y) * t});
+                      PutAt(target.Get(),
+                            {start.x + (end.x - start.x) * t, start.y + (end.y - start.y) * t});
                     }
                   },
                   1.0f, duration)
@@ -194,8 +194,8 @@ void LootBoxViewModel::Bind() {
   SetShown(v->defaultButtonsContainer.Get(), !full);
   if (full) PrepareNoThanks();
 
-  for (engine::ui::Button* b : {v->shopButton.Get(), v->continueButton.Get(),
-                                 v->simpleClaimButton.Get()}) {
+  for (engine::ui::Button* b :
+       {v->shopButton.Get(), v->continueButton.Get(), v->simpleClaimButton.Get()}) {
     if (b != nullptr) b->SetInteractable(true);
   }
   if (engine::ui::Button* b = v->shopButton.Get()) {
@@ -228,7 +228,7 @@ void LootBoxViewModel::OnContinueClicked() {
   Views::LootBoxView* v = view.Get();
   if (v == nullptr || !Model().Resolved()) return;
   for (engine::ui::Button* b : {v->shopButton.Get(), v->continueButton.Get(),
-                                 v->simpleClaimButton.Get(), v->claimWithAdButton.Get()}) {
+                                v->simpleClaimButton.Get(), v->claimWithAdButton.Get()}) {
     if (b != nullptr) b->SetInteractable(false);
   }
 }
@@ -245,8 +245,8 @@ void LootBoxViewModel::Unbind() {
 void LootBoxViewModel::OnFillChanged(float value) {
   Views::LootBoxView* v = view.Get();
   if (v == nullptr) return;
-  const float from = progressAnimator ? static_cast<float>(progressAnimator->Value()) / 100.0f
-                                      : v->FillLevel();
+  const float from =
+      progressAnimator ? static_cast<float>(progressAnimator->Value()) / 100.0f : v->FillLevel();
   fillTween_.Kill();
   v->SetFillLevel(from);
   engine::Ref<Views::LootBoxView> target(v);
@@ -413,8 +413,9 @@ void LootBoxViewModel::OnAdStateChanged(bool canWatch) {
                           .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo)
                           .UseRealTime();
     }
-    adScaleTween_ = Utilities::UiTweens::Scale(button->Object(), 1.2f, 0.5f, engine::Ease::InOutSine)
-                        .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
+    adScaleTween_ =
+        Utilities::UiTweens::Scale(button->Object(), 1.2f, 0.5f, engine::Ease::InOutSine)
+            .SetLoops(engine::kInfiniteLoops, engine::LoopType::Yoyo);
   }
   button->SetInteractable(canWatch && !Model().Resolved());
 }

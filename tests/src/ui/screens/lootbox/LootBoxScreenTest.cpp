@@ -34,7 +34,7 @@ class LootBoxScreenTest : public MissionScreensFixture {
     inventory->Initialize();
     shop->Initialize();
     Build();
-    box.rewardId = "1";   // Ranger
+    box.rewardId = "1";    // Ranger
     box.adRewardId = "2";  // Longbow
     box.rewardedAt = 3;
     screen = Screen<ViewModels::LootBoxViewModel>();
@@ -49,9 +49,7 @@ class LootBoxScreenTest : public MissionScreensFixture {
     return "<not shown>";
   }
   LootBoxModel& Model() { return screen->Model(); }
-  void Open(float previous, float now) {
-    ASSERT_TRUE(LootBoxModel::LootBox(previous, now, &box));
-  }
+  void Open(float previous, float now) { ASSERT_TRUE(LootBoxModel::LootBox(previous, now, &box)); }
 
   engine::LogCapture quiet_;  // the scene has no levels or audio
   Managers::ShopManager* shop = nullptr;
@@ -149,7 +147,7 @@ TEST_F(LootBoxScreenTest, EachOpeningGoesOnOnceWhateverIsTappedOrAnsweredAfter) 
   ui->FadeOut({}, {}, 0.0f);
   Run(0.1);
   screen->SetCloseAction([this] { ++wentOn; });  // as every opening is given its way on
-  Open(0.0f, 0.5f);  // and the next opening goes on again
+  Open(0.0f, 0.5f);                              // and the next opening goes on again
   Run(0.6);
   ASSERT_TRUE(Tap("ContinueButton"));
   Run(1.1);
