@@ -142,7 +142,9 @@ void Autoplay::Report(const MissionRecord& record) {
       story + (shopping_ ? fmt::format(",\"rifle\":{},\"shop_spent\":{}",
                                        nlohmann::json(record.rifle).dump(), record.shopSpent)
                          : std::string()),
-      AdFields());
+      AdFields(),
+      record.loot.empty() ? std::string()
+                          : fmt::format(",\"loot\":{}", nlohmann::json(record.loot).dump()));
   std::fflush(stdout);
 }
 

@@ -32,6 +32,7 @@
 #include "gameplay/weapon/Gun.h"
 #include "ui/UIManager.h"
 #include "ui/screens/defeat/DefeatViewModel.h"
+#include "ui/screens/lootbox/LootBoxViewModel.h"
 #include "ui/screens/shop/ShopViewModel.h"
 #include "ui/screens/map/MapView.h"
 
@@ -241,9 +242,13 @@ bool AutoplayBot::HandleScreens() {
   const AutoplayShop::Answer shopping =
       shop_ ? shop_->Pick(buttons, !popup, ui->IsPopupActive<ViewModels::ShopViewModel>())
             : AutoplayShop::Answer{};
+  const engine::ui::VisibleElement* loot =
+      loot_.Pick(buttons, ui->IsPopupActive<ViewModels::LootBoxViewModel>());
   const engine::ui::VisibleElement* pick =
       shopping.handled ? shopping.tap
-                       : ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
+      : loot != nullptr
+          ? loot
+          : ChooseButton(buttons, ui->IsPopupActive<ViewModels::DefeatViewModel>());
   if (pick == nullptr) return true;
   const engine::Rect r = pick->screenRect;
   engine::Log::Infof("[Autoplay]: tapping '{}'", pick->path);

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayLoot.h"
 #include "AutoplayMounted.h"
 #include "AutoplayShop.h"
 #include "engine/core/Handle.h"
@@ -62,9 +63,12 @@ class AutoplayBot {
 
   // Taps on interface buttons so far, by the bot.
   std::int32_t ButtonTaps() const { return buttonTaps_; }
-  // Hands the screens' ads to `ads` first (null: the bot takes no ads).
-  void WatchAds(AutoplayAds* ads) { ads_ = ads; }
-
+  // Hands the screens' ads to `ads` first (null: the bot takes no ads); with
+  // ads the bot also takes the loot box's better item for one (AutoplayLoot.h).
+  void WatchAds(AutoplayAds* ads) {
+    ads_ = ads;
+    if (ads != nullptr) loot_.EnableAds();
+  }
   // Visits the shop between missions (AutoplayShop.h).
   void EnableShopping();
 
@@ -157,6 +161,7 @@ class AutoplayBot {
   engine::Input* input_ = nullptr;
   AutoplayAds* ads_ = nullptr;
   std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
+  AutoplayLoot loot_;
 
   // The finger.
   bool fingerDown_ = false;

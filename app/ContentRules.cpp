@@ -48,6 +48,8 @@
 #include "engine/log/Log.h"
 #include "engine/ui/DefaultPictures.h"
 #include "engine/ui/PictureLibrary.h"
+#include "ui/screens/lootbox/LootBoxManager.h"
+#include "ui/screens/lootbox/LootBoxPictures.h"
 #include "ui/screens/shop/ShopPictures.h"
 #include "ui/screens/common/ContentText.h"
 #include "ui/screens/dailyreward/DailyRewardItemData.h"
@@ -176,6 +178,7 @@ std::vector<ContentError> ContentRules::Check() {
   std::vector<ContentError> errors;
   CheckTags(errors);
   CheckCatalogue(errors);
+  CheckLootBoxes(errors);
   CheckExplosives(errors);
   CheckLevels(errors);
   CheckProgress(errors);
@@ -549,6 +552,7 @@ void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
   engine::ui::PictureLibrary pictures;
   engine::ui::AddDefaultPictures(pictures);
   Views::AddShopPictures(pictures);
+  Views::AddLootBoxPictures(pictures);
   auto checkPicture = [&](const Models::ItemData& item, std::string_view field,
                           const std::string& name) {
     if (name.empty() || pictures.IdOf(name) != 0) return;
@@ -567,6 +571,45 @@ void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
     if (!item->model.empty() && library_.LoadModel(item->model) == nullptr) {
       errors.push_back({file, fmt::format("item \"{}\"", item->id),
                         fmt::format("model names '{}', which cannot be loaded", item->model)});
+    }
+  }
+}
+
+void ContentRules::CheckLootBoxes(std::vector<ContentError>& errors) {
+  const std::string file = "progress/lootboxes.json";
+  const fs::path path = library_.Root() / file;
+  const Managers::LootBoxTable table = Managers::LoadLootBoxTable(path);
+  const std::string prefix = path.string() + ": ";
+  for (const std::string& line : table.errors) {
+    errors.push_back({file, "", line.starts_with(prefix) ? line.substr(prefix.size()) : line});
+  }
+  Models::Catalogue catalogue;
+  {
+    engine::LogCapture quiet;  // the catalogue's own problems are listed by CheckCatalogue
+    catalogue = Models::Catalogue::Load(library_.Root() / "catalogue" / "catalogue.json");
+  }
+  for (const auto& box : table.boxes) {
+    const std::string at = fmt::format("box at level {}", box->rewardedAt);
+    const bool weapon = dynamic_cast<const Models::WeaponLootBox*>(box.get()) != nullptr;
+    const auto wanted =
+        weapon ? Enumerations::ShopItemCategory::SniperGun : Enumerations::ShopItemCategory::Armor;
+    const Models::ShopItemModel* entries[2] = {nullptr, nullptr};
+    const std::string* ids[2] = {&box->rewardId, &box->adRewardId};
+    for (int i = 0; i < 2; ++i) {
+      entries[i] = catalogue.FindShopEntry(*ids[i]);
+      if (entries[i] == nullptr) {
+        errors.push_back({file, at, fmt::format("item \"{}\" is not sold by the shop", *ids[i])});
+      } else if (entries[i]->Category() != wanted) {
+        errors.push_back({file, at, fmt::format("item \"{}\" is not {}", *ids[i],
+                                                weapon ? "a rifle" : "an armour")});
+        entries[i] = nullptr;
+      }
+    }
+    if (entries[0] != nullptr && entries[1] != nullptr &&
+        entries[1]->Cost() <= entries[0]->Cost()) {
+      errors.push_back({file, at,
+                        fmt::format("the ad item \"{}\" must be better (dearer) than \"{}\"",
+                                    box->adRewardId, box->rewardId)});
     }
   }
 }

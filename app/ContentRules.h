@@ -19,6 +19,9 @@
 // - every soldier has at least four animation names in each of its two
 //   lists;
 // - every explosive object (ExplosionObjects) names an explosion effect;
+// - the loot-box table (progress/lootboxes.json) is in strictly ascending
+//   rewardedAt, and each box holds two shop items of its kind, the second
+//   (for an ad) dearer than the first;
 // - the budget: the shots a level needs (each soldier's health against the
 //   default rifle's damage on the head, the best a shot does; a spawner
 //   counted at its MaxObject) fit in the default rifle's clip, which has no
@@ -70,6 +73,10 @@ class ContentRules {
   void CheckCatalogue(std::vector<engine::ContentError>& errors);
   // The rank ladder, the leagues and the daily calendar.
   void CheckProgress(std::vector<engine::ContentError>& errors);
+  // The loot-box table: its form and order, and every box's two items
+  // (rifles in a weapon box, armours in an armour box, both sold by the
+  // shop, the ad item costing more than the plain one).
+  void CheckLootBoxes(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
   std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level

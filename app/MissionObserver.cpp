@@ -13,6 +13,7 @@
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/weapon/Gun.h"
+#include "ui/screens/lootbox/LootBoxData.h"
 #include "persistence/PlayerData.h"
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
@@ -41,6 +42,8 @@ MissionObserver::MissionObserver(engine::World& world) : world_(world) {
       engine::Callback<Models::LevelFinishedArgs>::Bind(this, &MissionObserver::OnLevelCompleted));
   Managers::PlayerData::CoinChanged().Add(
       engine::Callback<std::int32_t, std::int32_t>::Bind(this, &MissionObserver::OnCoinChanged));
+  Models::LootBoxData::Granted.Add(
+      engine::Callback<std::string>::Bind(this, &MissionObserver::OnLootGranted));
   lastLevel_ = ReadLevel();
 }
 
@@ -51,6 +54,8 @@ MissionObserver::~MissionObserver() {
       engine::Callback<Models::LevelFinishedArgs>::Bind(this, &MissionObserver::OnLevelCompleted));
   Managers::PlayerData::CoinChanged().Remove(
       engine::Callback<std::int32_t, std::int32_t>::Bind(this, &MissionObserver::OnCoinChanged));
+  Models::LootBoxData::Granted.Remove(
+      engine::Callback<std::string>::Bind(this, &MissionObserver::OnLootGranted));
 }
 
 // --- Events ------------------------------------------------------------------
@@ -103,6 +108,12 @@ void MissionObserver::OnLevelCompleted(Models::LevelFinishedArgs args) {
   engine::Log::Infof("[Autoplay]: level {} {} after {:.1f} s of game time ({} shots, {} kills)",
                      open_->level, args.success ? "won" : "lost", open_->gameSeconds, open_->shots,
                      open_->kills);
+}
+
+void MissionObserver::OnLootGranted(std::string itemId) {
+  // A box is collected as the win is reported and on the loot-box screen
+  // after it: both belong to the mission just finished.
+  if (open_) open_->loot.push_back(std::move(itemId));
 }
 
 void MissionObserver::OnCoinChanged(std::int32_t before, std::int32_t after) {

@@ -2,7 +2,8 @@
 // MissionObserver: watches the mission loop from outside, the way a referee
 // would, and keeps one record per mission (a level played from its load to
 // its outcome): the level number and template, the outcome, shots fired,
-// kills, head shots, explosions, the coins before and after, and the game time played.
+// kills, head shots, explosions, the coins before and after, the game time
+// played and the items loot boxes granted after the outcome.
 //
 // It also checks the loop's rules while it watches, and reports the first
 // one broken (Failure):
@@ -20,7 +21,7 @@
 // `coinsAfter`), or when Close() is called.
 //
 // What it reads: LevelManager::LevelLoaded / LevelCompleted and
-// PlayerData::CoinChanged (subscribed for its whole life; it must be made
+// PlayerData::CoinChanged and LootBoxData::Granted (subscribed for its whole life; it must be made
 // before the game manager subscribes, i.e. before the world's first frame,
 // so that it hears an outcome before the reward is paid), and, each frame
 // (Observe), the current rifle (Weapons::Gun::gun), the enemy manager's live
@@ -62,6 +63,7 @@ struct MissionRecord {
   // whether an end line was crossed.
   std::optional<int> alliesAlive;
   std::optional<bool> endLineCrossed;
+  std::vector<std::string> loot;  // item ids loot boxes granted after the outcome
 };
 
 class MissionObserver {
@@ -105,6 +107,7 @@ class MissionObserver {
   void OnLevelLoaded();
   void OnLevelCompleted(Models::LevelFinishedArgs args);
   void OnCoinChanged(std::int32_t before, std::int32_t after);
+  void OnLootGranted(std::string itemId);
   void Fail(std::string message);
   void EnterPhase(Phase phase);
   // Completes the open record, checking the coins paid after its outcome.

@@ -156,6 +156,20 @@ void PlayerData::SetBestDistance(float value) {
   SetFloat("BestDistance", value);
 }
 
+std::int32_t PlayerData::LootBoxCollected() {
+  return GetInt("LootBoxCollected", 0);
+}
+bool PlayerData::SetLootBoxCollected(std::int32_t level) {
+  return SetInt("LootBoxCollected", level);
+}
+
+std::int32_t PlayerData::ChestTotalCoin() {
+  return GetInt("totalCoinKey", 0);
+}
+void PlayerData::SetChestTotalCoin(std::int32_t value) {
+  SetInt("totalCoinKey", value);
+}
+
 std::int32_t PlayerData::LeagueData() {
   return GetInt("LeagueData", 0);
 }

@@ -80,6 +80,15 @@ class PlayerData {
   static std::int32_t LeagueData();  // "LeagueData", 0
   static void SetLeagueData(std::int32_t value);
 
+  // "LootBoxCollected", 0: the level at which the last collected loot box
+  // was full (0: none yet).
+  static std::int32_t LootBoxCollected();
+  static bool SetLootBoxCollected(std::int32_t level);  // false when it could not be stored
+
+  // "totalCoinKey", 0: the coins the chest-and-key screen has paid out.
+  static std::int32_t ChestTotalCoin();
+  static void SetChestTotalCoin(std::int32_t value);
+
   static std::int32_t CurrentXp();  // "CurrentXp", 0
   static void SetCurrentXp(std::int32_t value);
   static void AddCurrentXp(std::int32_t amount);

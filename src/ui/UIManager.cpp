@@ -26,6 +26,9 @@
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardViewModel.h"
 #include "ui/screens/rankup/RankManager.h"
+#include "ui/screens/lootbox/LootBoxManager.h"
+#include "ui/screens/lootbox/LootBoxModel.h"
+#include "ui/screens/lootbox/LootBoxPictures.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/shop/ShopPictures.h"
 #include "ui/screens/shop/ShopViewModel.h"
@@ -94,6 +97,7 @@ void UIManager::InitializeUi() {
   module->InitializeModule();
   if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) {
     Views::AddShopPictures(canvas->Pictures());
+    Views::AddLootBoxPictures(canvas->Pictures());
   }
   for (engine::ui::Canvas* canvas : GetWorld().FindObjectsOfType<engine::ui::Canvas>(true)) {
     Behaviours::ButtonAudio::AttachToButtons(canvas->Object());
@@ -283,6 +287,32 @@ void UIManager::ShowShopPopup(engine::Callback<> onClosed) {
   }
   SetTopBarShowMoney(true);
   popup->Open({});
+}
+
+bool UIManager::CheckAndShowLootBoxPopup(std::int32_t level, engine::Callback<> onContinue) {
+  const Managers::LootBoxManager* boxes = Managers::LootBoxManager::Instance();
+  UIModule* module = Module();
+  auto* screen = module != nullptr ? module->GetByModel<Models::LootBoxModel>() : nullptr;
+  if (boxes == nullptr || screen == nullptr) return false;
+  Managers::LootBoxProgress progress = boxes->GetLootBoxProgress(level);
+  if (Models::LootBoxData* owed = boxes->OwedLootBox(level); owed != nullptr && !progress.Full()) {
+    // A box whose collection could not be stored at an earlier win: offered full.
+    progress = {1.0f, 1.0f, owed};
+  }
+  if (progress.lootBox == nullptr) return false;
+  screen->SetCloseAction(std::move(onContinue));
+  SetTopBarShowMoney(true);
+  auto open = engine::Callback<>::Owned(this, [this, progress] {
+    SetTopBarShowMoney(true);
+    Models::LootBoxModel::LootBox(progress.previous, progress.current, progress.lootBox);
+  });
+  auto* victory = module->GetByModel<Models::VictoryModel>();
+  if (victory != nullptr && victory->IsBound()) {
+    victory->Close(open);
+  } else {
+    open.Invoke();
+  }
+  return true;
 }
 
 void UIManager::ShowShopOnTop() {

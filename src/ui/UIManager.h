@@ -128,6 +128,11 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   // At once and without a close action; `o` (the sender) is not used.
   void ShowDefeatPopup(const engine::EngineObject* o);
   void ShowShopPopup(engine::Callback<> onClosed);
+  // After a won level at `level` (the advanced number): when it has a loot
+  // box to show, closes the victory popup and, once it has closed, opens the
+  // loot-box screen (the coins shown at once and again then), whose continue
+  // runs `onContinue` behind the fade; true. Otherwise false, nothing done.
+  bool CheckAndShowLootBoxPopup(std::int32_t level, engine::Callback<> onContinue);
   void ShowShopOnTop();
   void ShowLeaderBoard(engine::Callback<> onPopupClosed);
   // Shows and initializes the map; the top bar hides its mission labels and

@@ -127,7 +127,8 @@ void GameManager::OnLevelCompleted(Models::LevelFinishedArgs args) {
   if (args.success) {
     ReportLevelEvent("complete");
     PlayerData::AddLastPlayedLevel(1);
-    // A loot box whose bar is now full is collected here once loot boxes exist.
+    // A loot box whose bar is now full is granted before any screen.
+    Links::Interface().CollectLootBox(PlayerData::LastPlayedLevel());
     WinGame();
     return;
   }
@@ -161,7 +162,15 @@ void GameManager::WinGame() {
 }
 
 void GameManager::OnVictoryPopupClosed() {
-  if (!Links::Interface().HasScreens()) return TransitionToNextLevel();
+  Links::InterfaceLinks& screens = Links::Interface();
+  if (!screens.HasScreens()) return TransitionToNextLevel();
+  // With a loot box, its screen's continue fades to black and comes back here.
+  if (screens.ShowLootBoxPopup(
+          PlayerData::LastPlayedLevel(),
+          engine::Callback<>::Bind(this, &GameManager::TransitionToNextLevel))) {
+    EnterPhase(Enumerations::MissionPhase::LootBox);
+    return;
+  }
   StartRoutine(C_FadeToMap());
 }
 

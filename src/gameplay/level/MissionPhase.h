@@ -12,6 +12,7 @@ enum class MissionPhase : std::uint8_t {
   Playing,    // the level is loaded and in play
   Won,        // the level was won: the victory popup is on its way or open
   Fading,     // the victory popup closed: the fade to black before the map
+  LootBox,    // the victory popup gave way to the loot-box screen
   Map,        // the level map is up
   Lost,       // the level was lost: the defeat popup is on its way or open
   Retrying,   // a replay asked for: the fade to black before it
@@ -29,6 +30,8 @@ constexpr std::string_view NameOf(MissionPhase phase) {
       return "Won";
     case MissionPhase::Fading:
       return "Fading";
+    case MissionPhase::LootBox:
+      return "LootBox";
     case MissionPhase::Map:
       return "Map";
     case MissionPhase::Lost:

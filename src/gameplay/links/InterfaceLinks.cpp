@@ -12,6 +12,7 @@
 #include "ui/UIManager.h"
 #include "ui/framework/UIModule.h"
 #include "ui/screens/defeat/DefeatModel.h"
+#include "ui/screens/lootbox/LootBoxManager.h"
 #include "ui/screens/map/MapView.h"
 #include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/shop/ShopViewModel.h"
@@ -150,6 +151,15 @@ class SceneLinks final : public InterfaceLinks {
     if (UIManager* ui = SceneInterface()) ui->ShowVictoryPopup(reward, std::move(onClosed), bonus);
   }
   void CloseVictoryPopup() override { ClosePopup<Models::VictoryModel>(); }
+  void CollectLootBox(std::int32_t level) override {
+    const Managers::LootBoxManager* boxes = Managers::LootBoxManager::Instance();
+    if (boxes == nullptr) return;
+    if (Models::LootBoxData* box = boxes->OwedLootBox(level)) box->Collect();
+  }
+  bool ShowLootBoxPopup(std::int32_t level, engine::Callback<> onContinue) override {
+    UIManager* ui = SceneInterface();
+    return ui != nullptr && ui->CheckAndShowLootBoxPopup(level, std::move(onContinue));
+  }
   void ShowDefeatPopup(engine::Callback<> onDone) override {
     if (UIManager* ui = SceneInterface()) ui->ShowDefeatPopup(std::move(onDone), false);
   }

@@ -81,6 +81,13 @@ class InterfaceLinks {
   // The interface manager pays `reward` as it opens the popup.
   virtual void ShowVictoryPopup(std::int32_t reward, engine::Callback<> onClosed, bool bonus) = 0;
   virtual void CloseVictoryPopup() = 0;
+  // The loot box a win at `level` (the advanced number) fills, or still
+  // owes, is collected: its item granted and its collection stored.
+  virtual void CollectLootBox(std::int32_t level) = 0;
+  // When the win at `level` has a loot box to show: the victory popup gives
+  // way to the loot-box screen, whose continue runs `onContinue` behind an
+  // opaque fade; true. False: nothing done.
+  virtual bool ShowLootBoxPopup(std::int32_t level, engine::Callback<> onContinue) = 0;
   virtual void ShowDefeatPopup(engine::Callback<> onDone) = 0;
   virtual void CloseDefeatPopup() = 0;
   // Real-time fades to black (in) and back (out), for a routine to await

@@ -13,6 +13,10 @@
 #include "ui/screens/defeat/DefeatViewModel.h"
 #include "ui/screens/leaderboard/LeaderBoardView.h"
 #include "ui/screens/leaderboard/LeaderBoardViewModel.h"
+#include "ui/screens/lootbox/BoxBar.h"
+#include "ui/screens/lootbox/ChestUI.h"
+#include "ui/screens/lootbox/LootBoxView.h"
+#include "ui/screens/lootbox/LootBoxViewModel.h"
 #include "ui/screens/map/GenerateLevelList.h"
 #include "ui/screens/map/LevelPinView.h"
 #include "ui/screens/map/MapView.h"
@@ -45,6 +49,11 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Behaviours::GenerateLevelList>("GenerateLevelList");
   registry.Register<Views::VictoryView>("VictoryView");
   registry.Register<ViewModels::VictoryViewModel>("VictoryViewModel");
+  registry.Register<Behaviours::LootBoxBehaviour>("LootBoxBehaviour");
+  registry.Register<Behaviours::ChestUI>("ChestUI");
+  registry.Register<Behaviours::BoxBar>("BoxBar");
+  registry.Register<Views::LootBoxView>("LootBoxView");
+  registry.Register<ViewModels::LootBoxViewModel>("LootBoxViewModel");
   registry.Register<Views::DefeatView>("DefeatView");
   registry.Register<ViewModels::DefeatViewModel>("DefeatViewModel");
   registry.Register<Views::NoInternetConnectionView>("NoInternetConnectionView");

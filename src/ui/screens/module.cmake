@@ -11,6 +11,13 @@ target_sources(game PRIVATE
   ui/screens/leaderboard/LeaderBoardModel.cpp
   ui/screens/leaderboard/LeaderBoardScreen.cpp
   ui/screens/leaderboard/LeagueData.cpp
+  ui/screens/lootbox/BoxBar.cpp
+  ui/screens/lootbox/ChestUI.cpp
+  ui/screens/lootbox/LootBoxData.cpp
+  ui/screens/lootbox/LootBoxManager.cpp
+  ui/screens/lootbox/LootBoxModel.cpp
+  ui/screens/lootbox/LootBoxPictures.cpp
+  ui/screens/lootbox/LootBoxScreen.cpp
   ui/screens/map/LevelPinScreen.cpp
   ui/screens/map/MapView.cpp
   ui/screens/nointernet/NoInternetConnectionScreen.cpp

@@ -9,7 +9,10 @@
 #include "ui/framework/UIModule.h"
 #include "persistence/PlayerData.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
+#include "ui/screens/lootbox/LootBoxData.h"
+#include "ui/screens/lootbox/LootBoxModel.h"
 #include "ui/screens/map/MapView.h"
+#include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/topbar/TopBarModel.h"
 #include "ui/screens/victory/VictoryModel.h"
 
@@ -23,6 +26,8 @@ void ScreenShowcase::Describe(engine::ComponentType<ScreenShowcase>& type) {
   type.Field("bullets", &ScreenShowcase::bullets);
   type.Field("ad", &ScreenShowcase::ad);
 }
+
+ScreenShowcase::~ScreenShowcase() = default;
 
 void ScreenShowcase::OnStarted() {
   auto* ui = GetWorld().FindFirstObjectOfType<Managers::UIManager>();
@@ -61,6 +66,15 @@ void ScreenShowcase::OnStarted() {
     ui->ShowLeaderBoard({});
   } else if (screen == "DailyReward") {
     ui->DailyRewardPopupOpen({});
+  } else if (screen == "LootBoxFilling" || screen == "LootBoxFull") {
+    if (auto* shop = Managers::ShopManager::Instance()) shop->Initialize();
+    lootBox_ = std::make_unique<Models::WeaponLootBox>();
+    lootBox_->rewardId = "3";
+    lootBox_->adRewardId = "4";
+    lootBox_->rewardedAt = 9;
+    const bool full = screen == "LootBoxFull";
+    Models::LootBoxModel::LootBox(full ? 2.0f / 3.0f : 1.0f / 3.0f, full ? 1.0f : 2.0f / 3.0f,
+                                  lootBox_.get());
   } else if (screen == "NoInternet") {
     ui->ToggleNoInternetConnectionPopup(true);
   } else {

@@ -10,11 +10,15 @@
 // screen as soon as one is loaded (`--ads always-fill` fills both).
 //
 // `screen`: "Victory", "Defeat", "Map", "NoInternet", "RankUp" (the level
-// `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP) or
-// "DailyReward" (anything else opens only the top bar, with a warning). The
-// last three write the player data: run them with a scratch data folder.
+// `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP),
+// "DailyReward", "LootBoxFilling" (a weapon box two thirds full, filling) or
+// "LootBoxFull" (the same box filling up and opening); anything else opens
+// only the top bar, with a warning. The rank, leaderboard and daily-reward
+// screens write the player data: run them with a scratch data folder. The
+// loot boxes need the scene's shop for their items.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -23,6 +27,10 @@ namespace engine {
 template <typename T>
 class ComponentType;
 }  // namespace engine
+
+namespace Models {
+class LootBoxData;
+}  // namespace Models
 
 namespace Behaviours {
 
@@ -37,12 +45,15 @@ class ScreenShowcase final : public engine::Component {
   std::int32_t bullets = 2;          // the top bar's cartridges
   std::string ad;                    // a test ad to show over the screen
 
+  ~ScreenShowcase() override;
+
  protected:
   void OnStarted() override;
   void EachFrame() override;
 
  private:
   bool adShown_ = false;
+  std::unique_ptr<Models::LootBoxData> lootBox_;  // the box on show
 };
 
 }  // namespace Behaviours

@@ -71,6 +71,8 @@ class PanelLinks final : public Links::InterfaceLinks {
   const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
   void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view) override {}
   void SetScopePicture(const std::string&) override {}
+  void CollectLootBox(std::int32_t) override {}
+  bool ShowLootBoxPopup(std::int32_t, engine::Callback<>) override { return false; }
   engine::Ref<engine::SceneObject> panel;
 };
 

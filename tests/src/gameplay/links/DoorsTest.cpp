@@ -40,6 +40,8 @@ class RecordingLinks final : public Links::InterfaceLinks {
   bool HasMap() override { return false; }
   void ShowVictoryPopup(std::int32_t, engine::Callback<>, bool) override {}
   void CloseVictoryPopup() override {}
+  void CollectLootBox(std::int32_t) override {}
+  bool ShowLootBoxPopup(std::int32_t, engine::Callback<>) override { return false; }
   void ShowDefeatPopup(engine::Callback<>) override {}
   void CloseDefeatPopup() override {}
   engine::TweenHandle FadeIn(float) override { return {}; }

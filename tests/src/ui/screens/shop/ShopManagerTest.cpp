@@ -12,6 +12,7 @@
 #include "persistence/ItemManager.h"
 #include "persistence/PlayerData.h"
 #include "ui/screens/shop/ShopManager.h"
+#include "../FailingStore.h"
 
 namespace {
 
@@ -102,40 +103,7 @@ constexpr const char* kSmallCatalogue = R"({
   ]
 })";
 
-// A memory store whose `failing`-th write (counted from 1) fails.
-class FailingStore final : public engine::IPreferenceStore {
- public:
-  bool SetInt(std::string_view key, std::int32_t value) override {
-    return Pass() && inner.SetInt(key, value);
-  }
-  bool SetFloat(std::string_view key, float value) override {
-    return Pass() && inner.SetFloat(key, value);
-  }
-  bool SetString(std::string_view key, std::string_view value) override {
-    return Pass() && inner.SetString(key, value);
-  }
-  std::int32_t GetInt(std::string_view key, std::int32_t d) const override {
-    return inner.GetInt(key, d);
-  }
-  float GetFloat(std::string_view key, float d) const override { return inner.GetFloat(key, d); }
-  std::string GetString(std::string_view key, std::string_view d) const override {
-    return inner.GetString(key, d);
-  }
-  bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
-  bool DeleteKey(std::string_view key) override { return inner.DeleteKey(key); }
-  bool DeleteAll() override { return inner.DeleteAll(); }
-  bool WriteTogether(const std::function<bool()>& writes) override {
-    return inner.WriteTogether(writes);
-  }
-  bool Flush() override { return true; }
-
-  engine::MemoryPreferenceStore inner;
-  int writes = 0;
-  int failing = 0;  // 0: none fails
-
- private:
-  bool Pass() { return ++writes != failing; }
-};
+using TestStores::FailingStore;
 
 class ShopPurchase : public ::testing::Test {
  protected:
