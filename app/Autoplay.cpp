@@ -134,7 +134,7 @@ void Autoplay::Report(const MissionRecord& record) {
   fmt::print(
       "{{\"level\":{},\"template\":{},\"weapon\":{},\"outcome\":\"{}\",\"shots\":{},\"kills\":{},"
       "\"head_shots\":{},\"explosions\":{},\"coins_before\":{},\"coins_after\":{},\"game_seconds\":"
-      "{:.3f}{}{}}}\n",
+      "{:.3f}{}{}{}}}\n",
       record.level, nlohmann::json(record.templateName).dump(),
       nlohmann::json(record.weapon).dump(), record.won ? "win" : "loss",
       record.shots, record.kills, record.headShots, record.explosions, record.coinsBefore,

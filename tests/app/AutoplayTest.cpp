@@ -195,6 +195,24 @@ TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   EXPECT_EQ(missions[*loss + 1]["level"], missions[*loss]["level"]);
 }
 
+// The first loot box fills at the third won level: the mission line of that
+// win names the rifle it granted.
+TEST(AutoplayTest, TheMissionThatFillsALootBoxNamesItsItem) {
+  const BotRun run = Autoplay(4, 1);
+  ASSERT_EQ(run.status, 0) << run.err;
+  int wins = 0;
+  for (std::size_t i = 0; i + 1 < run.lines.size(); ++i) {
+    const json mission = json::parse(run.lines[i]);
+    if (mission["outcome"] == "win") ++wins;
+    if (wins == 3 && mission["outcome"] == "win") {
+      EXPECT_EQ(mission.value("loot", json::array()), json::array({"1"})) << run.lines[i];
+      return;
+    }
+    EXPECT_FALSE(mission.contains("loot")) << "no box before the third win: " << run.lines[i];
+  }
+  FAIL() << "fewer than three wins in four missions";
+}
+
 // The bot's own ways of playing bring the bot with them: alone, each still
 // plays its missions and ends.
 TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
