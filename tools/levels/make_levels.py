@@ -456,6 +456,8 @@ def test_scene(levels=None, scene=TEST_SCENE, about="barrels, a multi-explosion 
     text = re.sub(r"^\{\n(  //[^\n]*\n)+", "{\n", text)
     # The test levels play without the first levels' tutorial.
     text = re.sub(r'\n *\{"type": "TutorialManager"[^\n]*\}\},', "", text)
+    # Nor do they fill loot boxes: each test level is played for itself.
+    text = re.sub(r',\n *\{"type": "LootBoxManager"[^\n]*\}\}', "", text)
     header = ("// Made by tools/levels/make_levels.py from GameZudEduvov.json: the game\n"
               "// scene playing the test levels (" + about + ") in order.\n")
     with open(os.path.join(ROOT, "content", "scenes", scene + ".json"), "w") as f:
