@@ -35,7 +35,11 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
 out vec3 vShadow;
-out float vSurface;
+// Surface grain: its texture coordinate, how much of the ground's look, how
+// much rock (steep slopes) and the shade of hollows. Per vertex: each face is
+// flat, so the face's axis and slope do not change across it.
+out vec4 vGrain;
+out float vHollow;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -45,7 +49,12 @@ void main() {
   vUv = aUv * aParams2.xy + aParams.zw;
   vColor = aColor;
   vParams = aParams.xy;
-  vSurface = aParams2.z;
+  vec3 n = normalize(vNormal);
+  vec3 an = abs(n);
+  float ground = step(0.5, aParams2.z) * (1.0 - aParams.y);
+  vec2 faceUv = an.y > max(an.x, an.z) ? world.xz : (an.x > an.z ? world.zy : world.xy);
+  vGrain = vec4(mix(faceUv * 0.31, world.xz * 0.11, ground), ground, smoothstep(0.10, 0.30, 1.0 - n.y));
+  vHollow = mix(0.86, 1.0, smoothstep(-0.3, 1.2, world.y));
   gl_Position = uViewProjection * world;
 }
 )";
@@ -104,7 +113,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
 in vec3 vShadow;
-in float vSurface;
+in vec4 vGrain;
+in float vHollow;
 uniform sampler2D uTexture;
 uniform sampler2D uSurface;
 uniform highp sampler2DShadow uShadowMap;
@@ -147,10 +157,8 @@ void main() {
   // Grain in world space: on the ground broad patches and fine grain, rock
   // where the slope is steep, darker hollows and the grain's relief in the
   // normal; on objects the grain projected along the face's main axis.
-  float ground = step(0.5, vSurface) * (1.0 - vParams.y);
-  vec3 an = abs(n);
-  vec2 faceUv = an.y > max(an.x, an.z) ? vWorld.xz : (an.x > an.z ? vWorld.zy : vWorld.xy);
-  vec4 fine = texture(uSurface, mix(faceUv * 0.31, vWorld.xz * 0.11, ground));
+  float ground = vGrain.z;
+  vec4 fine = texture(uSurface, vGrain.xy);
 #if DETAIL == 2
   float broad = texture(uSurface, vWorld.xz * 0.012).r;
 #else
@@ -159,7 +167,7 @@ void main() {
   vec3 object = albedo.rgb * (0.80 + 0.22 * fine.g + 0.16 * broad);
   vec3 soil = albedo.rgb * (0.78 + 0.44 * broad) * (0.88 + 0.22 * fine.g);
   vec3 rock = vec3(0.44, 0.41, 0.38) * (0.75 + 0.5 * fine.g);
-  soil = mix(soil, rock, smoothstep(0.10, 0.30, 1.0 - n.y)) * mix(0.86, 1.0, smoothstep(-0.3, 1.2, vWorld.y));
+  soil = mix(soil, rock, vGrain.w) * vHollow;
   albedo.rgb = mix(object, soil, ground);
   n = normalize(n + vec3(fine.b - 0.5, 0.0, fine.a - 0.5) * (0.5 * ground));
 #endif
