@@ -80,8 +80,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                "Show the renderer's built-in benchmark scene (a field of props and people) "
                "instead of the game");
   cli.add_option("--quality", options.quality,
-                 "Rendering quality: low (no shadows), medium (the default) or high (sharper, "
-                 "softer-edged shadows)")
+                 "Rendering quality for this run: low (no shadows), medium (the default) or high "
+                 "(sharper, softer-edged shadows); without it, the settings popup's choice")
       ->check(CLI::IsMember({"low", "medium", "high"}));
   cli.add_option("--bench-level", options.benchLevel,
                  "Start the game in the campaign level NAME (e.g. CityNight); stored as the "

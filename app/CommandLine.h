@@ -44,7 +44,7 @@ struct Options {
   std::optional<std::uint64_t> benchFrames;   // run N frames and print frame times
   bool benchScene = false;                    // the renderer's built-in benchmark scene
   std::string benchLevel;                     // a campaign level to start in (by name)
-  std::string quality = "medium";             // the renderer's quality: low, medium or high
+  std::string quality;                        // low, medium or high; empty: the stored setting
 };
 
 // The content folder to use: --content-dir, else the one found beside the

@@ -22,6 +22,7 @@
 #include "engine/ui/CanvasSystem.h"
 #include "persistence/PlayerData.h"
 #include "startup/SceneNames.h"
+#include "ui/screens/settings/SettingsModel.h"
 
 #include <fmt/format.h>
 
@@ -116,7 +117,9 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
   std::unique_ptr<engine::World> world = CreateGameWorld(options, realTime, folder);
   if (!world) return 1;
   if (options.benchScene) BuildBenchScene(*world);
-  engine::RenderSettings::In(*world).quality = options.quality == "low"    ? engine::RenderQuality::Low
+  // The option overrides the stored choice for this run only.
+  engine::RenderSettings::In(*world).quality = options.quality.empty()    ? Models::SettingsModel::Quality()
+                                               : options.quality == "low"  ? engine::RenderQuality::Low
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
   if (!options.benchLevel.empty()) {

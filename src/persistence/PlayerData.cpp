@@ -312,6 +312,12 @@ float PlayerData::MusicVolume() {
 void PlayerData::SetMusicVolume(float value) {
   SetFloat("MusicVolume", value);
 }
+std::int32_t PlayerData::RenderQuality() {
+  return GetInt("RenderQuality", 1);
+}
+void PlayerData::SetRenderQuality(std::int32_t value) {
+  SetInt("RenderQuality", value);
+}
 bool PlayerData::AimInvertY() {
   return GetBool("AimInvertY", false);
 }

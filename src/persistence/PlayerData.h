@@ -154,6 +154,10 @@ class PlayerData {
   static float MusicVolume();  // "MusicVolume", 1
   static void SetMusicVolume(float value);
 
+  // The renderer's quality: 0 low, 1 medium, 2 high.
+  static std::int32_t RenderQuality();  // "RenderQuality", 1
+  static void SetRenderQuality(std::int32_t value);
+
   static bool RatedUs();  // "RatedUs", false
   static void SetRatedUs(bool value);
 

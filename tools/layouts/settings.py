@@ -29,6 +29,11 @@ def slider(name, path, value):
     comps=[place((1,0.5),(340,24),(-350,0)), image("rounded_rect", color="#00000099", sliced=True, borderScale=0.5),
            {"type":"Slider","fields":{"fillRect":path+"/FillArea/Fill","handleRect":path+"/FillArea/Handle","value":value}}]
     return obj(name, comps, kids)
+def choice(name, x, label):
+    # One of a row's choices: a grey button that shows yellow (its mark) when chosen.
+    b=button(name,(1,0.5),(170,76),(x,0),"button_grey",label,labelSize=32)
+    b["children"].insert(0, obj("Mark",[stretch(), image("rounded_rect", color="#FFD84A", sliced=True, touches=False, borderScale=1.0)], active=False))
+    return b
 def row(name, y, title, control, value=None):
     kids=[label(title), control]
     if value: kids.append(obj(value,[place((1,0.5),(180,80),(-90,0)), text("",44,"#FFD84A",bold=True,align="MiddleRight")]))
@@ -39,12 +44,14 @@ rows=[
     row("MusicRow",-325,"Music volume",slider("MusicSlider",P+"/MusicRow/MusicSlider",1),"MusicValue"),
     row("AimRow",-415,"Aim sensitivity",slider("AimSlider",P+"/AimRow/AimSlider",1),"AimValue"),
     row("InvertRow",-505,"Invert vertical aim",toggle("InvertToggle",P+"/InvertRow/InvertToggle")),
+    obj("QualityRow",[place((0.5,1),(ROW_W,90),(0,-595),(0.5,1))],[label("Graphics"),
+        *[choice("Quality"+n, x, t) for n, x, t in (("Low",-450,"LOW"),("Medium",-270,"MEDIUM"),("High",-90,"HIGH"))]]),
 ]
-panel=obj("Panel",[place((0.5,0.5),(1100,840),(0,-60)), image("panel_dark", sliced=True)],[
+panel=obj("Panel",[place((0.5,0.5),(1100,930),(0,-15)), image("panel_dark", sliced=True)],[
     obj("Title",[place((0.5,1),(900,110),(0,-20),(0.5,1)), text("SETTINGS",80,"#FFD84A",bold=True,shrinkToFit=True)]),
     obj("Divider",[place((0.5,1),(ROW_W,4),(0,-128),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
     *rows,
-    obj("Divider2",[place((0.5,1),(ROW_W,4),(0,-610),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
+    obj("Divider2",[place((0.5,1),(ROW_W,4),(0,-700),(0.5,1)), image(color="#FFFFFF30", touches=False)]),
     button("RestartButton",(0.5,0),(228,110),(-357,110),"button_orange","RESTART",labelSize=40),
     button("ShopButton",(0.5,0),(228,110),(-119,110),"button_green","SHOP",labelSize=40),
     button("PrivacyButton",(0.5,0),(228,110),(119,110),"button_grey","PRIVACY",labelSize=40),
@@ -73,12 +80,15 @@ root=obj(R,[stretch(),
     "aimSensitivitySlider":P+"/AimRow/AimSlider","aimSensitivityValue":P+"/AimRow/AimValue",
     "invertYToggle":P+"/InvertRow/InvertToggle",
     "musicVolumeSlider":P+"/MusicRow/MusicSlider","musicVolumeValue":P+"/MusicRow/MusicValue",
-    "quitButton":P+"/QuitButton"}},
+    "quitButton":P+"/QuitButton",
+    **{f"quality{n}Button":P+f"/QualityRow/Quality{n}" for n in ("Low","Medium","High")},
+    **{f"quality{n}Mark":P+f"/QualityRow/Quality{n}/Mark" for n in ("Low","Medium","High")}}},
   {"type":"SettingsViewModel","fields":{"view":R}}],
   [obj("Dim",[stretch(), image(color="#000000B8")], active=False), panel])
 write(out+"/SettingsPopup.json","""The settings popup: a dimmed backdrop and the panel with the sound and
 vibration switches, the music volume and aim sensitivity sliders (with
-their values), the inverted-aim switch, the restart, shop, privacy and quit
+their values), the inverted-aim switch, the graphics quality's three
+choices (low, medium, high), the restart, shop, privacy and quit
 buttons, the shop button and the close button in the corner; the privacy
 panel covers the panel when asked for. Canvas
 units of the 1920x1080 reference screen.""",[root])

@@ -1,12 +1,11 @@
 #include "engine/render/gl/SceneRenderer.h"
 
-#include "engine/render/gl/SurfaceNoise.h"
+#include <algorithm>
+#include <cmath>
 
 #include "engine/log/Log.h"
 #include "engine/math/Mathf.h"
-
-#include <algorithm>
-#include <cmath>
+#include "engine/render/gl/SurfaceNoise.h"
 
 namespace engine::gl {
 namespace {
@@ -36,7 +35,11 @@ out vec2 vUv;
 out vec4 vColor;
 out vec2 vParams;
 out vec3 vShadow;
-out float vSurface;
+// Surface grain: its texture coordinate, how much of the ground's look, how
+// much rock (steep slopes) and the shade of hollows. Per vertex: each face is
+// flat, so the face's axis and slope do not change across it.
+out vec4 vGrain;
+out float vHollow;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
@@ -46,14 +49,21 @@ void main() {
   vUv = aUv * aParams2.xy + aParams.zw;
   vColor = aColor;
   vParams = aParams.xy;
-  vSurface = aParams2.z;
+  vec3 n = normalize(vNormal);
+  vec3 an = abs(n);
+  float ground = step(0.5, aParams2.z) * (1.0 - aParams.y);
+  vec2 faceUv = an.y > max(an.x, an.z) ? world.xz : (an.x > an.z ? world.zy : world.xy);
+  vGrain = vec4(mix(faceUv * 0.31, world.xz * 0.11, ground), ground, smoothstep(0.10, 0.30, 1.0 - n.y));
+  vHollow = mix(0.86, 1.0, smoothstep(-0.3, 1.2, world.y));
   gl_Position = uViewProjection * world;
 }
 )";
 
 // The looks shared by every scene shader: thermal palette, night vision, fog.
+// EFFECT is compiled in (0 none, 1 thermal, 2 night vision): a software
+// rasteriser runs every side of a run-time branch, so each pixel would pay
+// for the palette and the grain.
 constexpr const char* kLooks = R"(
-uniform int uEffect;
 uniform float uNightGain;
 uniform float uNightGrain;
 uniform float uTime;
@@ -61,6 +71,7 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCameraPosition;
+#if EFFECT == 1
 vec3 ThermalPalette(float h) {
   h = clamp(h, 0.0, 1.0);
   vec3 c = mix(vec3(0.02, 0.02, 0.12), vec3(0.25, 0.05, 0.55), smoothstep(0.0, 0.3, h));
@@ -68,28 +79,32 @@ vec3 ThermalPalette(float h) {
   c = mix(c, vec3(1.0, 0.85, 0.2), smoothstep(0.6, 0.85, h));
   return mix(c, vec3(1.0), smoothstep(0.85, 1.0, h));
 }
+#endif
+#if EFFECT == 2
 float Grain(vec2 p) {
   return fract(sin(dot(p + vec2(uTime * 61.0, uTime * 17.0), vec2(12.9898, 78.233))) * 43758.5453);
 }
+#endif
 vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
+#if EFFECT == 1
+  return ThermalPalette(max(heat, dot(color, vec3(0.299, 0.587, 0.114)) * 0.3));
+#else
+  float f = clamp((length(world - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
+  color = mix(color, uFogColor, f * float(uFog));
+#if EFFECT == 2
   float lum = dot(color, vec3(0.299, 0.587, 0.114));
-  if (uEffect == 1) return ThermalPalette(max(heat, lum * 0.3));
-  if (uFog == 1) {
-    float f = clamp((length(world - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-    color = mix(color, uFogColor, f);
-    lum = dot(color, vec3(0.299, 0.587, 0.114));
-  }
-  if (uEffect == 2) {
-    float g = Grain(gl_FragCoord.xy) - 0.5;
-    return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
-  }
+  float g = Grain(gl_FragCoord.xy) - 0.5;
+  return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
+#else
   return color;
+#endif
+#endif
 }
 )";
 
 // Built in variants: DETAIL 0 (flat), 1 (surface grain from one lookup) or
-// 2 (two lookups), SHADOW_TAPS 0, 1 or 4. Branches are compile-time: a software rasteriser runs both
-// sides of a run-time branch.
+// 2 (two lookups), SHADOW_TAPS 0, 1 or 4. Branches are compile-time: a software rasteriser runs
+// both sides of a run-time branch.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
@@ -98,7 +113,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
 in vec3 vShadow;
-in float vSurface;
+in vec4 vGrain;
+in float vHollow;
 uniform sampler2D uTexture;
 uniform sampler2D uSurface;
 uniform highp sampler2DShadow uShadowMap;
@@ -141,10 +157,8 @@ void main() {
   // Grain in world space: on the ground broad patches and fine grain, rock
   // where the slope is steep, darker hollows and the grain's relief in the
   // normal; on objects the grain projected along the face's main axis.
-  float ground = step(0.5, vSurface) * (1.0 - vParams.y);
-  vec3 an = abs(n);
-  vec2 faceUv = an.y > max(an.x, an.z) ? vWorld.xz : (an.x > an.z ? vWorld.zy : vWorld.xy);
-  vec4 fine = texture(uSurface, mix(faceUv * 0.31, vWorld.xz * 0.11, ground));
+  float ground = vGrain.z;
+  vec4 fine = texture(uSurface, vGrain.xy);
 #if DETAIL == 2
   float broad = texture(uSurface, vWorld.xz * 0.012).r;
 #else
@@ -153,7 +167,7 @@ void main() {
   vec3 object = albedo.rgb * (0.80 + 0.22 * fine.g + 0.16 * broad);
   vec3 soil = albedo.rgb * (0.78 + 0.44 * broad) * (0.88 + 0.22 * fine.g);
   vec3 rock = vec3(0.44, 0.41, 0.38) * (0.75 + 0.5 * fine.g);
-  soil = mix(soil, rock, smoothstep(0.10, 0.30, 1.0 - n.y)) * mix(0.86, 1.0, smoothstep(-0.3, 1.2, vWorld.y));
+  soil = mix(soil, rock, vGrain.w) * vHollow;
   albedo.rgb = mix(object, soil, ground);
   n = normalize(n + vec3(fine.b - 0.5, 0.0, fine.a - 0.5) * (0.5 * ground));
 #endif
@@ -263,7 +277,6 @@ in vec3 vDirection;
 uniform sampler2D uTexture;
 uniform sampler2D uSurface;
 uniform vec4 uTint;
-uniform int uEffect;
 uniform float uNightGain;
 uniform float uTime;
 uniform vec3 uToSun;
@@ -291,8 +304,11 @@ void main() {
 #endif
   // Haze: the sky meets the fog's colour at the horizon.
   c = mix(c, uHaze, (1.0 - smoothstep(0.0, 0.22, up)) * 0.85);
-  if (uEffect == 1) c = vec3(0.03, 0.03, 0.14);
-  if (uEffect == 2) c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
+#if EFFECT == 1
+  c = vec3(0.03, 0.03, 0.14);
+#elif EFFECT == 2
+  c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
+#endif
   outColor = vec4(c, 1.0);
 }
 )";
@@ -317,6 +333,10 @@ std::string WithLooks(const char* source) {
 }
 
 constexpr std::size_t kInstanceFloats = 28;
+
+int EffectIndex(const RenderFrame& f) {
+  return std::clamp(static_cast<int>(f.effect), 0, 2);
+}
 
 }  // namespace
 
@@ -447,21 +467,28 @@ bool SceneRenderer::EnsureShadowMap(int size) {
 }
 
 void SceneRenderer::BuildShaders() {
-  auto lit = [](int detail, int taps) {
-    return "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
-           std::to_string(taps) + "\n" + WithLooks(kLitFragment);
-  };
-  auto sky = [](int kind) { return "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment); };
-  ready_ = lit_[kLitPlain].Build("lit", kLitVertex, lit(0, 0)) &&
-           lit_[kLitDetail].Build("lit detail", kLitVertex, lit(1, 0)) &&
-           lit_[kLitShadow].Build("lit shadow", kLitVertex, lit(1, 1)) &&
-           lit_[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
-           skies_[0].Build("sky", kSkyVertex, sky(0)) && skies_[1].Build("sky day", kSkyVertex, sky(1)) &&
-           skies_[2].Build("sky night", kSkyVertex, sky(2)) &&
-           outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
-           particle_.Build("particle", kParticleVertex, WithLooks(kParticleFragment)) &&
+  ready_ = outline_.Build("outline", kOutlineVertex, kFlatFragment) &&
            depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
+  for (int e = 0; e < kEffects && ready_; ++e) {
+    const std::string effect = "#define EFFECT " + std::to_string(e) + "\n";
+    auto lit = [&effect](int detail, int taps) {
+      return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
+             std::to_string(taps) + "\n" + WithLooks(kLitFragment);
+    };
+    auto sky = [&effect](int kind) {
+      return effect + "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment);
+    };
+    ShaderProgram* l = lit_[e];
+    ShaderProgram* k = skies_[e];
+    ready_ = l[kLitPlain].Build("lit", kLitVertex, lit(0, 0)) &&
+             l[kLitDetail].Build("lit detail", kLitVertex, lit(1, 0)) &&
+             l[kLitShadow].Build("lit shadow", kLitVertex, lit(1, 1)) &&
+             l[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
+             k[0].Build("sky", kSkyVertex, sky(0)) && k[1].Build("sky day", kSkyVertex, sky(1)) &&
+             k[2].Build("sky night", kSkyVertex, sky(2)) &&
+             particle_[e].Build("particle", kParticleVertex, effect + WithLooks(kParticleFragment));
+  }
 }
 
 std::uint32_t SceneRenderer::AddMesh(const MeshData& data) {
@@ -520,7 +547,6 @@ void SceneRenderer::UpdateTexture(TextureId id, int width, int height, const std
 void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Use();
   p.Set("uViewProjection", f.projection * f.view);
-  p.Set("uEffect", static_cast<int>(f.effect));
   p.Set("uNightGain", f.nightGain);
   p.Set("uNightGrain", f.nightGrain);
   p.Set("uTime", f.time);
@@ -565,7 +591,12 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   std::vector<const MeshInstance*> opaque, transparent;
   opaque.reserve(f.meshes.size());
   for (const MeshInstance& m : f.meshes) (m.transparent ? transparent : opaque).push_back(&m);
-  std::sort(opaque.begin(), opaque.end(), [](const MeshInstance* a, const MeshInstance* b) {
+  // The ground after everything standing on it, and the far ground (under
+  // the height field) last: the depth test then skips its covered pixels
+  // before they are shaded, and the ground is most of the screen.
+  auto layer = [](const MeshInstance* m) { return !m->ground ? 0 : m->order == -1 ? 2 : 1; };
+  std::sort(opaque.begin(), opaque.end(), [&layer](const MeshInstance* a, const MeshInstance* b) {
+    if (layer(a) != layer(b)) return layer(a) < layer(b);
     return a->mesh != b->mesh ? a->mesh < b->mesh : a->texture < b->texture;
   });
   DrawShadowMap(f, opaque);
@@ -599,8 +630,9 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  std::stable_sort(transparent.begin(), transparent.end(),
-                   [](const MeshInstance* a, const MeshInstance* b) { return a->order < b->order; });
+  std::stable_sort(
+      transparent.begin(), transparent.end(),
+      [](const MeshInstance* a, const MeshInstance* b) { return a->order < b->order; });
   DrawMeshes(f, transparent, Pass::Lit);
   DrawLines(f);
   DrawParticles(f);
@@ -618,19 +650,18 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   // The strip's night band (MakeSkyStrip).
   const float band = f.skyOffset.x - std::floor(f.skyOffset.x);
   const bool night = band >= 0.28f && band < 0.62f;
-  ShaderProgram& sky = skies_[f.quality == 0 ? 0 : night ? 2 : 1];
+  ShaderProgram& sky = skies_[EffectIndex(f)][f.quality == 0 ? 0 : night ? 2 : 1];
   sky.Use();
   sky.Set("uViewRotationProjection", f.projection * rotation);
   sky.Set("uSkyOffset", f.skyOffset);
   sky.Set("uTint", f.skyTint);
-  sky.Set("uEffect", static_cast<int>(f.effect));
   sky.Set("uNightGain", f.nightGain);
   sky.Set("uTexture", 0);
   sky.Set("uSurface", 2);
   sky.Set("uTime", f.time);
   sky.Set("uToSun", -Normalized(f.lightDirection));
   sky.Set("uHaze", f.fog ? Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b}
-                          : Vec3{f.clearColor.r, f.clearColor.g, f.clearColor.b});
+                         : Vec3{f.clearColor.r, f.clearColor.g, f.clearColor.b});
   glActiveTexture(GL_TEXTURE2);
   glBindTexture(GL_TEXTURE_2D, surfaceTexture_);
   glActiveTexture(GL_TEXTURE0);
@@ -700,14 +731,15 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     depth_.Use();
     depth_.Set("uViewProjection", f.shadow.lightViewProjection);
   } else {
-    current = &lit_[f.quality == 0 ? kLitPlain
-                    : !shadowActive_ ? kLitDetail
-                    : f.shadow.filtered ? kLitSoftShadow
-                                        : kLitShadow];
+    current = &lit_[EffectIndex(f)][f.quality == 0      ? kLitPlain
+                                    : !shadowActive_    ? kLitDetail
+                                    : f.shadow.filtered ? kLitSoftShadow
+                                                        : kLitShadow];
     ShaderProgram& program = *current;
     SetCommonUniforms(program, f);
     program.Set("uLightDirection", Normalized(f.lightDirection));
-    program.Set("uLightColor", Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
+    program.Set("uLightColor",
+                Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
     program.Set("uAmbient", Vec3{f.ambient.r, f.ambient.g, f.ambient.b});
     program.Set("uTexture", 0);
     program.Set("uShadowMap", 1);
@@ -812,10 +844,11 @@ void SceneRenderer::DrawParticles(const RenderFrame& f) {
       glVertexAttribDivisor(3 + i, 1);
     }
     for (GLuint i = 6; i < 10; ++i) glDisableVertexAttribArray(i);
-    SetCommonUniforms(particle_, f);
+    ShaderProgram& particle = particle_[EffectIndex(f)];
+    SetCommonUniforms(particle, f);
     // Camera axes from the view matrix's rows (world to view).
-    particle_.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
-    particle_.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
+    particle.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
+    particle.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDrawElementsInstanced(GL_TRIANGLES, quad->second.indexCount, GL_UNSIGNED_INT, nullptr, count);

@@ -2,20 +2,21 @@
 // Draws a RenderFrame with OpenGL: the sky dome, opaque meshes (instanced:
 // one draw call per mesh and texture), outlines, transparent meshes,
 // particles and line strips, with one directional light and its shadow map,
-// ambient light from the sky, linear fog, and the thermal and night-vision looks applied in the shaders.
+// ambient light from the sky, linear fog, and the thermal and night-vision looks applied in the
+// shaders.
 //
 // Needs a current GL 3.3 context for its whole life (create it after the
 // window, destroy it before). Main thread only.
-
-#include "engine/render/gl/Gl.h"
-#include "engine/render/gl/MeshData.h"
-#include "engine/render/gl/RenderFrame.h"
-#include "engine/render/gl/ShaderProgram.h"
 
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+#include "engine/render/gl/Gl.h"
+#include "engine/render/gl/MeshData.h"
+#include "engine/render/gl/RenderFrame.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 namespace engine::gl {
 
@@ -91,9 +92,13 @@ class SceneRenderer {
   // without and with the sun's shadow (one filtered lookup, or four with a
   // finer grain).
   enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
-  ShaderProgram lit_[kLitVariants];
-  ShaderProgram skies_[3];  // the plain strip; with sun and clouds; with moon and stars
-  ShaderProgram outline_, particle_, line_, depth_;
+  // Each of the scene's shaders once per image effect (none, thermal, night
+  // vision), indexed by ImageEffect.
+  static constexpr int kEffects = 3;
+  ShaderProgram lit_[kEffects][kLitVariants];
+  ShaderProgram skies_[kEffects][3];  // the plain strip; with sun and clouds; with moon and stars
+  ShaderProgram particle_[kEffects];
+  ShaderProgram outline_, line_, depth_;
   GLuint shadowFramebuffer_ = 0, shadowTexture_ = 0;
   int shadowSize_ = 0;
   bool shadowActive_ = false;  // this frame's map is drawn

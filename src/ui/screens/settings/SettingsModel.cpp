@@ -66,6 +66,23 @@ void SettingsModel::SetMusicVolume(float value) {
   Behaviours::MusicSettings::ApplyVolume(volume);
 }
 
+engine::RenderQuality SettingsModel::Quality() {
+  switch (PlayerData::RenderQuality()) {
+    case 0:
+      return engine::RenderQuality::Low;
+    case 2:
+      return engine::RenderQuality::High;
+    default:
+      return engine::RenderQuality::Medium;
+  }
+}
+
+void SettingsModel::SetQuality(engine::RenderQuality value) {
+  PlayerData::SetRenderQuality(static_cast<std::int32_t>(value));
+  if (engine::World* world = engine::World::Current())
+    engine::RenderSettings::In(*world).quality = value;
+}
+
 // --- When the popup and its restart are available --------------------------------------
 
 bool SettingsModel::RestartAvailable() {

@@ -10,6 +10,9 @@
 //   InvertY         PlayerData::AimInvertY
 //   MusicVolume     PlayerData::MusicVolume, held to [0, 1]; set on the
 //                   source of every music player of the world as well
+//   Quality         PlayerData::RenderQuality (an unknown stored number reads
+//                   as medium); set on the current world's RenderSettings as
+//                   well, so the next frame is drawn at it
 //
 // Actions (the view model connects the view's controls to them):
 //   OpenPrivacyPanel / ClosedPrivacyPanel   show or hide the privacy panel
@@ -28,6 +31,8 @@
 // CanOpen: the scene has the popup, no other main popup is active (a
 // result popup, the loot-box screen, the shop: their reward, continue or way
 // on must not be lost) and the top bar's settings button is shown.
+
+#include "engine/render/RenderSettings.h"
 
 namespace ViewModels {
 class SettingsViewModel;
@@ -50,6 +55,8 @@ class SettingsModel {
   static void SetInvertY(bool value);
   static float MusicVolume();
   static void SetMusicVolume(float value);
+  static engine::RenderQuality Quality();
+  static void SetQuality(engine::RenderQuality value);
 
   static bool RestartAvailable();
   static bool CanOpen();

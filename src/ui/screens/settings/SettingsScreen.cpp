@@ -32,6 +32,12 @@ void SettingsView::Describe(engine::ComponentType<SettingsView>& type) {
   type.Field("musicVolumeSlider", &SettingsView::musicVolumeSlider);
   type.Field("musicVolumeValue", &SettingsView::musicVolumeValue);
   type.Field("quitButton", &SettingsView::quitButton);
+  type.Field("qualityLowButton", &SettingsView::qualityLowButton);
+  type.Field("qualityMediumButton", &SettingsView::qualityMediumButton);
+  type.Field("qualityHighButton", &SettingsView::qualityHighButton);
+  type.Field("qualityLowMark", &SettingsView::qualityLowMark);
+  type.Field("qualityMediumMark", &SettingsView::qualityMediumMark);
+  type.Field("qualityHighMark", &SettingsView::qualityHighMark);
 }
 
 }  // namespace Views
@@ -60,6 +66,16 @@ void SettingsViewModel::ShowSensitivity(float value) {
 void SettingsViewModel::ShowVolume(float value) {
   Views::SettingsView* v = view.Get();
   if (v != nullptr && v->musicVolumeValue) v->musicVolumeValue->text = VolumeText(value);
+}
+
+void SettingsViewModel::ShowQuality(engine::RenderQuality value) {
+  Views::SettingsView* v = view.Get();
+  if (v == nullptr) return;
+  const engine::Ref<engine::SceneObject>* marks[] = {&v->qualityLowMark, &v->qualityMediumMark,
+                                                     &v->qualityHighMark};
+  for (int i = 0; i < 3; ++i) {
+    if (*marks[i]) (*marks[i])->SetActive(i == static_cast<int>(value));
+  }
 }
 
 void SettingsViewModel::Bind() {
@@ -92,6 +108,16 @@ void SettingsViewModel::Bind() {
     slider->SetValueWithoutNotify(SettingsModel::MusicVolume());
   }
   ShowVolume(SettingsModel::MusicVolume());
+  ShowQuality(SettingsModel::Quality());
+  engine::Ref<engine::ui::Button>* qualityButtons[] = {
+      &v->qualityLowButton, &v->qualityMediumButton, &v->qualityHighButton};
+  for (int i = 0; i < 3; ++i) {
+    const auto quality = static_cast<engine::RenderQuality>(i);
+    connect(*qualityButtons[i], [this, quality] {
+      SettingsModel::SetQuality(quality);
+      ShowQuality(quality);
+    });
+  }
   connect(v->privacyClosedButton, [this] { Model().ClosedPrivacyPanel(); });
 
   if (Views::ModernToggleElement* toggle = v->audioToggle.Get()) {

@@ -4,7 +4,8 @@
 // for, with its own close button), the restart, shop and close buttons, and
 // the desktop's own settings: the aim's sensitivity slider with its value
 // label and the inverted-vertical-aim switch, the music volume slider with
-// its value label, and the quit button. Designer-set; each may be absent.
+// its value label, the quality's three buttons (low, medium, high) with a
+// mark on the chosen one, and the quit button. Designer-set; each may be absent.
 
 #include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
@@ -43,6 +44,12 @@ class SettingsView final : public Veldmark::Views::AnimatedView {
   engine::Ref<engine::ui::Slider> musicVolumeSlider;
   engine::Ref<engine::ui::Text> musicVolumeValue;
   engine::Ref<engine::ui::Button> quitButton;
+  engine::Ref<engine::ui::Button> qualityLowButton;
+  engine::Ref<engine::ui::Button> qualityMediumButton;
+  engine::Ref<engine::ui::Button> qualityHighButton;
+  engine::Ref<engine::SceneObject> qualityLowMark;
+  engine::Ref<engine::SceneObject> qualityMediumMark;
+  engine::Ref<engine::SceneObject> qualityHighMark;
 };
 
 }  // namespace Views

@@ -4,7 +4,8 @@
 // the switches and sliders (before their handlers are subscribed, so showing
 // them writes nothing back), shows the restart button interactable only
 // while a mission is in play, connects the privacy panel's close button and
-// then subscribes to the switches and sliders. Unbind drops every
+// then subscribes to the switches and sliders; a quality button stores and
+// applies its quality and moves the mark. Unbind drops every
 // subscription and connection. The privacy panel is hidden at every opening.
 //
 // Esc (the keyboard's back key) is read every frame, open or not, and goes
@@ -39,6 +40,8 @@ class SettingsViewModel final
  private:
   void ShowSensitivity(float value);
   void ShowVolume(float value);
+  // The mark on the chosen quality's button, none on the others.
+  void ShowQuality(engine::RenderQuality value);
 };
 
 }  // namespace ViewModels

@@ -1,8 +1,7 @@
 // The settings popup in the game interface, headless: what it shows at
-// opening, the music volume it sets, its restart only while a mission is in
-// play, the Esc key (never over another main popup; the privacy panel
-// first, then the popup), and the pause while the window is hidden or
-// without focus.
+// opening, the music volume and the graphics quality it sets, its restart only while a mission is
+// in play, the Esc key (never over another main popup; the privacy panel first, then the popup),
+// and the pause while the window is hidden or without focus.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/ui/Slider.h"
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/ModernToggleElement.h"
@@ -84,6 +84,27 @@ TEST_F(SettingsPopupTest, TheMusicVolumeIsStoredAndHeardAtOnce) {
   EXPECT_FLOAT_EQ(PlayerData::MusicVolume(), 0.4f);
   EXPECT_FLOAT_EQ(source->volume, 0.5f * 0.4f) << "the player's volume scales the loop's";
   EXPECT_EQ(TextOf("MusicValue"), "40%");
+}
+
+TEST_F(SettingsPopupTest, TheQualityIsShownStoredAndDrawnAtOnce) {
+  PlayerData::SetRenderQuality(2);
+  Build();
+  Escape();
+  ASSERT_TRUE(SettingsOpen());
+  const Views::SettingsView& view = *Settings().view;
+  EXPECT_TRUE(view.qualityHighMark->ActiveSelf());
+  EXPECT_FALSE(view.qualityMediumMark->ActiveSelf());
+  EXPECT_EQ(PlayerData::RenderQuality(), 2) << "showing it wrote nothing back";
+  ASSERT_TRUE(Tap("QualityLow"));
+  Frame();
+  EXPECT_EQ(PlayerData::RenderQuality(), 0);
+  EXPECT_EQ(engine::RenderSettings::In(world).quality, engine::RenderQuality::Low)
+      << "the next frame";
+  EXPECT_TRUE(view.qualityLowMark->ActiveSelf());
+  EXPECT_FALSE(view.qualityHighMark->ActiveSelf());
+  // A stored number no quality has reads as the default.
+  PlayerData::SetRenderQuality(7);
+  EXPECT_EQ(Models::SettingsModel::Quality(), engine::RenderQuality::Medium);
 }
 
 TEST_F(SettingsPopupTest, WithoutAMissionInPlayTheRestartIsDisabledAndRestartsNothing) {
