@@ -124,6 +124,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "the built-in phrase)");
   AddStashCommand(cli, options.stash, options.passPhraseFile);
   AddEventsCommand(cli, options.events);
+  AddNotificationsCommand(cli, options.notifications);
   cli.add_option("--consent-endpoint", options.consentEndpoint,
                  "Address asked at start-up whether consent rules apply (http or https; empty: "
                  "not asked; default: the content's analytics settings)");

@@ -26,6 +26,7 @@ struct Options {
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
   bool events = false;         // the `events` command
+  bool notifications = false;  // the `notifications` command
   // The consent-region address and its time-out (unset: the content's
   // analytics/AnalyticsSettings.json).
   std::optional<std::string> consentEndpoint;

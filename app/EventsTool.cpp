@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/analytics/EventLog.h"
+#include "services/notifications/NotificationManager.h"
 
 namespace app {
 namespace {
@@ -45,6 +46,30 @@ void AddEventsCommand(CLI::App& cli, bool& requested) {
       "events", "Print the analytics events the game recorded in its data folder (--data-dir)");
   events->fallthrough();
   events->callback([&requested] { requested = true; });
+}
+
+void AddNotificationsCommand(CLI::App& cli, bool& requested) {
+  CLI::App* plan = cli.add_subcommand(
+      "notifications", "List the notification plan kept in the data folder (--data-dir)");
+  plan->fallthrough();
+  plan->callback([&requested] { requested = true; });
+}
+
+int PrintNotificationPlan(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {
+  using Notifications::NotificationManager;
+  std::string error;
+  const auto plan =
+      NotificationManager::ReadPlan(folder / std::string(NotificationManager::kPlanFile), error);
+  if (!plan) {
+    fmt::print(err, "sniper notifications: {}\n", error);
+    return 1;
+  }
+  for (const auto& n : *plan) {
+    char due[32];
+    std::strftime(due, sizeof due, "%Y-%m-%d %H:%M:%S", &n.due);
+    fmt::print(out, "{}  {}  {}  {}\n", due, n.key, n.title, n.body);
+  }
+  return 0;
 }
 
 int PrintEventLog(const std::filesystem::path& folder, std::FILE* out, std::FILE* err) {

@@ -39,6 +39,7 @@
 #include "services/analytics/AnalyticsZet.h"
 #include "services/analytics/AnalyticsZetEvents.h"
 #include "services/analytics/EventLog.h"
+#include "services/notifications/NotificationManager.h"
 #include "startup/scene/SplashUIManager.h"
 #include "AppName.h"
 
@@ -46,6 +47,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
@@ -185,18 +187,44 @@ void CreateAnalytics(engine::World& world, const Options& options, const engine:
   Controls::AdjustZetControl::Instance()->adjustZetEvents = std::move(*table);
 }
 
+// The re-engagement plan, run once the settings have been read: entries not
+// yet scheduled on this install are added to the data folder's plan file.
+void RunNotificationPlan(engine::World& world, const std::filesystem::path& folder) {
+  auto* progress = world.GetService<Persistence::PlayerDataStore>();
+  if (progress == nullptr) return;
+  const Models::AppSettings& settings = Managers::AppManager::Settings();
+  Notifications::NotificationTexts texts;
+  texts.LocalNotificationsEnabled = settings.LocalNotificationsEnabled;
+  texts.LocalNotification = {settings.LocalNotification0, settings.LocalNotification1,
+                             settings.LocalNotification2, settings.LocalNotification3,
+                             settings.LocalNotification4, settings.LocalNotification5,
+                             settings.LocalNotification6};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto scheduled = Notifications::NotificationManager::ScheduleLocalNotifications(
+      texts, local, progress->Store());
+  if (scheduled.empty()) return;
+  const auto file = folder / std::string(Notifications::NotificationManager::kPlanFile);
+  if (!Notifications::NotificationManager::AddToPlan(file, scheduled)) {
+    engine::Log::Errorf("[NotificationManager]: cannot write {}", file.string());
+  }
+}
+
 // The user-data step's first half ("AnalyticControl"): consent is settled
 // (asked of the consent address when one is set, through web requests made
 // for it), the consent popup opened in the start-up scene when it applies,
 // and then the analytics services start.
 class AnalyticsStep final : public Startup::IStartupService {
  public:
-  AnalyticsStep(engine::World& world, Controls::ConsentSettings consent)
-      : world_(world), consent_(std::move(consent)) {}
+  AnalyticsStep(engine::World& world, Controls::ConsentSettings consent,
+                std::filesystem::path folder)
+      : world_(world), consent_(std::move(consent)), folder_(std::move(folder)) {}
   std::string_view Name() const override { return "AnalyticControl"; }
   void Initialize() override {
     Controls::AnalyticControl* control = Controls::AnalyticControl::Instance();
     if (control == nullptr) return;
+    RunNotificationPlan(world_, folder_);
     if (!consent_.endpoint.empty() && !requests_) {
       requests_ = std::make_unique<engine::WebRequests>(world_.GetMainThreadQueue(), kAppName);
     }
@@ -220,6 +248,7 @@ class AnalyticsStep final : public Startup::IStartupService {
  private:
   engine::World& world_;
   Controls::ConsentSettings consent_;
+  std::filesystem::path folder_;
   std::unique_ptr<engine::WebRequests> requests_;
 };
 
@@ -296,7 +325,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   startup.adControls = std::make_unique<AdControlsStep>();
   const AnalyticsSettings analytics = ReadAnalyticsSettings(options);
   CreateAnalytics(*world, options, folder, analytics);
-  startup.analytics = std::make_unique<AnalyticsStep>(*world, analytics.consent);
+  startup.analytics = std::make_unique<AnalyticsStep>(*world, analytics.consent, folder.Path());
   startup.skipWindowWaits = !realTime && options.screenshot.empty();
   const bool startupScene =
       !options.benchScene &&

@@ -50,7 +50,7 @@ FLOORS = {
         ["ui/framework"],
         ["audio", "startup"],
         ["persistence"],
-        ["catalogue", "services/analytics"],
+        ["catalogue", "services/analytics", "services/notifications"],
         ["persistence/stash", "services/ads"],
         ["core"],
     ],

@@ -15,4 +15,5 @@ target_sources(game PRIVATE
   services/analytics/AnalyticsZetEvents.cpp
   services/analytics/CrashlyticsUtility.cpp
   services/analytics/EventLog.cpp
+  services/notifications/NotificationManager.cpp
 )
