@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "EventsTool.h"
 #include "services/ads/AdSdkPreset.h"
 
 #include <fmt/core.h>
@@ -122,6 +123,14 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
                  "File holding the settings pass phrase (default: $SNIPER_STASH_PASS_PHRASE, else "
                  "the built-in phrase)");
   AddStashCommand(cli, options.stash, options.passPhraseFile);
+  AddEventsCommand(cli, options.events);
+  AddNotificationsCommand(cli, options.notifications);
+  cli.add_option("--consent-endpoint", options.consentEndpoint,
+                 "Address asked at start-up whether consent rules apply (http or https; empty: "
+                 "not asked; default: the content's analytics settings)");
+  cli.add_option("--consent-timeout-ms", options.consentTimeoutMs,
+                 "Time allowed for the consent answer, in milliseconds (default 10000)")
+      ->check(CLI::Range(1, 600000));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {

@@ -25,6 +25,12 @@ struct Options {
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
+  bool events = false;         // the `events` command
+  bool notifications = false;  // the `notifications` command
+  // The consent-region address and its time-out (unset: the content's
+  // analytics/AnalyticsSettings.json).
+  std::optional<std::string> consentEndpoint;
+  std::optional<int> consentTimeoutMs;
   std::string scene;           // a content scene (scenes/NAME.json) to open instead of the game's
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)

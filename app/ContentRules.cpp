@@ -430,10 +430,12 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
   }
   for (engine::WaypointPath* path : All<engine::WaypointPath>(*root))
     movers.push_back(RoutePoints(*path));
-  for (const auto& [trigger, at] : lines) {
+  for (const auto& line : lines) {
+    // Named, not bound: a structured binding can't be captured by clang 14.
+    const engine::BoxCollider& trigger = *line.first;
     const bool reached = std::any_of(movers.begin(), movers.end(),
-                                     [&](const Polyline& l) { return Crosses(l, *trigger); });
-    if (!reached) error(at, "no spline or route reaches this end line");
+                                     [&](const Polyline& l) { return Crosses(l, trigger); });
+    if (!reached) error(line.second, "no spline or route reaches this end line");
   }
   for (Controller::AllyControl* ally : All<Controller::AllyControl>(*root)) {
     const auto* mover = ally->Object().GetComponent<engine::WaypointMover>();

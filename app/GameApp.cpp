@@ -31,10 +31,25 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/AdZet.h"
 #include "engine/log/Log.h"
+#include "engine/platform/WebRequests.h"
+#include "gameplay/level/GameManager.h"
+#include "services/analytics/AdjustZetControl.h"
+#include "services/analytics/AnalyticControl.h"
+#include "services/analytics/AnalyticsFB.h"
+#include "services/analytics/AnalyticsZet.h"
+#include "services/analytics/AnalyticsZetEvents.h"
+#include "services/analytics/EventLog.h"
+#include "services/notifications/NotificationManager.h"
+#include "startup/scene/SplashUIManager.h"
+#include "AppName.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <numeric>
 #include <optional>
 #include <string_view>
@@ -114,6 +129,129 @@ class AdControlsStep final : public Startup::IStartupService {
   }
 };
 
+// The analytics settings of content (analytics/AnalyticsSettings.json:
+// "appToken", "consentEndpoint", "consentTimeoutMs"), with the command
+// line's overrides. A file that cannot be read is logged; the defaults hold.
+struct AnalyticsSettings {
+  std::string appToken;
+  Controls::ConsentSettings consent;
+};
+
+AnalyticsSettings ReadAnalyticsSettings(const Options& options) {
+  AnalyticsSettings settings;
+  const std::filesystem::path path =
+      std::filesystem::path(ContentDir(options)) / "analytics" / "AnalyticsSettings.json";
+  std::ifstream in(path);
+  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+  if (!in || root.is_discarded() || !root.is_object()) {
+    engine::Log::Errorf("[Analytics]: cannot read {}; no consent request", path.string());
+  } else {
+    settings.appToken = root.value("appToken", std::string());
+    settings.consent.endpoint = root.value("consentEndpoint", std::string());
+    settings.consent.timeout = std::chrono::milliseconds(root.value("consentTimeoutMs", 10'000));
+  }
+  if (options.consentEndpoint) settings.consent.endpoint = *options.consentEndpoint;
+  if (options.consentTimeoutMs) {
+    settings.consent.timeout = std::chrono::milliseconds(*options.consentTimeoutMs);
+  }
+  return settings;
+}
+
+// The analytics facade with its event log in the data folder, the social
+// service's own starter, and the attribution event table of content.
+void CreateAnalytics(engine::World& world, const Options& options, const engine::DataFolder& folder,
+                     const AnalyticsSettings& settings) {
+  engine::SceneObject* object = world.CreateObject("AnalyticsZet");
+  auto* zet = object->AddComponent<Analytics::AnalyticsZet>();
+  zet->eventLog = std::make_shared<Analytics::EventLog>(
+      folder.File(std::string(Analytics::EventLog::kFileName)));
+  zet->appToken = settings.appToken;
+  auto* social = object->AddComponent<Analytics::AnalyticsFB>();
+  social->gamePaused = [] {
+    const auto* game =
+        engine::World::Current() != nullptr
+            ? engine::World::Current()->FindFirstObjectOfType<Managers::GameManager>()
+            : nullptr;
+    return game != nullptr && game->Paused.Value();
+  };
+  std::string error;
+  const std::string tablePath =
+      (std::filesystem::path(ContentDir(options)) / "analytics" / "AnalyticsZetEvents.json")
+          .string();
+  std::optional<Analytics::AnalyticsZetEvents> table =
+      Analytics::AnalyticsZetEvents::Read(tablePath, error);
+  if (!table) {
+    engine::Log::Errorf("[Analytics]: {}; no event is sent", error);
+    table.emplace();
+  }
+  Controls::AdjustZetControl::Instance()->adjustZetEvents = std::move(*table);
+}
+
+// The re-engagement plan, run once the settings have been read: entries not
+// yet scheduled on this install are added to the data folder's plan file.
+void RunNotificationPlan(engine::World& world, const std::filesystem::path& folder) {
+  auto* progress = world.GetService<Persistence::PlayerDataStore>();
+  if (progress == nullptr) return;
+  const Models::AppSettings& settings = Managers::AppManager::Settings();
+  Notifications::NotificationTexts texts;
+  texts.LocalNotificationsEnabled = settings.LocalNotificationsEnabled;
+  texts.LocalNotification = {settings.LocalNotification0, settings.LocalNotification1,
+                             settings.LocalNotification2, settings.LocalNotification3,
+                             settings.LocalNotification4, settings.LocalNotification5,
+                             settings.LocalNotification6};
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  const auto scheduled = Notifications::NotificationManager::ScheduleLocalNotifications(
+      texts, local, progress->Store());
+  if (scheduled.empty()) return;
+  const auto file = folder / std::string(Notifications::NotificationManager::kPlanFile);
+  if (!Notifications::NotificationManager::AddToPlan(file, scheduled)) {
+    engine::Log::Errorf("[NotificationManager]: cannot write {}", file.string());
+  }
+}
+
+// The user-data step's first half ("AnalyticControl"): consent is settled
+// (asked of the consent address when one is set, through web requests made
+// for it), the consent popup opened in the start-up scene when it applies,
+// and then the analytics services start.
+class AnalyticsStep final : public Startup::IStartupService {
+ public:
+  AnalyticsStep(engine::World& world, Controls::ConsentSettings consent,
+                std::filesystem::path folder)
+      : world_(world), consent_(std::move(consent)), folder_(std::move(folder)) {}
+  std::string_view Name() const override { return "AnalyticControl"; }
+  void Initialize() override {
+    Controls::AnalyticControl* control = Controls::AnalyticControl::Instance();
+    if (control == nullptr) return;
+    RunNotificationPlan(world_, folder_);
+    if (!consent_.endpoint.empty() && !requests_) {
+      requests_ = std::make_unique<engine::WebRequests>(world_.GetMainThreadQueue(), kAppName);
+    }
+    control->consent = consent_;
+    control->webRequests = requests_.get();
+    control->showConsentPopup = [](std::function<void()> closed) {
+      Managers::SplashUIManager* splash = Managers::SplashUIManager::FindInstance();
+      if (splash == nullptr) {
+        closed();
+        return;
+      }
+      splash->ShowGDPRPopup(std::move(closed));
+    };
+    control->Initialize();
+  }
+  bool Ready() const override {
+    const Controls::AnalyticControl* control = Controls::AnalyticControl::FindInstance();
+    return control != nullptr && control->Initialized;
+  }
+
+ private:
+  engine::World& world_;
+  Controls::ConsentSettings consent_;
+  std::filesystem::path folder_;
+  std::unique_ptr<engine::WebRequests> requests_;
+};
+
 }  // namespace
 
 std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool realTime,
@@ -185,6 +323,9 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   auto& startup = world->AddService(Startup::StartupServices::StandIns());
   startup.adManager = std::make_unique<AdLayerStep>(*world, options);
   startup.adControls = std::make_unique<AdControlsStep>();
+  const AnalyticsSettings analytics = ReadAnalyticsSettings(options);
+  CreateAnalytics(*world, options, folder, analytics);
+  startup.analytics = std::make_unique<AnalyticsStep>(*world, analytics.consent, folder.Path());
   startup.skipWindowWaits = !realTime && options.screenshot.empty();
   const bool startupScene =
       !options.benchScene &&
@@ -206,6 +347,7 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
     // Without the start-up scene the ad layer starts here, without the wait,
     // and the banner is switched on at once.
     startup.adManager->Initialize();
+    startup.analytics->Initialize();
     startup.adControls->Initialize();
     Controls::AdControls::Instance()->ToggleBannerAd();
     content.LoadSceneAsync(options.scene);

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "ContentCheck.h"
 #include "ContentFolder.h"
+#include "EventsTool.h"
 #include "HeadlessRunner.h"
 #include "WindowedRunner.h"
 #include "engine/log/Log.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "sniper: cannot use the data folder\n");
     return 1;
   }
+  // Reading the event log and the notification plan is allowed while a game runs on the folder.
+  if (options.events) return app::PrintEventLog(folder->Path(), stdout, stderr);
+  if (options.notifications) return app::PrintNotificationPlan(folder->Path(), stdout, stderr);
   // One game per data folder: a second would play on the same stores.
   const engine::InstanceLock lock = engine::InstanceLock::Acquire(folder->File("sniper.lock"));
   if (lock.GetState() == engine::InstanceLock::State::HeldByOther) {

@@ -50,8 +50,8 @@ FLOORS = {
         ["ui/framework"],
         ["audio", "startup"],
         ["persistence"],
-        ["catalogue"],
-        ["persistence/stash", "services/ads", "services/analytics"],
+        ["catalogue", "services/analytics", "services/notifications"],
+        ["persistence/stash", "services/ads"],
         ["core"],
     ],
 }

@@ -1,7 +1,10 @@
 #include "engine/log/Log.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
+
+#include "engine/log/RotatingFile.h"
 
 namespace engine {
 namespace {
@@ -10,7 +13,7 @@ namespace {
 // requests) log from their own threads.
 struct Sink {
   std::mutex mutex;
-  std::FILE* file = nullptr;
+  std::unique_ptr<RotatingFile> file;
   LogLevel minimum = LogLevel::Info;
   bool echo = true;
   bool trace = false;
@@ -45,30 +48,25 @@ void Log::Write(LogLevel level, std::string_view text) {
   if (echo) {
     fmt::print(stderr, "{}: {}\n", ToString(level), text);
   }
-  if (sink.file != nullptr) {
-    fmt::print(sink.file, "{}: {}\n", ToString(level), text);
-    std::fflush(sink.file);
-  }
+  if (sink.file != nullptr) sink.file->AppendLine(fmt::format("{}: {}", ToString(level), text));
 }
 
 bool Log::OpenFile(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "a");
-  if (file == nullptr) {
+  auto file = std::make_unique<RotatingFile>(path);
+  if (!file->IsOpen()) {
     Warningf("[Log]: cannot open log file {}", path);
     return false;
   }
   Sink& sink = TheSink();
   std::lock_guard lock(sink.mutex);
-  if (sink.file != nullptr) std::fclose(sink.file);
-  sink.file = file;
+  sink.file = std::move(file);
   return true;
 }
 
 void Log::CloseFile() {
   Sink& sink = TheSink();
   std::lock_guard lock(sink.mutex);
-  if (sink.file != nullptr) std::fclose(sink.file);
-  sink.file = nullptr;
+  sink.file.reset();
 }
 
 void Log::SetMinimumLevel(LogLevel level) {

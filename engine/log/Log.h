@@ -1,7 +1,8 @@
 #pragma once
 // The engine's one log sink. Every line of the game and the engine goes
 // through Log::Write; the sink prints to standard error and appends to the
-// log file once one is opened (the data folder's "sniper.log").
+// log file once one is opened (the data folder's "sniper.log", rotated at
+// 1 MB with one older file kept: RotatingFile).
 //
 // Tests that expect errors capture them with LogCapture, which records every
 // line and keeps them off standard error while it lives.

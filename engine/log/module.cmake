@@ -1,3 +1,4 @@
 target_sources(engine PRIVATE
   log/Log.cpp
+  log/RotatingFile.cpp
 )

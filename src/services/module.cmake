@@ -9,5 +9,11 @@ target_sources(game PRIVATE
   services/ads/SimulatedAdSdk.cpp
   services/ads/TestAdView.cpp
   services/analytics/AdjustZetControl.cpp
+  services/analytics/AnalyticControl.cpp
+  services/analytics/AnalyticsFB.cpp
+  services/analytics/AnalyticsZet.cpp
+  services/analytics/AnalyticsZetEvents.cpp
   services/analytics/CrashlyticsUtility.cpp
+  services/analytics/EventLog.cpp
+  services/notifications/NotificationManager.cpp
 )

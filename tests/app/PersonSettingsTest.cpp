@@ -225,7 +225,7 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   Settings().view->restartButton->onClick.Invoke();
   StepSeconds(2.5);  // longer than a restart's fade to black
   EXPECT_FALSE(SettingsOpen());
-  EXPECT_NE(game->LastLevelEvent(), "level0_restart");
+  EXPECT_NE(game->LastLevelEvent(), "level1_restart");
   camera->presetIndex = preset;
   camera->touchDisabled = touch;
 
@@ -233,7 +233,7 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   Escape();
   ASSERT_TRUE(SettingsOpen());
   ASSERT_TRUE(Tap("RestartButton"));
-  EXPECT_TRUE(StepUntil([&] { return game->LastLevelEvent() == "level0_restart"; }, 3));
+  EXPECT_TRUE(StepUntil([&] { return game->LastLevelEvent() == "level1_restart"; }, 3));
   EXPECT_TRUE(StepUntil([this] { return !SettingsOpen(); }, 2));
   EXPECT_TRUE(AtFirstCover()) << "the mission is played again";
 }

@@ -1,12 +1,16 @@
 // The game started as a player starts it: the start-up screen, then play;
 // and with the settings naming a newer version, the update popup, which a
-// tap on "no thanks" dismisses and a forced update does not offer.
+// tap on "no thanks" dismisses and a forced update does not offer; and the
+// consent popup when the consent address says the rules apply, whose answer
+// is stored.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "CommandLine.h"
 #include "GameApp.h"
@@ -18,6 +22,8 @@
 #include "engine/ui/CanvasSystem.h"
 #include "persistence/stash/PassPhraseSetting.h"
 #include "persistence/stash/Stash.h"
+#include "platform/TestHttpServer.h"
+#include "services/ads/AdZetHelpers.h"
 #include "startup/AppConstants.h"
 #include "support/TempFolder.h"
 
@@ -38,8 +44,9 @@ class PersonStartup : public ::testing::Test {
     store->Set(Keys::forceUpdate, forceUpdate);
     ASSERT_TRUE(store->Save());
   }
-  void Start() {
+  void Start(std::optional<std::string> consentEndpoint = std::nullopt) {
     app::Options options;
+    options.consentEndpoint = consentEndpoint;
     options.headless = true;
     options.seed = 2;
     options.dataDir = folder.Path().string();
@@ -112,6 +119,28 @@ TEST_F(PersonStartup, AForcedUpdateKeepsThePlayerOnTheStartUpScreen) {
   person::StepSeconds(*world, 5.0);
   EXPECT_EQ(Scene(), "Init");
   EXPECT_TRUE(Find("UpdateButton").has_value());
+}
+
+TEST_F(PersonStartup, TheConsentPopupHoldsTheStartUpAndItsAnswerIsStored) {
+  engine::testing::TestHttpServer server;
+  server.Route("/consent", 200, R"({"is_request_in_eea_or_unknown": true})");
+  Start(server.Url("/consent"));
+  // The answer comes over the loopback network, on real time.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!Find("AgreeButton") && std::chrono::steady_clock::now() < until) {
+    person::StepFrames(*world);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(Find("AgreeButton").has_value());
+  EXPECT_FALSE(AdSettings::AdZetHelpers::HasAdConsent());
+  person::StepSeconds(*world, 3.0);
+  EXPECT_EQ(Scene(), "Init");  // held while the popup is open
+  Tap(*Find("AgreeButton"));
+  EXPECT_TRUE(person::StepToFirstCover(*world));
+  EXPECT_EQ(Scene(), "GameZudEduvov");
+  EXPECT_TRUE(AdSettings::AdZetHelpers::IsGDPRApplicable());
+  EXPECT_TRUE(AdSettings::AdZetHelpers::HasAdConsent());
+  EXPECT_TRUE(AdSettings::AdZetHelpers::AdConsent());
 }
 
 }  // namespace

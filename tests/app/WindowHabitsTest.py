@@ -94,7 +94,7 @@ def main():
             failures.append(what)
 
     def game_window():
-        if not wait_for("level0_start", 60):
+        if not wait_for("level1_start", 60):
             return 0
         for _ in range(100):
             found = xdotool("search", "--pid", str(game.pid))

@@ -15,7 +15,7 @@ bar=obj("LoadingBar",[place((0.5,0),(1100,36),(0,120)), image("rounded_rect", co
     obj("FillArea",[rect(anchorMin=[0,0],anchorMax=[1,1],size=[-12,-12])],[
         obj("Fill",[rect(size=[0,0]), image("rounded_rect", color="#FFC63A", sliced=True, touches=False, borderScale=0.4)])])])
 root=obj(R,[stretch(), {"type":"Canvas","fields":{"screenMatchMode":"Expand"}},
-            {"type":"SplashUIModule","fields":{"viewModels":[R+"/UpdatePopup"]}}],[
+            {"type":"SplashUIModule","fields":{"viewModels":[R+"/UpdatePopup",R+"/GDPRPermissionPopup"]}}],[
     obj("Picture",[stretch(), image("loading_dusk", touches=False), {"type":"SlideLoadingControl","fields":{"slideImgs":["loading_dusk"]}}]),
     shadowed("Title",(0.5,1),(1600,230),(0,-70),"SNIPER",210,"#FFD84A",depth=8),
     shadowed("Tagline",(0.5,1),(1400,80),(0,-300),"ELITE SHOOTING MISSIONS",52,"#F4E9D8",depth=3),
@@ -23,6 +23,7 @@ root=obj(R,[stretch(), {"type":"Canvas","fields":{"screenMatchMode":"Expand"}},
     bar,
     obj("Tip",[place((0.5,0),(1400,60),(0,40),(0.5,0)), text("TIP: a head shot earns 100 extra coins",36,"#D8DEE8")]),
     {"name":"UpdatePopup","template":"ui/UpdatePopup"},
+    {"name":"GDPRPermissionPopup","template":"ui/GDPRPermissionPopup"},
 ])
 initializer=obj("Initializer",[
     {"type":"AppInitializer","fields":{"zetPrefab":"Services/ZetServices","loading":R+"/LoadingBar"}},
@@ -32,4 +33,4 @@ the game scene "GameZudEduvov" when every start-up step has reported, and
 the start-up screen: the loading picture (SlideLoadingControl picks one of
 its pictures), the game's title, the loading bar (a slider
 from 0 to 100 that the start-up fills; no touches), a tip, and the update
-popup, the one screen of the start-up module.""",[initializer, root])
+popup and the consent popup, the screens of the start-up module.""",[initializer, root])

@@ -21,6 +21,8 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
 #include "services/ads/AdControls.h"
+#include "services/analytics/AdjustZetControl.h"
+#include "services/analytics/CrashlyticsUtility.h"
 
 namespace Managers {
 
@@ -117,6 +119,7 @@ void GameManager::LoadLevel() {
 void GameManager::OnLevelLoaded() {
   const bool replay = phase_ == Enumerations::MissionPhase::Replaying;
   EnterPhase(Enumerations::MissionPhase::Playing);
+  Utilities::CrashlyticsUtility::SetLastPlayedLevel(PlayerData::LastPlayedLevel());
   if (replay) return;  // the replay already reported "restart"
   ReportLevelEvent("start");
 }
@@ -308,8 +311,12 @@ void GameManager::EnterPhase(Enumerations::MissionPhase next) {
 }
 
 void GameManager::ReportLevelEvent(const std::string& state) {
-  lastLevelEvent_ = "level" + std::to_string(PlayerData::LastPlayedLevel()) + "_" + state;
+  const int level = PlayerData::LastPlayedLevel();
+  lastLevelEvent_ = Controls::AdjustZetControl::LevelEventName(state, level);
   Veldmark::Core::Utilities::Print(this, lastLevelEvent_);
+  if (Controls::AdjustZetControl* attribution = Controls::AdjustZetControl::Instance()) {
+    attribution->TriggerLevelEvent(state, level);
+  }
 }
 
 // --- Pause ----------------------------------------------------------------------

@@ -44,6 +44,9 @@ bool AdZetHelpers::AdConsent() {
   consent = store->GetInt(kConsentKey, 0) != 0;
   return consent;
 }
+bool AdZetHelpers::HasAdConsent() {
+  return store != nullptr && store->HasKey(kConsentKey);
+}
 void AdZetHelpers::SetAdConsent(bool value) {
   Write(kConsentKey, value, consent);
 }

@@ -28,6 +28,8 @@ class AdZetHelpers {
   static bool IsCCPAApplicable();
   static void SetIsCCPAApplicable(bool value);
   static bool AdConsent();
+  // Whether the player's consent answer is stored at all.
+  static bool HasAdConsent();
   static void SetAdConsent(bool value);
 };
 

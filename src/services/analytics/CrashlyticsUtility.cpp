@@ -7,7 +7,13 @@
 namespace Utilities {
 namespace {
 
+std::map<std::string, std::string, std::less<>>& Keys() {
+  static std::map<std::string, std::string, std::less<>> keys;
+  return keys;
+}
+
 void Record(std::string_view key, std::string_view value) {
+  Keys()[std::string(key)] = std::string(value);
   Extensions::EngineExtensions::Log("CrashlyticsUtility", fmt::format("{} = {}", key, value));
 }
 
@@ -27,6 +33,14 @@ void CrashlyticsUtility::SetLastSpawnedWeaponId(std::string_view weaponId) {
 }
 void CrashlyticsUtility::SetLastPlayedLevel(int level) {
   Record(kLastPlayedLevel, fmt::format("{}", level));
+}
+
+const std::map<std::string, std::string, std::less<>>& CrashlyticsUtility::Values() {
+  return Keys();
+}
+
+void CrashlyticsUtility::ClearValues() {
+  Keys().clear();
 }
 
 }  // namespace Utilities

@@ -1,7 +1,10 @@
 #pragma once
 // The crash reporter's custom keys. This build has no crash reporter behind
-// it: each hook writes its key and value to the log.
+// it: each hook keeps its value under its key (what a report would carry,
+// read with Values()) and writes both to the log. Main thread only.
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace Utilities {
@@ -21,6 +24,10 @@ class CrashlyticsUtility {
   static void SetCurrentlySelectedWeapon(std::string_view weaponId);
   static void SetLastSpawnedWeaponId(std::string_view weaponId);
   static void SetLastPlayedLevel(int level);
+
+  // The custom keys set so far and their values as text ("true", "12").
+  static const std::map<std::string, std::string, std::less<>>& Values();
+  static void ClearValues();
 };
 
 }  // namespace Utilities

@@ -36,6 +36,8 @@
 #include "ui/screens/topbar/TopBarViewModel.h"
 #include "ui/screens/update/ForceOfferUpdateView.h"
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
+#include "ui/screens/consent/GDPRPermissionView.h"
+#include "ui/screens/consent/GDPRPermissionViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
 #include "ui/screens/wincoin/WinCoinScript.h"
@@ -62,6 +64,8 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<ViewModels::SettingsViewModel>("SettingsViewModel");
   registry.Register<Views::ForceOfferUpdateView>("ForceOfferUpdateView");
   registry.Register<ViewModels::ForceOfferUpdateViewModel>("ForceOfferUpdateViewModel");
+  registry.Register<Views::GDPRPermissionView>("GDPRPermissionView");
+  registry.Register<ViewModels::GDPRPermissionViewModel>("GDPRPermissionViewModel");
   registry.Register<Behaviours::WinCoinScript>("WinCoinScript");
   registry.RegisterEnum<Enumerations::ShopItemCategory>(
       "ShopItemCategory", {{"SniperGun", Enumerations::ShopItemCategory::SniperGun},

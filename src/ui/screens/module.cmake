@@ -37,6 +37,8 @@ target_sources(game PRIVATE
   ui/screens/topbar/TopBarModel.cpp
   ui/screens/topbar/TopBarScreen.cpp
   ui/screens/update/ForceOfferUpdateScreen.cpp
+  ui/screens/consent/GDPRPermissionScreen.cpp
+  ui/screens/rateus/RateUsReviewController.cpp
   ui/screens/victory/VictoryModel.cpp
   ui/screens/victory/VictoryScreen.cpp
   ui/screens/wincoin/WinCoinScript.cpp

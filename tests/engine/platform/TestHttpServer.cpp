@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 
 namespace engine::testing {
@@ -141,7 +142,15 @@ void TestHttpServer::Serve(int fd, std::chrono::steady_clock::time_point deadlin
     held_.push_back(fd);
     return;
   }
-  if (path == "/ok") {
+  std::optional<std::pair<int, std::string>> routed;
+  {
+    std::lock_guard lock(mutex_);
+    auto found = routes_.find(path);
+    if (found != routes_.end()) routed = found->second;
+  }
+  if (routed) {
+    Answer(fd, routed->first, routed->first / 100 == 2 ? "OK" : "Error", routed->second);
+  } else if (path == "/ok") {
     Answer(fd, 200, "OK", "hello");
   } else if (path == "/echo") {
     Answer(fd, 200, "OK",
@@ -152,6 +161,11 @@ void TestHttpServer::Serve(int fd, std::chrono::steady_clock::time_point deadlin
     Answer(fd, 404, "Not Found", "not here");
   }
   close(fd);
+}
+
+void TestHttpServer::Route(const std::string& path, int status, std::string body) {
+  std::lock_guard lock(mutex_);
+  routes_[path] = {status, std::move(body)};
 }
 
 RefusingPort::RefusingPort() {

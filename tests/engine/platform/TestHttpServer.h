@@ -7,9 +7,11 @@
 // "/echo" answers 200 with "<method>|<content type>|<body>"; "/agent" answers
 // 200 with the request's user agent; "/silent" reads
 // the request and never answers (the connection is held until the server stops).
+// Further paths answer as set with Route.
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,6 +28,8 @@ class TestHttpServer {
 
   int Port() const { return port_; }
   std::string Url(const std::string& path) const;
+  // Later requests for `path` get `status` with `body`.
+  void Route(const std::string& path, int status, std::string body);
   // The request lines ("GET /ok HTTP/1.1") seen so far.
   std::vector<std::string> RequestLines() const;
 
@@ -39,6 +43,7 @@ class TestHttpServer {
   std::vector<int> held_;  // "/silent" connections, server thread only
   mutable std::mutex mutex_;
   std::vector<std::string> requestLines_;
+  std::map<std::string, std::pair<int, std::string>> routes_;
   std::thread thread_;
 };
 

@@ -74,8 +74,9 @@ class StartupSceneTest : public ::testing::Test {
     AppManager::ResetStatics();
     // The shipped start-up scene and what it names, over a game scene of
     // one object: the ad controls the banner is switched on through.
-    for (const char* file : {"scenes/Init.json", "templates/ui/UpdatePopup.json",
-                             "templates/Services/ZetServices.json"}) {
+    for (const char* file :
+         {"scenes/Init.json", "templates/ui/UpdatePopup.json",
+          "templates/ui/GDPRPermissionPopup.json", "templates/Services/ZetServices.json"}) {
       fs::create_directories((content.Path() / file).parent_path());
       fs::copy_file(kContent / file, content.Path() / file);
     }

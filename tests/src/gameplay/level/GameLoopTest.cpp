@@ -76,17 +76,17 @@ class GameLoop : public ::testing::Test {
 
 TEST_F(GameLoop, AWonLevelRaisesTheNumberAndLoadsTheNextWithAFreshClip) {
   EXPECT_EQ(Level(), "A");
-  EXPECT_EQ(game->LastLevelEvent(), "level0_start");
+  EXPECT_EQ(game->LastLevelEvent(), "level1_start");
   rifle->Clip = 2;
   KillOpenGroup();
   EXPECT_EQ(PlayerData::LastPlayedLevel(), 1);
-  EXPECT_EQ(game->LastLevelEvent(), "level0_complete");
+  EXPECT_EQ(game->LastLevelEvent(), "level1_complete");
   EXPECT_FALSE(player->isGunControl);
   w.StepSeconds(1.9);
   EXPECT_EQ(Level(), "A");  // the victory moment lasts 2 s of real time
   w.StepSeconds(0.2);
   EXPECT_EQ(Level(), "B");
-  EXPECT_EQ(game->LastLevelEvent(), "level1_start");
+  EXPECT_EQ(game->LastLevelEvent(), "level2_start");
   EXPECT_EQ(rifle->Clip, PlayerData::GunAmmo());
 
   // Two groups: the first opens the second, the second wins.
@@ -103,7 +103,7 @@ TEST_F(GameLoop, ALossKeepsTheNumberAndARetryReplaysWithoutAStartEvent) {
   game->OnLevelLoaded();
   ASSERT_EQ(Level(), "B");
   levels->CurrentLevel->LevelCompleteState(false);
-  EXPECT_EQ(game->LastLevelEvent(), "level1_fail");
+  EXPECT_EQ(game->LastLevelEvent(), "level2_fail");
   EXPECT_EQ(PlayerData::LastPlayedLevel(), 1);
   EXPECT_FALSE(player->isGunControl);
   engine::SceneObject* lost = &levels->CurrentLevel->Object();
@@ -112,13 +112,13 @@ TEST_F(GameLoop, ALossKeepsTheNumberAndARetryReplaysWithoutAStartEvent) {
   w.Step();
   EXPECT_EQ(Level(), "B");
   EXPECT_NE(&levels->CurrentLevel->Object(), lost);
-  EXPECT_EQ(game->LastLevelEvent(), "level1_restart");  // no "start" for the replay
+  EXPECT_EQ(game->LastLevelEvent(), "level2_restart");  // no "start" for the replay
 
   KillOpenGroup();
   w.StepSeconds(1.1);
   KillOpenGroup();
   w.StepSeconds(2.1);
-  EXPECT_EQ(game->LastLevelEvent(), "level2_start");  // the next level starts normally
+  EXPECT_EQ(game->LastLevelEvent(), "level3_start");  // the next level starts normally
 }
 
 TEST_F(GameLoop, PauseStopsGameTimeOneFrameLaterAndAdsRestoreIt) {

@@ -78,7 +78,7 @@ TEST_F(MissionFlowTest, ALossOpensTheDefeatPopupAndRetryTakesItAway) {
   EXPECT_GT(Fade(), 0.0f) << "the replay comes behind a fade to black";
   EXPECT_EQ(game->Phase(), MissionPhase::Retrying);
   Run(1.0);
-  EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
+  EXPECT_EQ(game->LastLevelEvent(), "level1_restart");
   EXPECT_EQ(game->Phase(), MissionPhase::Replaying) << "until the replayed level has loaded";
   EXPECT_FALSE(Shows("RetryButton"));
   EXPECT_FALSE(ui->AnyPopupActive());
@@ -91,12 +91,12 @@ TEST_F(MissionFlowTest, ASettingsRestartIsRefusedWhileABulletIsFollowed) {
   camera->touchDisabled = true;
   game->SettingsRestart();
   Run(1.5);
-  EXPECT_NE(game->LastLevelEvent(), "level0_restart");
+  EXPECT_NE(game->LastLevelEvent(), "level1_restart");
 
   camera->touchDisabled = false;  // the followed shot is over
   game->SettingsRestart();
   Run(1.5);
-  EXPECT_EQ(game->LastLevelEvent(), "level0_restart");
+  EXPECT_EQ(game->LastLevelEvent(), "level1_restart");
   EXPECT_FLOAT_EQ(Fade(), 0.0f);
 }
 
@@ -108,7 +108,7 @@ TEST_F(MissionFlowTest, AFadeThatCannotRunStopsTheFlowWhereItIs) {
   game->RetryGame();
   Run(2.0);
   EXPECT_EQ(game->Phase(), MissionPhase::Retrying);
-  EXPECT_NE(game->LastLevelEvent(), "level0_restart");
+  EXPECT_NE(game->LastLevelEvent(), "level1_restart");
 }
 
 }  // namespace
