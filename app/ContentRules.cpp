@@ -21,6 +21,7 @@
 #include "engine/content/FileDescription.h"
 #include "engine/content/ObjectTemplate.h"
 #include "engine/core/World.h"
+#include "engine/ui/PictureFile.h"
 #include "engine/navigation/NavBuildSettings.h"
 #include "engine/packages/waypoints/Spline.h"
 #include "engine/packages/waypoints/SplineMover.h"
@@ -567,6 +568,15 @@ void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
         errors.push_back({file, fmt::format("item \"{}\"", item->id), "a rifle needs a weaponScope"});
       }
       checkPicture(*item, "weaponScope", rifle->weaponScope);
+    }
+    const fs::path preview = Views::ItemPreviewFile(item->id);
+    engine::ui::Picture previewPicture;
+    std::string problem;
+    if (!engine::ui::LoadPicturePng((library_.Root() / preview).string(), previewPicture, problem)) {
+      errors.push_back({file, fmt::format("item \"{}\"", item->id),
+                        fmt::format("its shop preview '{}' cannot be read ({}); "
+                                    "tools/previews/make_previews.py renders it",
+                                    preview.generic_string(), problem)});
     }
     if (!item->model.empty() && library_.LoadModel(item->model) == nullptr) {
       errors.push_back({file, fmt::format("item \"{}\"", item->id),
