@@ -47,6 +47,7 @@
 #include "catalogue/Catalogue.h"
 #include "engine/log/Log.h"
 #include "engine/ui/DefaultPictures.h"
+#include "engine/ui/PictureFile.h"
 #include "engine/ui/PictureLibrary.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
 #include "ui/screens/lootbox/LootBoxPictures.h"
@@ -569,6 +570,15 @@ void ContentRules::CheckCatalogue(std::vector<ContentError>& errors) {
         errors.push_back({file, fmt::format("item \"{}\"", item->id), "a rifle needs a weaponScope"});
       }
       checkPicture(*item, "weaponScope", rifle->weaponScope);
+    }
+    const fs::path preview = Views::ItemPreviewFile(item->id);
+    engine::ui::Picture previewPicture;
+    std::string problem;
+    if (!engine::ui::LoadPicturePng((library_.Root() / preview).string(), previewPicture, problem)) {
+      errors.push_back({file, fmt::format("item \"{}\"", item->id),
+                        fmt::format("its shop preview '{}' cannot be read ({}); "
+                                    "tools/previews/make_previews.py renders it",
+                                    preview.generic_string(), problem)});
     }
     if (!item->model.empty() && library_.LoadModel(item->model) == nullptr) {
       errors.push_back({file, fmt::format("item \"{}\"", item->id),

@@ -12,6 +12,7 @@ target_sources(engine PRIVATE
   ui/Mask.cpp
   ui/OpacityGroup.cpp
   ui/PageSnap.cpp
+  ui/PictureFile.cpp
   ui/PictureLibrary.cpp
   ui/PicturePainter.cpp
   ui/ScrollArea.cpp
@@ -25,5 +26,8 @@ target_sources(engine PRIVATE
   ui/Utf8.cpp
   ui/VerticalLayout.cpp
 )
-# stb_truetype for fonts; its implementation is compiled in StbTrueType.cpp.
+# stb_truetype for fonts (compiled in StbTrueType.cpp) and stb_image for PNG
+# pictures (compiled in PictureFile.cpp).
 target_include_directories(engine PRIVATE ${STB_INCLUDE_DIR})
+# stb_image's private implementation compiles on its own (see PictureFile.cpp).
+set_source_files_properties(ui/PictureFile.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

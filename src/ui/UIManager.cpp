@@ -7,6 +7,7 @@
 #include "audio/MusicSettings.h"
 #include "core/EngineExtensions.h"
 #include "core/Utilities.h"
+#include "engine/content/ContentService.h"
 #include "engine/core/SafeInt.h"
 #include "engine/log/Log.h"
 #include "engine/core/SceneObject.h"
@@ -98,6 +99,9 @@ void UIManager::InitializeUi() {
   if (auto* canvas = GetWorld().GetService<engine::ui::CanvasSystem>()) {
     Views::AddShopPictures(canvas->Pictures());
     Views::AddLootBoxPictures(canvas->Pictures());
+    if (auto* content = GetWorld().GetService<engine::ContentService>()) {
+      Views::AddItemPreviews(canvas->Pictures(), content->Library().Root());
+    }
   }
   for (engine::ui::Canvas* canvas : GetWorld().FindObjectsOfType<engine::ui::Canvas>(true)) {
     Behaviours::ButtonAudio::AttachToButtons(canvas->Object());

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/log/Log.h"
+#include "engine/ui/PictureFile.h"
 #include "engine/ui/PictureLibrary.h"
 #include "engine/ui/PicturePainter.h"
 
@@ -205,6 +207,30 @@ std::vector<std::string_view> ShopPictureNames() {
   return {"reticle_post",   "reticle_dot",   "reticle_horseshoe", "reticle_ranging",
           "figure_uniform", "figure_skin",   "figure_vest",       "figure_helmet",
           "figure_boots",   "preview_rifle", "shop_spotlight"};
+}
+
+std::string ItemPreviewName(std::string_view id) {
+  return "preview_" + std::string(id);
+}
+
+std::filesystem::path ItemPreviewFile(std::string_view id) {
+  return std::filesystem::path("previews") / (std::string(id) + ".png");
+}
+
+void AddItemPreviews(engine::ui::PictureLibrary& library,
+                     const std::filesystem::path& contentRoot) {
+  std::error_code error;
+  const std::filesystem::path folder = contentRoot / "previews";
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".png") continue;
+    Picture picture;
+    std::string problem;
+    if (!engine::ui::LoadPicturePng(entry.path().string(), picture, problem)) {
+      engine::Log::Warningf("shop preview left out: {}", problem);
+      continue;
+    }
+    library.Add(ItemPreviewName(entry.path().stem().string()), std::move(picture));
+  }
 }
 
 }  // namespace Views

@@ -13,8 +13,15 @@
 //              512 x 160)
 //   backdrop   "shop_spotlight" (a soft white disc fading out, 256 x 256)
 //
+// Beside them, AddItemPreviews registers the catalogue items' rendered
+// previews (the rifle alone, the figure in the armour), one PNG a catalogue
+// item in the content folder's "previews/<item id>.png", each named
+// ItemPreviewName(id) and read on first use.
+//
 // Registered once per library; later calls replace them with the same.
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,5 +34,13 @@ namespace Views {
 void AddShopPictures(engine::ui::PictureLibrary& library);
 // The names registered by AddShopPictures.
 std::vector<std::string_view> ShopPictureNames();
+
+// The preview picture of the catalogue item `id`: its name in the library,
+// and its file in the content folder.
+std::string ItemPreviewName(std::string_view id);
+std::filesystem::path ItemPreviewFile(std::string_view id);
+// Registers every preview found in `contentRoot`'s previews folder; a file
+// that cannot be read is logged and left out (check-content names it).
+void AddItemPreviews(engine::ui::PictureLibrary& library, const std::filesystem::path& contentRoot);
 
 }  // namespace Views

@@ -6,10 +6,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageSnap.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/shop/ShopPictures.h"
 #include "ui/screens/shop/ShopView.h"
 
 namespace Views {
@@ -136,17 +138,33 @@ void ShopView::Describe(engine::ComponentType<ShopView>& type) {
   type.Field("figureVest", &ShopView::figureVest);
   type.Field("figureHelmet", &ShopView::figureHelmet);
   type.Field("previewRifle", &ShopView::previewRifle);
+  type.Field("previewPicture", &ShopView::previewPicture);
   type.Field("positiveFeedbackColor", &ShopView::positiveFeedbackColor);
   type.Field("negativeFeedbackColor", &ShopView::negativeFeedbackColor);
 }
 
+bool ShopView::ShowPreviewPicture(const Models::ItemData& item) {
+  engine::ui::Image* picture = previewPicture.Get();
+  if (picture == nullptr) return false;
+  auto* canvas = Object().GetWorld().GetService<engine::ui::CanvasSystem>();
+  const std::string name = ItemPreviewName(item.id);
+  const bool shown = canvas != nullptr && canvas->Pictures().IdOf(name) != 0;
+  if (shown) picture->picture = name;
+  picture->Object().SetActive(shown);
+  if (engine::SceneObject* figure = storePlayerImage.Get()) figure->SetActive(!shown);
+  if (engine::ui::Image* rifle = previewRifle.Get()) rifle->Object().SetActive(!shown);
+  return shown;
+}
+
 void ShopView::PreviewRifle(const Models::ItemData& rifle) {
+  if (ShowPreviewPicture(rifle)) return;
   if (engine::ui::Image* image = previewRifle.Get()) {
     image->color = LookColour(rifle.gearColor, image->color);
   }
 }
 
 void ShopView::PreviewArmour(const Models::ItemData& armour) {
+  if (ShowPreviewPicture(armour)) return;
   if (engine::ui::Image* image = figureUniform.Get()) {
     image->color = LookColour(armour.uniformColor, image->color);
   }

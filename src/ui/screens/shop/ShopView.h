@@ -141,6 +141,9 @@ class ShopView final : public Veldmark::Views::AnimatedView {
   engine::Ref<engine::ui::Image> figureVest;
   engine::Ref<engine::ui::Image> figureHelmet;
   engine::Ref<engine::ui::Image> previewRifle;
+  // The item's rendered preview; the painted figure and rifle stand in for
+  // an item that has none.
+  engine::Ref<engine::ui::Image> previewPicture;
 
   engine::Color positiveFeedbackColor{0.36f, 0.85f, 0.36f, 1};
   engine::Color negativeFeedbackColor{0.95f, 0.33f, 0.28f, 1};
@@ -148,6 +151,11 @@ class ShopView final : public Veldmark::Views::AnimatedView {
   // The preview stage dressed in a rifle's or an armour's look.
   void PreviewRifle(const Models::ItemData& rifle);
   void PreviewArmour(const Models::ItemData& armour);
+
+ private:
+  // Shows `item`'s rendered preview, if the library has one, in place of
+  // the painted layers; false (the layers shown) when it has none.
+  bool ShowPreviewPicture(const Models::ItemData& item);
 };
 
 }  // namespace Views

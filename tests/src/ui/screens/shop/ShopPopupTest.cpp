@@ -1,7 +1,7 @@
 // The shop popup in the game interface, headless, over the shipped
 // catalogue: browsing with the arrows, buying with coins, the stats against
 // the first rifle, ad unlocks counted per watched ad, entries not yet
-// revealed, and the armour page's focus.
+// revealed, the armour page's focus, and the stage's rendered previews.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "persistence/InventoryManager.h"
 #include "ui/screens/shop/ShopManager.h"
+#include "ui/screens/shop/ShopPictures.h"
 #include "ui/screens/shop/ShopViewModel.h"
 
 namespace ScreenTests {
@@ -166,6 +167,38 @@ TEST_F(ShopPopupTest, TheArmourPageFocusesTheSelectedArmourOrItsFirst) {
     ASSERT_TRUE(Tap("CloseCorner"));
     Run(0.5);
   }
+}
+
+TEST_F(ShopPopupTest, TheStageShowsTheFocusedItemsRenderedPreview) {
+  Views::AddItemPreviews(canvas->Pictures(), SNIPER_SOURCE_DIR "/content");
+  Open();
+  EXPECT_EQ(PictureOf("ItemPreview"), "preview_0");
+  EXPECT_FALSE(Shows("Uniform")) << "the painted figure gives way to the picture";
+  EXPECT_FALSE(Shows("Rifle"));
+  Next();
+  EXPECT_EQ(PictureOf("ItemPreview"), "preview_1");
+  ASSERT_TRUE(Tap("ArmourTab"));
+  Run(0.3);
+  EXPECT_EQ(PictureOf("ItemPreview"), "preview_100");
+  Next();
+  EXPECT_EQ(Focused(), "101");
+  EXPECT_EQ(PictureOf("ItemPreview"), "preview_101");
+  const engine::ui::Picture* picture = canvas->Pictures().Get("preview_101");
+  ASSERT_NE(picture, nullptr);
+  // Read the right way up with a clear background: the corner is clear, the
+  // chest above the middle is solid and the gap between the legs below it is
+  // not (rows flipped, the two would swap).
+  const int x = picture->width / 2;
+  EXPECT_EQ(picture->Pixel(0, 0)[3], 0);
+  EXPECT_EQ(picture->Pixel(x, picture->height * 65 / 100)[3], 255);
+  EXPECT_EQ(picture->Pixel(x, picture->height * 35 / 100)[3], 0);
+}
+
+TEST_F(ShopPopupTest, WithoutAPreviewThePaintedFigureAndRifleStandIn) {
+  Open();  // no previews registered
+  EXPECT_FALSE(Shows("ItemPreview"));
+  EXPECT_EQ(PictureOf("Uniform"), "figure_uniform");
+  EXPECT_EQ(PictureOf("Rifle"), "preview_rifle");
 }
 
 }  // namespace
