@@ -166,10 +166,10 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
 
 // With the ads: every win's reward is doubled by a watched rewarded ad,
 // paid once; a loss is continued once with an ad, and the same level is
-// played again (seed 4 loses one of its twelve; the bot's play decides which).
+// played again (seed 10 loses one of its twelve; the bot's play decides which).
 TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   constexpr int kMissions = 12;
-  const BotRun run = Autoplay(kMissions, 4, "--autoplay-ads");
+  const BotRun run = Autoplay(kMissions, 10, "--autoplay-ads");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
   std::vector<json> missions;
