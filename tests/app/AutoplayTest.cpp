@@ -224,3 +224,22 @@ TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
 }
 
 }  // namespace
+
+namespace {
+
+// The popups offered on the map are closed as a person would: the rate-us
+// after the 5th win with "later", the cross-promotion after the 10th with
+// "no thanks"; never a star, a promotion's store button or its small slot.
+TEST(AutoplayTest, TheBotClosesTheMapsOffersWithoutRatingOrFollowing) {
+  const BotRun run = Autoplay(11, 1);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("tapping 'GameInterface/RateUsPopup/Panel/LaterButton'"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("tapping 'GameInterface/CrossPromoPopup/Panel/NoThanksButton'"),
+            std::string::npos);
+  for (const char* never : {"RateUsPopup/Panel/Stars", "PromoButton", "GetButton"}) {
+    EXPECT_EQ(run.err.find(never), std::string::npos) << never;
+  }
+}
+
+}  // namespace
