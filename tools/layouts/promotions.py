@@ -13,14 +13,15 @@ def star(i):
     x=(i-2)*150
     # The button's own picture is the filled star, clear until rated; the
     # outline over it always shows.
-    return obj("Star%d"%(i+1),[place((0.5,0.5),(130,130),(x,-10)), image("icon_star"), {"type":"Button","fields":{"pressedPicture":"icon_star"}}, tap_sound()],[
-        obj("Outline",[stretch(), image("icon_star_empty", touches=False)])])
-panel=obj("Panel",[place((0.5,0.5),(1000,700),(0,-20)), image("panel_dark", sliced=True)],[
-    obj("Title",[place((0.5,1),(820,100),(0,-40),(0.5,1)), text("ENJOYING THE GAME?",70,"#FFD84A",bold=True,shrinkToFit=True)]),
-    obj("BeforeText",[place((0.5,1),(820,110),(0,-150),(0.5,1)), text("Tap a star to rate your missions. Five stars keep the snipers coming!",38,"#E0E6EE",wrap=True)]),
-    obj("AfterText",[place((0.5,1),(820,110),(0,-150),(0.5,1)), text("Thank you, soldier! Your rating helps us make better missions.",38,"#7CFC9A",wrap=True)], active=False),
-    obj("Stars",[place((0.5,0.5),(800,160),(0,-10))],[star(i) for i in range(5)]),
-    button("LaterButton",(0.5,0),(360,110),(0,80),"button_grey","LATER",labelSize=48),
+    return obj("Star%d"%(i+1),[place((0.5,0.5),(140,140),(x,0)), image("icon_star"), {"type":"Button","fields":{"pressedPicture":"icon_star"}}, tap_sound()],[
+        obj("Outline",[stretch(), image("icon_star_empty", color="#FFD84A", touches=False)])])
+panel=obj("Panel",[place((0.5,0.5),(1000,640),(0,-20)), image("panel_dark", sliced=True)],[
+    obj("Heart",[place((0.5,1),(110,110),(0,55),(0.5,1)), image("icon_heart", touches=False)]),
+    obj("Title",[place((0.5,1),(820,100),(0,-50),(0.5,1)), text("ENJOYING THE GAME?",70,"#FFD84A",bold=True,shrinkToFit=True)]),
+    obj("BeforeText",[place((0.5,1),(820,110),(0,-160),(0.5,1)), text("Tap a star to rate your missions. Five stars keep the snipers coming!",38,"#E0E6EE",wrap=True)]),
+    obj("AfterText",[place((0.5,1),(820,110),(0,-160),(0.5,1)), text("Thank you, soldier! Your rating helps us make better missions.",38,"#7CFC9A",wrap=True)], active=False),
+    obj("Stars",[place((0.5,0.5),(800,160),(0,-25))],[star(i) for i in range(5)]),
+    button("LaterButton",(0.5,0),(360,110),(0,75),"button_grey","LATER",labelSize=48),
     close_corner(),
 ])
 panel["active"]=False
@@ -49,7 +50,7 @@ large=obj("LargeWin",[place((0.5,1),(860,400),(0,-150),(0.5,1)), image("panel_li
     obj("Badge",[place((0,1),(240,60),(140,-30)), image("button_orange", sliced=True, touches=False)],[
         obj("Label",[stretch(), text("NEW GAME",32,"#FFFFFF",bold=True)])]),
     obj("Picture",[place((0,0.5),(260,260),(170,-10)), image("icon_rifle", touches=False, preserveAspect=True)]),
-    obj("Name",[place((0.5,1),(520,90),(150,-80),(0.5,1)), text("",58,"#FFD84A",bold=True,shrinkToFit=True,wrap=False)]),
+    obj("Name",[place((0.5,1),(520,90),(150,-70),(0.5,1)), text("",58,"#FFD84A",bold=True,shrinkToFit=True,wrap=False)]),
     obj("Pitch",[place((0.5,1),(520,110),(150,-170),(0.5,1)), text("From the makers of this game. Free to play!",34,"#E0E6EE",wrap=True)]),
     button("PromoButton",(0.5,0),(420,120),(150,50),"button_green","PLAY FREE",labelSize=52),
 ], active=False)

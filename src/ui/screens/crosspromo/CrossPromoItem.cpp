@@ -51,6 +51,7 @@ CrossPromotions CrossPromotions::Parse(std::string_view text, std::string_view f
     item.impressionAndroidUrl = textOf("impressionAndroidUrl");
     item.impressionIosUrl = textOf("impressionIosUrl");
     item.promoImage = textOf("promoImage");
+    item.promoTitle = textOf("promoTitle");
     if (!IsKeyName(item.promoName)) {
       error(where, "promoName must be 1 to 64 letters, digits, '_' or '-'");
       continue;
@@ -74,6 +75,7 @@ CrossPromotions CrossPromotions::Parse(std::string_view text, std::string_view f
       continue;
     }
     item.oddRatio = ratio->get<std::int32_t>();
+    if (item.promoTitle.empty()) item.promoTitle = item.promoName;
     known.emplace(item.promoName, std::move(item));
   }
   auto slot = [&](const char* key, std::vector<CrossPromoItem>& items) {

@@ -5,7 +5,7 @@
 //   {"promotions": [{"promoName": "...", "promoAndroidUrl": "https://...",
 //                    "promoIosUrl": "...", "impressionAndroidUrl": "...",
 //                    "impressionIosUrl": "...", "promoImage": "picture",
-//                    "oddRatio": 1}, ...],
+//                    "oddRatio": 1, "promoTitle": "Shown Name"}, ...],
 //    "promoSmallWinItems": ["promoName", ...], "promoLargeWinItems": [...],
 //    "promoSmallMapItems": [...],
 //    "downloadUrl": "https://..."}
@@ -34,6 +34,9 @@ struct CrossPromoItem {
   std::int32_t oddRatio = 1;
   std::int32_t clickValue = 0;
   std::string promoName;
+  // The name shown to the player ("promoTitle"; the promotion's name when
+  // the file gives none).
+  std::string promoTitle;
 };
 
 struct CrossPromotions {

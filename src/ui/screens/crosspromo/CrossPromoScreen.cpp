@@ -125,7 +125,9 @@ void CrossPromoModel::Initialize() {
   ViewModels::CrossPromoViewModel* vm = _viewModel.Get();
   Views::CrossPromoView* v = vm != nullptr ? vm->view.Get() : nullptr;
   if (v != nullptr && v->promoLargeWinTitle && currentLargeWinPromo) {
-    v->promoLargeWinTitle->text = currentLargeWinPromo->promoName;
+    v->promoLargeWinTitle->text = currentLargeWinPromo->promoTitle.empty()
+                                      ? currentLargeWinPromo->promoName
+                                      : currentLargeWinPromo->promoTitle;
   }
 }
 
