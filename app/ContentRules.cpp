@@ -55,6 +55,7 @@
 #include "ui/screens/common/ContentText.h"
 #include "ui/screens/dailyreward/DailyRewardItemData.h"
 #include "ui/screens/leaderboard/LeagueData.h"
+#include "ui/screens/crosspromo/CrossPromoItem.h"
 #include "ui/screens/rankup/RankManager.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
@@ -217,6 +218,10 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
   constexpr const char* kCalendar = "progress/calendar.json";
   if (auto text = read(kRanks)) report(kRanks, Managers::RankManager::Parse(*text, kRanks).errors);
   if (auto text = read(kLeagues)) report(kLeagues, Models::ParseLeagues(*text, kLeagues).errors);
+  constexpr const char* kPromotions = "promotions/CrossPromotions.json";
+  if (auto text = read(kPromotions)) {
+    report(kPromotions, Models::CrossPromotions::Parse(*text, kPromotions).errors);
+  }
   if (auto text = read(kCalendar)) {
     const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);
     report(kCalendar, calendar.errors);

@@ -166,10 +166,10 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
 
 // With the ads: every win's reward is doubled by a watched rewarded ad,
 // paid once; a loss is continued once with an ad, and the same level is
-// played again (seed 4 loses one of its twelve; the bot's play decides which).
+// played again (seed 10 loses one of its twelve; the bot's play decides which).
 TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   constexpr int kMissions = 12;
-  const BotRun run = Autoplay(kMissions, 4, "--autoplay-ads");
+  const BotRun run = Autoplay(kMissions, 10, "--autoplay-ads");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
   std::vector<json> missions;
@@ -220,6 +220,25 @@ TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
     const BotRun run = RunHeadless(std::string(flag) + " --levels 1 --seed 1");
     EXPECT_EQ(run.status, 0) << flag << ": " << run.err;
     EXPECT_EQ(run.lines.size(), 2u) << flag << ": one mission line and the summary";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The popups offered on the map are closed as a person would: the rate-us
+// after the 5th win with "later", the cross-promotion after the 10th with
+// "no thanks"; never a star, a promotion's store button or its small slot.
+TEST(AutoplayTest, TheBotClosesTheMapsOffersWithoutRatingOrFollowing) {
+  const BotRun run = Autoplay(11, 1);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("tapping 'GameInterface/RateUsPopup/Panel/LaterButton'"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("tapping 'GameInterface/CrossPromoPopup/Panel/NoThanksButton'"),
+            std::string::npos);
+  for (const char* never : {"RateUsPopup/Panel/Stars", "PromoButton", "GetButton"}) {
+    EXPECT_EQ(run.err.find(never), std::string::npos) << never;
   }
 }
 
