@@ -119,84 +119,84 @@ CAMPAIGN = [
     ("DesertOutpost", "Desert", "Default", 14, [(1, -4, 36, 0, 5), (1, 6, 33, 0, 5), (2, -2, 34, 0, 5)], []),
     ("IslandHarbor", "Island", "Default", 14, [(1, -6, 36, 0, 5), (1, 5, 34, 0, 5)],
      [("chests", CHESTS)]),
-    ("DesertConvoy", "Desert", "Default", 14, [(1, 5, 33, 0, 5), (1, -6, 35, 0, 5)], [CONVOY]),
+    ("DesertConvoy", "Desert", "Default", 16, [(1, 5, 33, 0, 5), (1, -6, 35, 0, 5)], [CONVOY]),
     ("ForestCamp", "Forest", "Default", 16, [(1, -5, 33, 0, 5), (1, 4, 35, 0, 5), (2, -2, 36, 0, 5)],
      [("allies", (-4.0, 4.5))]),
-    ("ForestRidge", "Forest", "NightDefaultMode", 16,
+    ("ForestRidge", "Forest", "NightDefaultMode", 18,
      [(1, 6, 34, 0, 5), (1, -4, 36, 0, 5), (2, 3, 36, 0, 5)], []),
-    ("RescueCompound", "Rescue", "Default", 16,
+    ("RescueCompound", "Rescue", "Default", 18,
      [(2, -3, 34, 0, 5), (1, 5, 36, 0, 5), (1, -4, 36, 0, 5)],
      [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
-    ("CityRooftops", "City", "Default", 16, [(1, -3, 35, 0, 5), (1, 5, 36, 0, 5)], [("chests", CHESTS)]),
+    ("CityRooftops", "City", "Default", 18, [(1, -3, 35, 0, 5), (1, 5, 36, 0, 5)], [("chests", CHESTS)]),
     # 11-20: night and thermal sights, four groups, the first armour and guns.
-    ("CityNight", "City", "VulcanMGNight", 16,
+    ("CityNight", "City", "VulcanMGNight", 20,
      [(1, 4, 36, 0, 5), (1, -5, 36, 0, 5), (1, 2, 37, 0, 5), (1, -3, 38, 0, 5)], []),
-    ("SnowStation", "Snow", "TrijiconThermal", 16,
+    ("SnowStation", "Snow", "TrijiconThermal", 20,
      [(1, 0, 36, 0, 5), (1, -7, 37, 0, 5), (1, 6, 38, 0, 5), (1, -2, 39, 0, 5)],
      [("hazards", WATER_TOWER, 2)]),
     ("MortarHill", "Desert", "Default", 14, [(3, 0, 34, 0, 5), (2, 3, 36, 0, 5)], [("mounted", MORTAR)]),
-    ("RuinedBlock", "RuinedCity", "TrijiconThermal", 18,
+    ("RuinedBlock", "RuinedCity", "TrijiconThermal", 22,
      [(1, -4, 36, 0, 5), (2, 0, 36, 0, 5)], [("hazards", FUEL_DEPOT, 1)]),
-    ("IslandCove", "Island", "Default", 18, [(1, 4, 36, 0, 5), (1, -5, 38, 0, 5)],
+    ("IslandCove", "Island", "Default", 22, [(1, 4, 36, 0, 5), (1, -5, 38, 0, 5)],
      [("chests", CHESTS)]),
-    ("SnowPass", "Snow", "NightDefaultMode", 18,
+    ("SnowPass", "Snow", "NightDefaultMode", 22,
      [(1, 3, 37, 0, 5), (1, -5, 39, 1, 5), (1, 2, 40, 0, 5), (1, -4, 40, 0, 5)],
      [("hazards", MINE_ROAD, 2)]),
-    ("RescueAtNight", "Rescue", "NightDefaultMode", 18,
+    ("RescueAtNight", "Rescue", "NightDefaultMode", 24,
      [(1, -4, 37, 0, 5), (1, 5, 39, 1, 5), (2, -2, 40, 0, 5)],
      [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
-    ("ForestConvoy", "Forest", "Default", 18, [(1, 4, 38, 0, 5), (1, -5, 40, 1, 5), (1, 3, 40, 0, 5)],
+    ("ForestConvoy", "Forest", "Default", 24, [(1, 4, 38, 0, 5), (1, -5, 40, 1, 5), (1, 3, 40, 0, 5)],
      [CONVOY]),
     ("CityAntiAir", "City", "Default", 14, [(2, 0, 32, 0, 5), (2, -3, 34, 0, 5)], [("mounted", ANTI_AIR)]),
-    ("DesertOasis", "Desert", "TrijiconThermal", 18, [(1, -4, 39, 0, 5), (1, 5, 40, 0, 5)],
+    ("DesertOasis", "Desert", "TrijiconThermal", 26, [(1, -4, 39, 0, 5), (1, 5, 40, 0, 5)],
      [("chests", CHESTS)]),
     # 21-30: far groups, five covers, armour in every group, convoys at night.
     ("SnowAntiTank", "Snow", "Default", 14, [(2, 2, 34, 0, 5), (2, -2, 36, 0, 5)],
      [("mounted", ANTI_TANK)]),
-    ("IslandRaid", "Island", "TrijiconThermal", 20,
+    ("IslandRaid", "Island", "TrijiconThermal", 28,
      [(1, -4, 40, 0, 5), (1, 5, 41, 0, 5), (1, -3, 42, 0, 5), (1, 4, 43, 0, 5)],
      [("hazards", BARRELS, 2)]),
-    ("RuinsConvoy", "RuinedCity", "VulcanMGNight", 20,
+    ("RuinsConvoy", "RuinedCity", "VulcanMGNight", 28,
      [(1, 4, 40, 0, 5), (1, -5, 42, 0, 5), (1, 3, 43, 0, 5)], [CONVOY]),
-    ("RescueRiver", "Rescue", "TrijiconThermal", 20,
+    ("RescueRiver", "Rescue", "TrijiconThermal", 28,
      [(1, -3, 41, 0, 5), (1, 5, 42, 0, 5), (1, -4, 43, 0, 5), (1, 3, 44, 0, 5)],
      [("hostages", CAGES)]),
-    ("ForestClearing", "Forest", "TrijiconThermal", 20, [(1, 5, 41, 0, 5), (1, -4, 43, 0, 5)],
+    ("ForestClearing", "Forest", "TrijiconThermal", 30, [(1, 5, 41, 0, 5), (1, -4, 43, 0, 5)],
      [("chests", CHESTS)]),
-    ("CityBlock", "City", "NightDefaultMode", 20,
+    ("CityBlock", "City", "NightDefaultMode", 30,
      [(1, 4, 42, 0, 5), (1, -5, 43, 1, 5), (1, 2, 44, 0, 5), (1, -3, 44, 1, 5)],
      [("hazards", BARRELS, 2)]),
-    ("DesertFortress", "Desert", "VulcanMGNight", 18,
+    ("DesertFortress", "Desert", "VulcanMGNight", 30,
      [(1, -4, 43, 0, 5), (1, 5, 44, 1, 5), (1, -3, 44, 0, 5), (1, 4, 45, 1, 5), (1, -2, 46, 0, 5)],
      []),
-    ("SnowSummit", "Snow", "TrijiconThermal", 18,
+    ("SnowSummit", "Snow", "TrijiconThermal", 32,
      [(1, 3, 44, 0, 5), (1, -5, 44, 1, 5), (1, 4, 45, 0, 5), (1, -3, 46, 1, 5), (1, 2, 47, 0, 5)], []),
-    ("RuinedTowers", "RuinedCity", "Default", 18,
+    ("RuinedTowers", "RuinedCity", "Default", 32,
      [(1, -4, 44, 0, 5), (1, 5, 44, 1, 5), (1, -3, 45, 0, 5), (1, 4, 46, 1, 5), (1, -2, 47, 0, 5)],
      [("allies", (-4.0, 4.5))]),
-    ("CityFinale", "City", "VulcanMGNight", 20, [(1, 4, 44, 0, 5), (1, -4, 46, 0, 5), (1, 2, 47, 0, 5)],
+    ("CityFinale", "City", "VulcanMGNight", 32, [(1, 4, 44, 0, 5), (1, -4, 46, 0, 5), (1, 2, 47, 0, 5)],
      [("chests", CHESTS)]),
     # 31-40, looped: the hardest of each kind, replayed in a cycle.
-    ("DesertNightRaid", "Desert", "NightDefaultMode", 18,
+    ("DesertNightRaid", "Desert", "NightDefaultMode", 34,
      [(1, -5, 44, 0, 5), (1, 6, 45, 1, 5), (1, 0, 46, 0, 5), (1, -4, 47, 1, 5)], [("hazards", BARRELS, 2)]),
-    ("ForestThermal", "Forest", "TrijiconThermal", 18,
+    ("ForestThermal", "Forest", "TrijiconThermal", 34,
      [(1, 4, 44, 0, 5), (1, -6, 45, 1, 5), (1, 3, 46, 0, 5), (1, -2, 47, 1, 5), (1, 5, 48, 0, 5)], []),
-    ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", 18,
+    ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", 34,
      [(1, -2, 44, 0, 5), (2, 6, 46, 1, 5), (1, -4, 47, 0, 5)], [("hazards", WATER_TOWER, 1)]),
-    ("SnowConvoy", "Snow", "NightDefaultMode", 20, [(1, 4, 44, 0, 5), (1, -5, 45, 1, 5), (1, 3, 46, 0, 5)],
+    ("SnowConvoy", "Snow", "NightDefaultMode", 36, [(1, 4, 44, 0, 5), (1, -5, 45, 1, 5), (1, 3, 46, 0, 5)],
      [CONVOY]),
-    ("IslandLagoon", "Island", "Default", 20, [(1, -4, 44, 0, 5), (1, 5, 46, 0, 5)], [("chests", CHESTS)]),
-    ("RescueDawn", "Rescue", "Default", 18,
+    ("IslandLagoon", "Island", "Default", 36, [(1, -4, 44, 0, 5), (1, 5, 46, 0, 5)], [("chests", CHESTS)]),
+    ("RescueDawn", "Rescue", "Default", 38,
      [(1, -3, 44, 0, 5), (1, 5, 45, 1, 5), (1, -4, 46, 0, 5), (1, 3, 47, 1, 5)],
      [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
     ("CityMortar", "City", "Default", 14, [(3, 0, 36, 0, 5), (3, 3, 33, 0, 5)], [("mounted", MORTAR)]),
-    ("IslandFortress", "Island", "VulcanMGNight", 18,
+    ("IslandFortress", "Island", "VulcanMGNight", 38,
      [(1, -4, 45, 0, 5), (1, 5, 46, 1, 5), (1, -3, 47, 0, 5), (1, 4, 48, 1, 5), (1, -2, 48, 0, 5)],
      [("hazards", WATER_TOWER, 2)]),
     ("RuinedGate", "RuinedCity", "Default", 18,
      [(1, 4, 45, 0, 5), (1, -5, 46, 1, 5), (1, 3, 47, 0, 5), (1, -3, 48, 1, 5), (1, 2, 48, 0, 5)],
      [("mounted", ANTI_TANK_OWN)]),
-    ("RangeMaster", "Tutorial", "Default", 18,
+    ("RangeMaster", "Tutorial", "Default", 40,
      [(1, -4, 45, 0, 5), (1, 5, 46, 0, 5), (1, -3, 47, 0, 5)], [("chests", CHESTS)]),
 ]
 DESIGNED = 30  # the first 30 rows are levelNameList, the rest loopedLevelNameList
@@ -258,7 +258,9 @@ def box(name, position, size, color, layer):
     }
 
 
-# The ground: x -90..90, z -50..190, heights every GROUND_CELL metres.
+# The ground: x -90..90, z from -50 to 190 or, on a longer route, 60
+# metres past its farthest group (in whole cells); heights every GROUND_CELL
+# metres.
 GROUND_ORIGIN = (-90.0, -50.0)
 GROUND_SIZE = (180.0, 240.0)
 GROUND_CELL = 5.0
@@ -274,13 +276,18 @@ def smoothstep(edge0, edge1, x):
     return t * t * (3 - 2 * t)
 
 
+def ground_depth(groups):
+    far = max(g[1] for g in groups) + 60 - GROUND_ORIGIN[1]
+    return max(GROUND_SIZE[1], GROUND_CELL * math.ceil(far / GROUND_CELL))
+
+
 def ground_heights(groups, props, seed):
     """Heights row by row (z), column by column (x): rolling ground and a
     berm behind the groups, brought down to level ground along the route,
     around every group and under every prop, so that spawns, walks, covers
     and every line of fire stay as on flat ground."""
     columns = int(GROUND_SIZE[0] / GROUND_CELL) + 1
-    rows = int(GROUND_SIZE[1] / GROUND_CELL) + 1
+    rows = int(ground_depth(groups) / GROUND_CELL) + 1
     far = max(g[1] for g in groups)
     heights = []
     for r in range(rows):
