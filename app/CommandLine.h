@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "StashTool.h"
 
@@ -35,6 +36,15 @@ struct Options {
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
   bool autoplayShop = false;   // the bot also buys rifles between missions (implies --autoplay)
+  // With the bot: play the stored level until it is won, at most this many
+  // tries (instead of --levels).
+  std::optional<int> tries;
+  // The balance report (BalanceReport.h).
+  bool report = false;
+  std::string reportSeeds = "1-10";
+  std::vector<std::string> reportLevels;  // empty: every campaign level
+  std::string reportJson;                 // empty: no JSON form
+  std::optional<int> jobs;                // children at once; unset: the CPU count
   // Stored aim settings to set before the game starts (unset: keep them).
   std::optional<float> aimSensitivity;
   std::optional<bool> invertY;
