@@ -91,8 +91,11 @@ WATER_TOWER = (("Hazards/WaterTower", "WaterTower", (7.0, 3.0), 0),
 # is (soldiers, x offset, distance from its cover, armoured among them,
 # metres its soldiers flee to either side when alarmed). Pieces:
 #   ("hazards", set, group)    scenery that explodes or falls beside a group
-#   ("convoy", road dz, end line x, road start x)
-#                              a truck and a jeep to stop before the end line
+#   ("convoy", road dz, end line x, road start x, track)
+#                              a truck and a jeep to stop before the end line,
+#                              coming down a track from the far side, bringing
+#                              the first group
+#   ("arrives", groups, s)     a truck bringing those groups s seconds in
 #   ("allies", x offsets)      friendly soldiers running beside the route
 #   ("hostages", spots)        hostages in cages behind the first group
 #   ("chests", spots)          treasure chests (makes it a bonus level)
@@ -108,96 +111,99 @@ MORTAR = ("Default", "Default", "Default", None)
 ANTI_AIR = ("AntiAir", "V2", "Default", None)
 ANTI_TANK = ("AntiTank", "Default", "V1", None)
 ANTI_TANK_OWN = ("AntiTank", "Default", "V3", True)
-CONVOY = ("convoy", 14, 30, -70.0)
+CONVOY = ("convoy", 14, 30, -85.0, 60)
 
 CAMPAIGN = [
     # 1-10: the range, then one idea at a time, two or three groups near.
-    ("RangeBasics", "Tutorial", "Default", 12, [(1, -4, 30, 0, 5), (1, 5, 32, 0, 5)], []),
-    ("RangeTargets", "Tutorial", "Default", 12, [(1, 4, 32, 0, 5), (2, -5, 34, 0, 5)], []),
+    ("RangeBasics", "Tutorial", "Default", 12, [(1, -4, 30, 0, 5), (1, 5, 32, 0, 5)],
+     [("arrives", [0], 45)]),
+    ("RangeTargets", "Tutorial", "Default", 12, [(1, 4, 32, 0, 5), (2, -5, 34, 0, 5)],
+     [("arrives", [0], 45)]),
     ("RangeQualifier", "Tutorial", "Default", 14,
-     [(1, -3, 34, 0, 5), (3, 2, 36, 0, 5)], [("hazards", BARRELS, 1)]),
-    ("DesertOutpost", "Desert", "Default", 14, [(1, -4, 36, 0, 5), (1, 6, 33, 0, 5), (2, -2, 34, 0, 5)], []),
+     [(1, -3, 34, 0, 5), (3, 2, 36, 0, 5)], [("hazards", BARRELS, 1), ("arrives", [0], 45)]),
+    ("DesertOutpost", "Desert", "Default", 14, [(1, -4, 36, 0, 5), (1, 6, 33, 0, 5), (2, -2, 34, 0, 5)],
+     [("arrives", [0], 35)]),
     ("IslandHarbor", "Island", "Default", 14, [(1, -6, 36, 0, 5), (1, 5, 34, 0, 5)],
-     [("chests", CHESTS)]),
+     [("chests", CHESTS), ("arrives", [0], 45)]),
     ("DesertConvoy", "Desert", "Default", 16, [(1, 5, 33, 0, 5), (1, -6, 35, 0, 5)], [CONVOY]),
     ("ForestCamp", "Forest", "Default", 16, [(1, -5, 33, 0, 5), (1, 4, 35, 0, 5), (2, -2, 36, 0, 5)],
-     [("allies", (-4.0, 4.5))]),
+     [("allies", (-4.0, 4.5)), ("arrives", [0], 40)]),
     ("ForestRidge", "Forest", "NightDefaultMode", 18,
-     [(1, 6, 34, 0, 5), (1, -4, 36, 0, 5), (2, 3, 36, 0, 5)], []),
+     [(1, 6, 34, 0, 5), (1, -4, 36, 0, 5), (2, 3, 36, 0, 5)], [("arrives", [0], 40)]),
     ("RescueCompound", "Rescue", "Default", 18,
      [(2, -3, 34, 0, 5), (1, 5, 36, 0, 5), (1, -4, 36, 0, 5)],
-     [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
-    ("CityRooftops", "City", "Default", 18, [(1, -3, 35, 0, 5), (1, 5, 36, 0, 5)], [("chests", CHESTS)]),
+     [("hostages", CAGES), ("allies", (-4.0, 4.5)), ("arrives", [0], 45)]),
+    ("CityRooftops", "City", "Default", 18, [(1, -3, 35, 0, 5), (1, 5, 36, 0, 5)], [("chests", CHESTS), ("arrives", [0], 45)]),
     # 11-20: night and thermal sights, four groups, the first armour and guns.
     ("CityNight", "City", "VulcanMGNight", 20,
-     [(1, 4, 36, 0, 5), (1, -5, 36, 0, 5), (1, 2, 37, 0, 5), (1, -3, 38, 0, 5)], []),
+     [(1, 4, 36, 0, 5), (1, -5, 36, 0, 5), (1, 2, 37, 0, 5), (1, -3, 38, 0, 5)], [("arrives", [0], 40)]),
     ("SnowStation", "Snow", "TrijiconThermal", 20,
      [(1, 0, 36, 0, 5), (1, -7, 37, 0, 5), (1, 6, 38, 0, 5), (1, -2, 39, 0, 5)],
-     [("hazards", WATER_TOWER, 2)]),
-    ("MortarHill", "Desert", "Default", 14, [(3, 0, 34, 0, 5), (2, 3, 36, 0, 5)], [("mounted", MORTAR)]),
+     [("hazards", WATER_TOWER, 2), ("arrives", [0], 40)]),
+    ("MortarHill", "Desert", "Default", 14, [(3, 0, 34, 0, 5), (2, 3, 36, 0, 5)], [("mounted", MORTAR), ("arrives", [0], 40)]),
     ("RuinedBlock", "RuinedCity", "TrijiconThermal", 22,
-     [(1, -4, 36, 0, 5), (2, 0, 36, 0, 5)], [("hazards", FUEL_DEPOT, 1)]),
+     [(1, -4, 36, 0, 5), (2, 0, 36, 0, 5)], [("hazards", FUEL_DEPOT, 1), ("arrives", [0], 45)]),
     ("IslandCove", "Island", "Default", 22, [(1, 4, 36, 0, 5), (1, -5, 38, 0, 5)],
-     [("chests", CHESTS)]),
+     [("chests", CHESTS), ("arrives", [0], 45)]),
     ("SnowPass", "Snow", "NightDefaultMode", 22,
      [(1, 3, 37, 0, 5), (1, -5, 39, 1, 5), (1, 2, 40, 0, 5), (1, -4, 40, 0, 5)],
-     [("hazards", MINE_ROAD, 2)]),
+     [("hazards", MINE_ROAD, 2), ("arrives", [0], 40)]),
     ("RescueAtNight", "Rescue", "NightDefaultMode", 24,
      [(1, -4, 37, 0, 5), (1, 5, 39, 1, 5), (2, -2, 40, 0, 5)],
-     [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
+     [("hostages", CAGES), ("allies", (-4.0, 4.5)), ("arrives", [0], 40)]),
     ("ForestConvoy", "Forest", "Default", 24, [(1, 4, 38, 0, 5), (1, -5, 40, 1, 5), (1, 3, 40, 0, 5)],
      [CONVOY]),
-    ("CityAntiAir", "City", "Default", 14, [(2, 0, 32, 0, 5), (2, -3, 34, 0, 5)], [("mounted", ANTI_AIR)]),
+    ("CityAntiAir", "City", "Default", 14, [(2, 0, 32, 0, 5), (2, -3, 34, 0, 5)], [("mounted", ANTI_AIR), ("arrives", [0], 45)]),
     ("DesertOasis", "Desert", "TrijiconThermal", 26, [(1, -4, 39, 0, 5), (1, 5, 40, 0, 5)],
-     [("chests", CHESTS)]),
-    # 21-30: far groups, five covers, armour in every group, convoys at night.
+     [("chests", CHESTS), ("arrives", [0], 45)]),
+    # 21-30: farther groups, five covers, more armour, convoys at night.
     ("SnowAntiTank", "Snow", "Default", 14, [(2, 2, 34, 0, 5), (2, -2, 36, 0, 5)],
-     [("mounted", ANTI_TANK)]),
+     [("mounted", ANTI_TANK), ("arrives", [0], 35)]),
     ("IslandRaid", "Island", "TrijiconThermal", 28,
      [(1, -4, 40, 0, 5), (1, 5, 41, 0, 5), (1, -3, 42, 0, 5), (1, 4, 43, 0, 5)],
-     [("hazards", BARRELS, 2)]),
+     [("hazards", BARRELS, 2), ("arrives", [0], 40)]),
     ("RuinsConvoy", "RuinedCity", "VulcanMGNight", 28,
      [(1, 4, 40, 0, 5), (1, -5, 42, 0, 5), (1, 3, 43, 0, 5)], [CONVOY]),
     ("RescueRiver", "Rescue", "TrijiconThermal", 28,
      [(1, -3, 41, 0, 5), (1, 5, 42, 0, 5), (1, -4, 43, 0, 5), (1, 3, 44, 0, 5)],
-     [("hostages", CAGES)]),
+     [("hostages", CAGES), ("arrives", [0], 40)]),
     ("ForestClearing", "Forest", "TrijiconThermal", 30, [(1, 5, 41, 0, 5), (1, -4, 43, 0, 5)],
-     [("chests", CHESTS)]),
+     [("chests", CHESTS), ("arrives", [0], 45)]),
     ("CityBlock", "City", "NightDefaultMode", 30,
      [(1, 4, 42, 0, 5), (1, -5, 43, 1, 5), (1, 2, 44, 0, 5), (1, -3, 44, 1, 5)],
-     [("hazards", BARRELS, 2)]),
+     [("hazards", BARRELS, 2), ("arrives", [0], 40)]),
     ("DesertFortress", "Desert", "VulcanMGNight", 30,
      [(1, -4, 43, 0, 5), (1, 5, 44, 1, 5), (1, -3, 44, 0, 5), (1, 4, 45, 1, 5), (1, -2, 46, 0, 5)],
-     []),
+     [("arrives", [0], 35)]),
     ("SnowSummit", "Snow", "TrijiconThermal", 32,
-     [(1, 3, 44, 0, 5), (1, -5, 44, 1, 5), (1, 4, 45, 0, 5), (1, -3, 46, 1, 5), (1, 2, 47, 0, 5)], []),
+     [(1, 3, 44, 0, 5), (1, -5, 44, 1, 5), (1, 4, 45, 0, 5), (1, -3, 46, 0, 5), (1, 2, 47, 0, 5)], [("arrives", [0], 35)]),
     ("RuinedTowers", "RuinedCity", "Default", 32,
      [(1, -4, 44, 0, 5), (1, 5, 44, 1, 5), (1, -3, 45, 0, 5), (1, 4, 46, 1, 5), (1, -2, 47, 0, 5)],
-     [("allies", (-4.0, 4.5))]),
+     [("allies", (-4.0, 4.5)), ("arrives", [0], 35)]),
     ("CityFinale", "City", "VulcanMGNight", 32, [(1, 4, 44, 0, 5), (1, -4, 46, 0, 5), (1, 2, 47, 0, 5)],
-     [("chests", CHESTS)]),
+     [("chests", CHESTS), ("arrives", [0], 40)]),
     # 31-40, looped: the hardest of each kind, replayed in a cycle.
     ("DesertNightRaid", "Desert", "NightDefaultMode", 34,
-     [(1, -5, 44, 0, 5), (1, 6, 45, 1, 5), (1, 0, 46, 0, 5), (1, -4, 47, 1, 5)], [("hazards", BARRELS, 2)]),
+     [(1, -5, 44, 0, 5), (1, 6, 45, 1, 5), (1, 0, 46, 0, 5), (1, -4, 47, 1, 5)], [("hazards", BARRELS, 2), ("arrives", [0], 40)]),
     ("ForestThermal", "Forest", "TrijiconThermal", 34,
-     [(1, 4, 44, 0, 5), (1, -6, 45, 1, 5), (1, 3, 46, 0, 5), (1, -2, 47, 1, 5), (1, 5, 48, 0, 5)], []),
+     [(1, 4, 44, 0, 5), (1, -6, 45, 1, 5), (1, 3, 46, 0, 5), (1, -2, 47, 1, 5), (1, 5, 48, 0, 5)], [("arrives", [0], 35)]),
     ("RuinsAfterDark", "RuinedCity", "VulcanMGNight", 34,
-     [(1, -2, 44, 0, 5), (2, 6, 46, 1, 5), (1, -4, 47, 0, 5)], [("hazards", WATER_TOWER, 1)]),
+     [(1, -2, 44, 0, 5), (2, 6, 46, 1, 5), (1, -4, 47, 0, 5)], [("hazards", WATER_TOWER, 1), ("arrives", [0], 40)]),
     ("SnowConvoy", "Snow", "NightDefaultMode", 36, [(1, 4, 44, 0, 5), (1, -5, 45, 1, 5), (1, 3, 46, 0, 5)],
      [CONVOY]),
-    ("IslandLagoon", "Island", "Default", 36, [(1, -4, 44, 0, 5), (1, 5, 46, 0, 5)], [("chests", CHESTS)]),
+    ("IslandLagoon", "Island", "Default", 36, [(1, -4, 44, 0, 5), (1, 5, 46, 0, 5)], [("chests", CHESTS), ("arrives", [0], 45)]),
     ("RescueDawn", "Rescue", "Default", 38,
      [(1, -3, 44, 0, 5), (1, 5, 45, 1, 5), (1, -4, 46, 0, 5), (1, 3, 47, 1, 5)],
-     [("hostages", CAGES), ("allies", (-4.0, 4.5))]),
-    ("CityMortar", "City", "Default", 14, [(3, 0, 36, 0, 5), (3, 3, 33, 0, 5)], [("mounted", MORTAR)]),
+     [("hostages", CAGES), ("allies", (-4.0, 4.5)), ("arrives", [0], 40)]),
+    ("CityMortar", "City", "Default", 14, [(3, 0, 36, 0, 5), (3, 3, 33, 0, 5)], [("mounted", MORTAR), ("arrives", [0], 40)]),
     ("IslandFortress", "Island", "VulcanMGNight", 38,
-     [(1, -4, 45, 0, 5), (1, 5, 46, 1, 5), (1, -3, 47, 0, 5), (1, 4, 48, 1, 5), (1, -2, 48, 0, 5)],
-     [("hazards", WATER_TOWER, 2)]),
+     [(1, -4, 45, 0, 5), (1, 5, 46, 0, 5), (1, -3, 47, 0, 5), (1, 4, 48, 0, 5), (1, -2, 48, 0, 5)],
+     [("hazards", WATER_TOWER, 2), ("arrives", [0], 30)]),
     ("RuinedGate", "RuinedCity", "Default", 18,
      [(1, 4, 45, 0, 5), (1, -5, 46, 1, 5), (1, 3, 47, 0, 5), (1, -3, 48, 1, 5), (1, 2, 48, 0, 5)],
      [("mounted", ANTI_TANK_OWN)]),
     ("RangeMaster", "Tutorial", "Default", 40,
-     [(1, -4, 45, 0, 5), (1, 5, 46, 0, 5), (1, -3, 47, 0, 5)], [("chests", CHESTS)]),
+     [(1, -4, 45, 0, 5), (1, 5, 46, 0, 5), (1, -3, 47, 0, 5)], [("chests", CHESTS), ("arrives", [0], 40)]),
 ]
 DESIGNED = 30  # the first 30 rows are levelNameList, the rest loopedLevelNameList
 
@@ -389,17 +395,26 @@ def group_points(placements, step=WAYPOINT_STEP):
             for g, (dx, distance) in enumerate(placements)]
 
 
-def spawner(name, path, template, count, reach, at):
+def spawner(name, path, template, count, reach, at, tag=None):
+    fields = {"Objectman": [template], "MaxObject": count,
+              "spawnPointDivideScale": 30,
+              "enemyWalkPoints": [f"{path}/Walk0", f"{path}/Walk1"],
+              "enemyFleePoints": [f"{path}/Flee0", f"{path}/Flee1"]}
+    if tag:
+        fields["PlayerTag"] = tag
     return {"name": name, "position": at, "scale": [reach, 1, 60], "components": [
-        {"type": "EnemySpawner", "fields": {
-            "Objectman": [template], "MaxObject": count,
-            "spawnPointDivideScale": 30,
-            "enemyWalkPoints": [f"{path}/Walk0", f"{path}/Walk1"],
-            "enemyFleePoints": [f"{path}/Flee0", f"{path}/Flee1"]}}]}
+        {"type": "EnemySpawner", "fields": fields}]}
+
+
+# Soldiers who arrive: their group's spawners wait for an enemy vehicle
+# (tagged "Enemy", ARRIVAL_TAG) to come within their reach, which is just
+# more than the distance to the cover the group is faced from.
+ARRIVAL_TAG = "Enemy"
+ARRIVAL_REACH = 2.0  # metres of reach past the cover
 
 
 def level(name, theme, vision, bonus, soldiers, placements, hazards=(), step=WAYPOINT_STEP,
-          armoured=(), flee=5):
+          armoured=(), flee=5, arriving=()):
     """A level: `soldiers` per group, each group at (x offset, distance) from
     its waypoint, `step` metres between waypoints; `armoured` of each
     group's soldiers wear armour (a second spawner, with the armoured
@@ -427,13 +442,17 @@ def level(name, theme, vision, bonus, soldiers, placements, hazards=(), step=WAY
         wp = waypoints[g]
         pos = [wp[0] + dx, 0, wp[2] + distance]
         reach = math.ceil(math.dist([pos[0], pos[2]], [wp[0], wp[2]]) + 20)
+        tag = None
+        if g in arriving:
+            reach = math.ceil(math.dist([pos[0], pos[2]], [wp[0], wp[2]]) + ARRIVAL_REACH)
+            tag = ARRIVAL_TAG
         path = f"{name}/Enemies/Group{g}"
         heavy = armoured[g] if g < len(armoured) else 0
         spawners = [spawner("Spawner", path, "Targets/Soldier", count - heavy, reach,
-                            [0, 0.5, 0])] if count > heavy else []
+                            [0, 0.5, 0], tag)] if count > heavy else []
         if heavy:
             spawners.append(spawner("ArmouredSpawner", path, "Targets/ArmouredSoldier", heavy,
-                                    reach, [0, 0.5, -1.5]))
+                                    reach, [0, 0.5, -1.5], tag))
         group_objects.append({
             "name": f"Group{g}", "position": pos,
             "children": spawners + [
@@ -508,12 +527,16 @@ def treasure_chest(name, position, turn):
                 mesh_box("Lock", [0, 0.6, 0.42], [0.18, 0.22, 0.04], band)]}
 
 
-def add_convoy(root, name, road_z, line_x, start_x=ROAD_START_X):
+def add_convoy(root, name, road_z, line_x, start_x=ROAD_START_X, brings=False, approach=0):
     """A truck and a jeep driving a road across the field at `road_z` from
-    `start_x` toward an end line at `line_x`."""
+    `start_x` toward an end line at `line_x`, coming first `approach`
+    metres down a track from the far side; when it `brings` soldiers, the
+    vehicles carry ARRIVAL_TAG (the first group arrives with them)."""
     children = root["children"]
+    track = [[start_x, 0, road_z + approach]] if approach else []
     children.append({"name": "Road", "components": [{"type": "Spline", "fields": {
-        "points": [[start_x, 0, road_z], [0, 0, road_z], [line_x + 20, 0, road_z]]}}]})
+        "points": track + [[start_x + (20 if approach else 0), 0, road_z], [0, 0, road_z],
+                           [line_x + 20, 0, road_z]]}}]})
     children.append(mesh_box("RoadBed", [(start_x + line_x + 20) / 2, 0.02, road_z],
                              [line_x + 20 - start_x, 0.04, 6], [0.35, 0.33, 0.3, 1]))
     # The convoy drives from the level's start at the vehicles' speed
@@ -523,8 +546,44 @@ def add_convoy(root, name, road_z, line_x, start_x=ROAD_START_X):
             {"type": "SplineMover", "fields": {"spline": f"{name}/Road", "speed": 2, "distance": distance}},
             {"type": "VehicleController"}],
             "children": [{"template": look, "name": "Look"}]})
+        if brings:
+            children[-1]["tag"] = ARRIVAL_TAG
     children.append({"template": "Allies/EndLine", "name": "EndLine",
                      "position": [line_x, 0, road_z], "rotation": [0, 90, 0]})
+
+
+def polyline_until(points, centre, radius):
+    """Metres along the polyline `points` (x, z) until it first comes within
+    `radius` of `centre`, in 0.5 m steps (its whole length if never)."""
+    travelled = 0.0
+    for a, b in zip(points, points[1:]):
+        length = math.dist(a, b)
+        for k in range(int(length / 0.5) + 1):
+            f = min(1.0, k * 0.5 / length)
+            if math.dist([a[0] + f * (b[0] - a[0]), a[1] + f * (b[1] - a[1])], centre) < radius:
+                return travelled + f * length
+        travelled += length
+    return travelled
+
+
+def add_arrival(root, name, g, group, cover, wait, far_z):
+    """A truck (tagged ARRIVAL_TAG, no explosive: no target) driving a track
+    in from the far side of the field and stopping beside group `g`; it
+    brings the group `wait` seconds after the level starts, when it comes
+    within the spawners' reach."""
+    side = 1 if group[0] >= 0 else -1
+    x0 = max(-85.0, min(85.0, group[0] + side * 80))
+    track = [[x0, min(group[1] + 90, far_z)], [group[0] + side * 40, group[1] + 35],
+             [group[0] + side * 12, group[1] + 6]]
+    reach = math.ceil(math.dist(group, cover) + ARRIVAL_REACH)
+    speed = round(polyline_until(track, group, reach) / wait, 2)
+    road = f"{name}/ArrivalTrack{g}"
+    root["children"].append({"name": f"ArrivalTrack{g}", "components": [{"type": "Spline", "fields": {
+        "points": [[x, 0, z] for x, z in track]}}]})
+    root["children"].append({"name": f"Arrival{g}", "tag": ARRIVAL_TAG, "components": [
+        {"type": "SplineMover", "fields": {"spline": road, "speed": speed}},
+        {"type": "VehicleController"}],
+        "children": [{"template": "Vehicles/Truck", "name": "Look"}]})
 
 
 def add_allies(root, name, waypoints, offsets):
@@ -621,15 +680,20 @@ def campaign_level(name, theme, vision, step, groups, pieces):
             hazards += [(template, f"{object_name}{piece[2]}", spot, turn, piece[2])
                         for template, object_name, spot, turn in piece[1]]
     bonus = any(piece[0] == "chests" for piece in pieces)
+    arriving = [g for piece in pieces if piece[0] == "arrives" for g in piece[1]]
+    if any(piece[0] == "convoy" for piece in pieces):
+        arriving.append(0)  # the first group comes with the convoy
     design = level(name, theme, vision, bonus, soldiers, placements, hazards, step,
-                   armoured=[g[3] for g in groups], flee=max(g[4] for g in groups))
+                   armoured=[g[3] for g in groups], flee=max(g[4] for g in groups),
+                   arriving=arriving)
     root = design["objects"][0]
     first_group = group_points(placements, step)[0]
     waypoints = route_points(len(groups), step)
     for piece in pieces:
         kind = piece[0]
         if kind == "convoy":
-            add_convoy(root, name, first_group[1] + piece[1], piece[2], piece[3])
+            add_convoy(root, name, first_group[1] + piece[1], piece[2], piece[3], brings=True,
+                       approach=piece[4])
         elif kind == "allies":
             add_allies(root, name, waypoints, piece[1])
         elif kind == "hostages":
@@ -638,6 +702,12 @@ def campaign_level(name, theme, vision, step, groups, pieces):
             add_chests(root, first_group, piece[1])
         elif kind == "mounted":
             add_mount(root, name, waypoints[0], piece[1])
+        elif kind == "arrives":
+            points = group_points(placements, step)
+            far_z = GROUND_ORIGIN[1] + ground_depth(points) - 5
+            for g in piece[1]:
+                add_arrival(root, name, g, points[g], [waypoints[g][0], waypoints[g][2]],
+                            piece[2], far_z)
     return design
 
 
