@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json.
+"""Writes the campaign's level templates, content/templates/LevelPrefabs/<Name>.json,
+and the game scene's two level lists, from the CAMPAIGN table below.
 
 Each level: a ground of its theme's colour, a height field with gentle
 relief (berms behind the groups and along the sides, flat along the route,
 around each group and under each prop), with a few props behind the
-groups (never between the player and a group; models of the theme's kit
-where it has one), the player's route of one
-waypoint per group plus the last (a cover template under each but the last,
-the plain cover there), the navigation surface, and the enemy groups, one
-faced from each waypoint: a spawner of soldiers per group, reaching past the
-waypoint it is faced from, with walk points and flee points around it.
+groups (never between the player and a group; models of the theme's kit),
+the player's route of one waypoint per group plus the last (a cover
+template under each but the last, the plain cover there), the navigation
+surface, and the enemy groups, one faced from each waypoint: a spawner of
+soldiers per group (a second for armoured soldiers), reaching past the
+waypoint it is faced from, with walk points and flee points around it. The
+pieces a campaign level adds (explosives, a convoy, allies, hostages, a
+mounted weapon, chests, soldiers brought by a truck) are the functions the
+test levels below use.
 
 Test levels (TEST_LEVELS, not in the campaign) set the scenery that
 explodes or falls beside a group: barrels, a multi-explosion group, a mine
@@ -21,8 +25,10 @@ Mounted test levels (MOUNTED_LEVELS) hand the player the mortar or one of
 the anti-tank and anti-air guns instead of the rifle, in the scene
 MountedTests.
 
-One shot of the default rifle fells a soldier; every level needs at most
-four of the clip's six. Run from the repository root:
+One hit of the default rifle fells a soldier (an armoured one with a head
+shot); every level's soldiers fit the clip of six. The armoured soldier's
+template, Targets/ArmouredSoldier, is written here from Targets/Soldier.
+Run from the repository root:
     python3 tools/levels/make_levels.py
 """
 
@@ -120,7 +126,7 @@ CAMPAIGN = [
     ("RangeTargets", "Tutorial", "Default", 12, [(1, 4, 32, 0, 5), (2, -5, 34, 0, 5)],
      [("arrives", [0], 45)]),
     ("RangeQualifier", "Tutorial", "Default", 14,
-     [(1, -3, 34, 0, 5), (3, 2, 36, 0, 5)], [("hazards", BARRELS, 1), ("arrives", [0], 45)]),
+     [(3, 2, 34, 0, 5), (1, -3, 36, 0, 5)], [("hazards", BARRELS, 0), ("arrives", [0], 45)]),
     ("DesertOutpost", "Desert", "Default", 14, [(1, -4, 36, 0, 5), (1, 6, 33, 0, 5), (2, -2, 34, 0, 5)],
      [("arrives", [0], 35)]),
     ("IslandHarbor", "Island", "Default", 14, [(1, -6, 36, 0, 5), (1, 5, 34, 0, 5)],
