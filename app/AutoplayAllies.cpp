@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/packages/bullettime/HitReceiver.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/math/Mathf.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/allies/AllyControl.h"
 #include "gameplay/allies/EndOfLine.h"

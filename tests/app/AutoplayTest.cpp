@@ -169,7 +169,7 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
 // played again (seed 4 loses one of its twelve; the bot's play decides which).
 TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   constexpr int kMissions = 12;
-  const BotRun run = Autoplay(kMissions, 3, "--autoplay-ads");
+  const BotRun run = Autoplay(kMissions, 2, "--autoplay-ads");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
   std::vector<json> missions;
