@@ -101,7 +101,9 @@ WATER_TOWER = (("Hazards/WaterTower", "WaterTower", (7.0, 3.0), 0),
 #                              a truck and a jeep to stop before the end line,
 #                              coming down a track from the far side, bringing
 #                              the first group
-#   ("arrives", groups, s)     a truck bringing those groups s seconds in
+#   ("arrives", groups, s)     a truck for each of those groups, reaching it s
+#                              seconds after the start (a later group it
+#                              reaches before it opens appears as it opens)
 #   ("allies", x offsets)      friendly soldiers running beside the route
 #   ("hostages", spots)        hostages in cages behind the first group
 #   ("chests", spots)          treasure chests (makes it a bonus level)
@@ -121,10 +123,12 @@ CONVOY = ("convoy", 14, 30, -85.0, 60)
 
 CAMPAIGN = [
     # 1-10: the range, then one idea at a time, two or three groups near.
+    # The tutorial's levels: the first group stands ready for its prompts,
+    # the second comes by truck.
     ("RangeBasics", "Tutorial", "Default", 12, [(1, -4, 30, 0, 5), (1, 5, 32, 0, 5)],
-     [("arrives", [0], 45)]),
+     [("arrives", [1], 45)]),
     ("RangeTargets", "Tutorial", "Default", 12, [(1, 4, 32, 0, 5), (2, -5, 34, 0, 5)],
-     [("arrives", [0], 45)]),
+     [("arrives", [1], 45)]),
     ("RangeQualifier", "Tutorial", "Default", 14,
      [(3, 2, 34, 0, 5), (1, -3, 36, 0, 5)], [("hazards", BARRELS, 0), ("arrives", [0], 45)]),
     ("DesertOutpost", "Desert", "Default", 14, [(1, -4, 36, 0, 5), (1, 6, 33, 0, 5), (2, -2, 34, 0, 5)],
