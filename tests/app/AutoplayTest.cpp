@@ -166,10 +166,10 @@ TEST(AutoplayTest, TheSameSeedPlaysTheSameMissions) {
 
 // With the ads: every win's reward is doubled by a watched rewarded ad,
 // paid once; a loss is continued once with an ad, and the same level is
-// played again (seed 10 loses one of its twelve; the bot's play decides which).
+// played again (seed 4 loses one of its twelve; the bot's play decides which).
 TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
   constexpr int kMissions = 12;
-  const BotRun run = Autoplay(kMissions, 10, "--autoplay-ads");
+  const BotRun run = Autoplay(kMissions, 4, "--autoplay-ads");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), kMissions + 1u) << run.err;
   std::vector<json> missions;
@@ -181,12 +181,19 @@ TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
     const std::int64_t paid =
         m["coins_after"].get<std::int64_t>() - m["coins_before"].get<std::int64_t>();
     if (m["outcome"] == "win") {
-      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>();
+      // The victory reward (1000, 100 a head shot, 200 an explosion) is
+      // doubled; a bonus level's chests pay 250 each at once, not doubled.
+      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>() +
+                                  200 * m["explosions"].get<std::int64_t>();
       EXPECT_EQ(m["coins_from_ads"], reward) << m.dump();
-      EXPECT_EQ(paid, 2 * reward) << m.dump();
+      const std::int64_t chests = paid - 2 * reward;
+      EXPECT_GE(chests, 0) << m.dump();
+      EXPECT_EQ(chests % 250, 0) << m.dump();
     } else {
+      // A loss pays nothing but the chests shot before it.
       EXPECT_EQ(m["coins_from_ads"], 0) << m.dump();
-      EXPECT_EQ(paid, 0) << m.dump();
+      EXPECT_GE(paid, 0) << m.dump();
+      EXPECT_EQ(paid % 250, 0) << m.dump();
       if (!loss) loss = i;
     }
   }
