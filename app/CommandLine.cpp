@@ -129,6 +129,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");
   check->fallthrough();
+  check->add_flag("--summary", options.contentSummary,
+                  "Also print what the campaign holds: levels per theme, vision mode and kind of "
+                  "mission, and a line per level");
   check->callback([&options] { options.checkContent = true; });
   cli.add_flag("--offline", options.offline, "Start with the network forced offline");
   cli.add_option("--ads", options.ads,

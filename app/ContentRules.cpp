@@ -1,4 +1,5 @@
 #include "ContentRules.h"
+#include "LevelTemplates.h"
 
 // Sections: tags; the default rifle; levels, in passes (route, groups,
 // spawners, soldiers, the shot budget).
@@ -77,29 +78,6 @@ using engine::ContentError;
 
 constexpr std::string_view kLevelFolder = "LevelPrefabs";
 
-// The content names (relative path without ".json") of the files in `dir`.
-std::vector<std::string> NamesUnder(const fs::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return names;
-  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    fs::path relative = fs::relative(it->path(), dir, ec);
-    relative.replace_extension();
-    names.push_back(relative.generic_string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string PathOf(const engine::SceneObject& object) {
-  std::string path = object.Name();
-  for (const engine::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
-    path = p->Name() + "/" + path;
-  }
-  return path;
-}
-
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
   const Models::Catalogue catalogue =
@@ -124,21 +102,6 @@ std::int32_t ShotsFor(std::int32_t health, std::int32_t damage, float bestMultip
   return std::max(1, (health + perShot - 1) / perShot);
 }
 
-// A copy of the template's first root, inactive (no component starts), in
-// the scratch world; nullptr when it has none.
-engine::SceneObject* InactiveCopy(engine::World& world, const engine::ObjectTemplate& file) {
-  std::vector<std::pair<engine::SceneObject*, bool>> roots;
-  file.Build(world, nullptr, roots);
-  return roots.empty() ? nullptr : roots.front().first;
-}
-
-template <typename T>
-std::vector<T*> All(const engine::SceneObject& under) {
-  std::vector<T*> out;
-  under.GetComponentsInChildren<T>(out, /*includeInactive=*/true);
-  return out;
-}
-
 // The shots one soldier takes from the rifle, hit where it is weakest (the
 // head zone with the largest multiplier; the plain damage without one), and
 // its own content errors (animation names).
@@ -146,7 +109,7 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
                           std::vector<ContentError>& errors, const std::string& file) {
   if (const auto* brain = soldier.GetComponent<Controller::EnemyAdvanced>()) {
     if (brain->animString.size() < 4 || brain->animString2.size() < 4) {
-      errors.push_back({file, PathOf(soldier),
+      errors.push_back({file, ObjectPath(soldier),
                         fmt::format("a soldier needs at least 4 animation names in animString and "
                                     "animString2 ({} and {} given)",
                                     brain->animString.size(), brain->animString2.size())});
@@ -156,7 +119,7 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
   if (health == nullptr) return 0;
   float best = 1.0f;
   bool zoned = false;
-  for (const Behaviours::Hit_Head* head : All<Behaviours::Hit_Head>(soldier)) {
+  for (const Behaviours::Hit_Head* head : AllUnder<Behaviours::Hit_Head>(soldier)) {
     best = zoned ? std::max(best, head->DamageMult) : head->DamageMult;
     zoned = true;
   }
@@ -243,10 +206,10 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
       errors.push_back({file->File(), object.path, fmt::format("unknown tag '{}'", object.tag)});
     }
   };
-  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "templates")) {
     check(library_.LoadTemplate(name).get());
   }
-  for (const std::string& name : NamesUnder(library_.Root() / "scenes")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "scenes")) {
     check(library_.LoadScene(name).get());
   }
 }
@@ -255,14 +218,14 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
 
 void ContentRules::CheckExplosives(std::vector<ContentError>& errors) {
   engine::World scratch;
-  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "templates")) {
     auto file = library_.LoadTemplate(name);
     if (file == nullptr) continue;
     engine::SceneObject* root = InactiveCopy(scratch, *file);
     if (root == nullptr) continue;
-    for (const auto* explosive : All<Behaviours::ExplosionObjects>(*root)) {
+    for (const auto* explosive : AllUnder<Behaviours::ExplosionObjects>(*root)) {
       if (!explosive->explosionEffects.empty() && explosive->explosionEffects[0].IsSet()) continue;
-      errors.push_back({file->File(), PathOf(explosive->Object()),
+      errors.push_back({file->File(), ObjectPath(explosive->Object()),
                         "an explosive object needs an explosion effect (explosionEffects[0])"});
     }
     scratch.Destroy(root);
@@ -283,8 +246,7 @@ using LevelError = std::function<void(const engine::SceneObject* at, std::string
 // the first route's waypoints, the covers the groups are faced from.
 std::vector<engine::SceneObject*> CheckRoute(engine::SceneObject* root, engine::World& scratch,
                                              const LevelError& error) {
-  std::vector<engine::SceneObject*> waypoints;
-  const auto routes = All<Behaviours::WPController>(*root);
+  const auto routes = AllUnder<Behaviours::WPController>(*root);
   if (routes.empty()) error(root, "no route (a WPController with its waypoint path)");
   for (Behaviours::WPController* route : routes) {
     const auto* path = route->Object().GetComponent<engine::WaypointPath>();
@@ -313,11 +275,8 @@ std::vector<engine::SceneObject*> CheckRoute(engine::SceneObject* root, engine::
         error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
       }
     }
-    if (waypoints.empty()) {
-      for (const auto& wp : path->waypoints) waypoints.push_back(wp.Get());
-    }
   }
-  return waypoints;
+  return RouteWaypoints(*root);
 }
 
 // One spawner of a group faced from `cover`: its reach, its tag and its
@@ -416,7 +375,7 @@ bool Crosses(const Polyline& line, const engine::BoxCollider& trigger) {
 
 void CheckStory(engine::SceneObject* root, const LevelError& error) {
   std::vector<std::pair<const engine::BoxCollider*, const engine::SceneObject*>> lines;
-  for (Behaviours::EndOfLine* line : All<Behaviours::EndOfLine>(*root)) {
+  for (Behaviours::EndOfLine* line : AllUnder<Behaviours::EndOfLine>(*root)) {
     const auto* trigger = line->Object().GetComponent<engine::BoxCollider>();
     if (trigger == nullptr || !trigger->IsTrigger()) {
       error(&line->Object(), "an end line needs a box collider that is a trigger beside it");
@@ -426,10 +385,10 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
   }
   // What moves toward the lines: vehicles on splines, and every route.
   std::vector<Polyline> movers;
-  for (engine::SplineMover* mover : All<engine::SplineMover>(*root)) {
+  for (engine::SplineMover* mover : AllUnder<engine::SplineMover>(*root)) {
     if (const engine::Spline* spline = mover->spline.Get()) movers.push_back(SplinePoints(*spline));
   }
-  for (engine::WaypointPath* path : All<engine::WaypointPath>(*root))
+  for (engine::WaypointPath* path : AllUnder<engine::WaypointPath>(*root))
     movers.push_back(RoutePoints(*path));
   for (const auto& line : lines) {
     // Named, not bound: a structured binding can't be captured by clang 14.
@@ -438,7 +397,7 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
                                      [&](const Polyline& l) { return Crosses(l, trigger); });
     if (!reached) error(line.second, "no spline or route reaches this end line");
   }
-  for (Controller::AllyControl* ally : All<Controller::AllyControl>(*root)) {
+  for (Controller::AllyControl* ally : AllUnder<Controller::AllyControl>(*root)) {
     const auto* mover = ally->Object().GetComponent<engine::WaypointMover>();
     const engine::WaypointPath* path = mover != nullptr ? mover->path.Get() : nullptr;
     if (path == nullptr || path->Count() < 1) {
@@ -449,12 +408,12 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
     for (const auto& [trigger, at] : lines) {
       if (Crosses(route, *trigger)) {
         error(&ally->Object(),
-              fmt::format("the ally's route crosses the end line '{}'", PathOf(*at)));
+              fmt::format("the ally's route crosses the end line '{}'", ObjectPath(*at)));
       }
     }
   }
   if (root->GetComponent<Behaviours::BonusLevel>() != nullptr &&
-      All<Behaviours::Hit_Chest>(*root).empty() && All<Behaviours::Hit_Bonus>(*root).empty()) {
+      AllUnder<Behaviours::Hit_Chest>(*root).empty() && AllUnder<Behaviours::Hit_Bonus>(*root).empty()) {
     error(root,
           "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
   }
@@ -501,36 +460,28 @@ std::int32_t CheckGroups(engine::SceneObject* root,
                          const DefaultRifle& rifle, engine::World& scratch,
                          std::vector<ContentError>& errors, const std::string& file,
                          const LevelError& error) {
-  const auto controllers = All<Controller::EnemyController>(*root);
+  const auto controllers = AllUnder<Controller::EnemyController>(*root);
   if (controllers.empty()) error(root, "no enemy groups (an EnemyController)");
   std::int32_t shots = 0;
   for (Controller::EnemyController* controller : controllers) {
     if (controller->enemyPosList.empty()) {
       error(&controller->Object(), "the enemy controller lists no groups");
     }
-    for (std::size_t g = 0; g < controller->enemyPosList.size(); ++g) {
-      engine::SceneObject* group = controller->enemyPosList[g].Get();
-      if (group == nullptr) continue;
-      std::int32_t soldiers = 0;
-      // Soldiers placed by hand.
-      for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
-        const engine::SceneObject& o = health->Object();
-        if (health->IsPlayer) continue;
-        if (o.GetComponent<Behaviours::LiveTarget>() == nullptr &&
-            o.GetComponent<Controller::EnemyAdvanced>() == nullptr) {
-          continue;
-        }
-        ++soldiers;
-        shots += SoldierShots(o, rifle.damage, errors, file);
-      }
-      // Soldiers made by spawners, each spawner counted at its most.
-      const engine::SceneObject* cover = g < waypoints.size() ? waypoints[g] : nullptr;
-      for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
-        CheckSpawner(spawner, cover, rifle, scratch, errors, error, soldiers, shots);
-      }
-      if (soldiers == 0) {
-        error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
-      }
+  }
+  for (const LevelGroup& group : LevelGroups(*root, waypoints)) {
+    std::int32_t soldiers = 0;
+    // Soldiers placed by hand.
+    for (Controller::DamageManager* health : group.placed) {
+      ++soldiers;
+      shots += SoldierShots(health->Object(), rifle.damage, errors, file);
+    }
+    // Soldiers made by spawners, each spawner counted at its most.
+    for (Controller::EnemySpawner* spawner : group.spawners) {
+      CheckSpawner(spawner, group.cover, rifle, scratch, errors, error, soldiers, shots);
+    }
+    if (soldiers == 0) {
+      error(group.group,
+            fmt::format("group {} creates no soldier: it could never be cleared", group.index));
     }
   }
   return shots;
@@ -628,7 +579,7 @@ void ContentRules::CheckLootBoxes(std::vector<ContentError>& errors) {
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
-  for (const std::string& leaf : NamesUnder(levelRoot)) {
+  for (const std::string& leaf : ContentNamesUnder(levelRoot)) {
     CheckLevel(std::string(kLevelFolder) + "/" + leaf, errors);
   }
 }
@@ -648,7 +599,7 @@ void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>
   if (level == nullptr) return;  // its problems of form are listed already
   const std::string file = level->File();
   auto error = [&](const engine::SceneObject* at, std::string problem) {
-    errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
+    errors.push_back({file, at != nullptr ? ObjectPath(*at) : "", std::move(problem)});
   };
   engine::SceneObject* root = InactiveCopy(scratch, *level);
   if (root == nullptr) return;
