@@ -99,15 +99,6 @@ std::vector<std::string> EnumNames(const engine::ComponentRegistry& registry) {
   return names;
 }
 
-// Whether `object` or one of its ancestors carries a T.
-template <typename T>
-bool OnOrAbove(const engine::SceneObject& object) {
-  for (const engine::SceneObject* o = &object; o != nullptr; o = o->Parent()) {
-    if (o->GetComponent<T>() != nullptr) return true;
-  }
-  return false;
-}
-
 // A still figure on the allies' side: tagged "Ally", neither running a route
 // nor part of a larger such figure.
 bool IsHostage(const engine::SceneObject& object) {

@@ -44,6 +44,15 @@ std::vector<T*> AllUnder(const engine::SceneObject& under) {
   return out;
 }
 
+// Whether `object` or one of its ancestors carries a T.
+template <typename T>
+bool OnOrAbove(const engine::SceneObject& object) {
+  for (const engine::SceneObject* o = &object; o != nullptr; o = o->Parent()) {
+    if (o->GetComponent<T>() != nullptr) return true;
+  }
+  return false;
+}
+
 // --- A level's groups ----------------------------------------------------------
 
 // The first route's waypoints (a WaypointPath beside a WPController), in
