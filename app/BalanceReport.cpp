@@ -96,10 +96,12 @@ SeedRun ReadSeedRun(const std::string& level, std::uint64_t seed, const ChildOut
     run.missions.push_back(std::move(parsed));
   }
   if (!outcome.Succeeded()) {
-    run.failure =
-        summary && summary->contains("failure")
-            ? fmt::format("{}: {}", outcome.Describe(), (*summary)["failure"].get<std::string>())
-            : outcome.Describe();
+    // The bot's own word on a fault says more than its last log line.
+    const bool said = outcome.end == ChildOutcome::End::Exited && summary &&
+                      summary->contains("failure") && (*summary)["failure"].is_string();
+    run.failure = said ? fmt::format("exit status {}: {}", outcome.code,
+                                     (*summary)["failure"].get<std::string>())
+                       : outcome.Describe();
     return run;
   }
   if (!summary) {
@@ -355,30 +357,29 @@ int RunBalanceReport(const ReportSettings& settings) {
   fmt::print(stderr, "report: {} level(s) x {} seed(s) = {} runs, {} at a time\n", levels.size(),
              settings.seeds.size(), jobs.size(), settings.jobs);
   const auto started = std::chrono::steady_clock::now();
-  std::vector<std::vector<SeedRun>> runs(levels.size());
+  std::vector<SeedRun> played(jobs.size());
   std::size_t finished = 0;
-  const std::vector<ChildOutcome> outcomes = RunChildJobs(
-      jobs, settings.jobs, settings.timeout, [&](std::size_t i, const ChildOutcome& outcome) {
-        std::error_code ec;
-        fs::remove_all(plan[i].dataDir, ec);
-        const SeedRun run = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
-        const std::string said = run.result == SeedRun::Result::Won
-                                     ? fmt::format("won at try {}", run.winningTry)
-                                 : run.result == SeedRun::Result::NotWon
-                                     ? fmt::format("not won in {} tries", run.tries.size())
-                                     : "FAILED: " + run.failure;
-        fmt::print(stderr, "report: [{}/{}] {} seed {}: {} ({:.1f} s)\n", ++finished, jobs.size(),
-                   run.level, run.seed, said, outcome.seconds);
-      });
+  RunChildJobs(jobs, settings.jobs, settings.timeout,
+               [&](std::size_t i, const ChildOutcome& outcome) {
+                 std::error_code ec;
+                 fs::remove_all(plan[i].dataDir, ec);
+                 played[i] = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
+                 const SeedRun& run = played[i];
+                 const std::string said = run.result == SeedRun::Result::Won
+                                              ? fmt::format("won at try {}", run.winningTry)
+                                          : run.result == SeedRun::Result::NotWon
+                                              ? fmt::format("not won in {} tries", run.tries.size())
+                                              : "FAILED: " + run.failure;
+                 fmt::print(stderr, "report: [{}/{}] {} seed {}: {} ({:.1f} s)\n", ++finished,
+                            jobs.size(), run.level, run.seed, said, outcome.seconds);
+               });
   std::error_code ec;
   fs::remove_all(scratch, ec);
 
+  std::vector<std::vector<SeedRun>> runs(levels.size());
+  for (std::size_t i = 0; i < plan.size(); ++i) runs[plan[i].level].push_back(std::move(played[i]));
   std::vector<LevelRow> rows;
   bool allWon = true;
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    runs[plan[i].level].push_back(
-        ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcomes[i]));
-  }
   for (std::size_t l = 0; l < levels.size(); ++l) {
     rows.push_back(SummariseLevel(levels[l].name, levels[l].number, levels[l].looped, runs[l]));
     allWon = allWon && rows.back().wonWithin == rows.back().runs;

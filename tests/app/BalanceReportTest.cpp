@@ -129,6 +129,9 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
       // Exited cleanly but cut short: no summary line.
       ReadSeedRun("Ridge", 5, Exited(Mission("win", 4, 4, 1000, 2400, 45.0))),
       ReadSeedRun("Ridge", 6, Exited(Mission("win", 4, 2, 1000, 2200, 60.0) + kSummary)),
+      // The bot gave up: its summary names the fault.
+      ReadSeedRun("Ridge", 7,
+                  Exited("{\"summary\":true,\"status\":\"failed\",\"failure\":\"stuck\"}\n", 1)),
   };
   EXPECT_EQ(runs[0].result, SeedRun::Result::Won);
   EXPECT_EQ(runs[0].winningTry, 1);
@@ -138,10 +141,11 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
   EXPECT_EQ(runs[3].result, SeedRun::Result::Failed);
   EXPECT_EQ(runs[3].failure, "crashed (signal 6)");
   EXPECT_EQ(runs[4].result, SeedRun::Result::Failed);
+  EXPECT_EQ(runs[6].failure, "exit status 1: stuck");
 
   const LevelRow row = SummariseLevel("Ridge", 3, false, runs);
-  EXPECT_EQ(row.runs, 6);
-  EXPECT_EQ(row.failed, 2);
+  EXPECT_EQ(row.runs, 7);
+  EXPECT_EQ(row.failed, 3);
   EXPECT_EQ(row.wonFirst, 2);
   EXPECT_EQ(row.wonWithin, 3);
   // Over the winning tries only: shots 3, 5, 4.
@@ -153,7 +157,7 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
 
   const std::string table = ReportTable({row}, 3);
   EXPECT_NE(
-      table.find("| 4 | Ridge | designed | 2/6 | 3/6 (2 failed) | 4 (3-5) | 3 (3) | 2 (2-3) | "
+      table.find("| 4 | Ridge | designed | 2/7 | 3/7 (3 failed) | 4 (3-5) | 3 (3) | 2 (2-3) | "
                  "0 (0) | 1200 (1200-1300) | 50.2 (41.5-60.0) |"),
       std::string::npos)
       << table;
