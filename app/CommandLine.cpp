@@ -209,7 +209,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 2;
   }
   if (options.tries && cli.get_option("--levels")->count() > 0) {
-    fmt::print(stderr, "sniper: --tries plays one level until it is won; it goes without --levels\n");
+    fmt::print(stderr,
+               "sniper: --tries plays one level until it is won; it goes without --levels\n");
     return 2;
   }
   // The bot's own ways of playing bring the bot: without it they would start

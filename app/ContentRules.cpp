@@ -419,7 +419,8 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
     }
   }
   if (root->GetComponent<Behaviours::BonusLevel>() != nullptr &&
-      AllUnder<Behaviours::Hit_Chest>(*root).empty() && AllUnder<Behaviours::Hit_Bonus>(*root).empty()) {
+      AllUnder<Behaviours::Hit_Chest>(*root).empty() &&
+      AllUnder<Behaviours::Hit_Bonus>(*root).empty()) {
     error(root,
           "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
   }
@@ -536,7 +537,9 @@ engine::Vec3 HeadAbove(const std::vector<const engine::Collider*>& solid, engine
   return feet + engine::Vec3{0, kHeadHeight, 0};
 }
 
-std::string PointText(engine::Vec3 p) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z); }
+std::string PointText(engine::Vec3 p) {
+  return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
 
 void CheckLineOfFire(engine::SceneObject* root, engine::World& scratch,
                      const std::vector<engine::SceneObject*>& waypoints, const LevelError& error) {
@@ -569,9 +572,9 @@ void CheckLineOfFire(engine::SceneObject* root, engine::World& scratch,
         group.cover->GetTransform().Position() + engine::Vec3{0, eyeHeights[group.index], 0};
     std::vector<std::pair<engine::Vec3, const engine::SceneObject*>> heads;
     for (const Controller::DamageManager* soldier : group.placed) {
-      heads.emplace_back(soldier->Object().GetTransform().Position() +
-                             engine::Vec3{0, kHeadHeight, 0},
-                         &soldier->Object());
+      heads.emplace_back(
+          soldier->Object().GetTransform().Position() + engine::Vec3{0, kHeadHeight, 0},
+          &soldier->Object());
     }
     for (const Controller::EnemySpawner* spawner : group.spawners) {
       if (spawner->MaxObject <= 0) continue;
@@ -642,10 +645,10 @@ bool BlastReaches(const VehicleToStop& from, const VehicleToStop& to) {
   if (from.mover->spline.Get() != to.mover->spline.Get() || from.mover->speed != to.mover->speed)
     return false;
   const engine::Vec3 centre = from.ToWorld(
-      from.ExplosiveOffset() + (from.explosive->explosionPos == engine::Vec3{}
-                                    ? engine::Vec3{}
-                                    : from.explosive->explosionPos -
-                                          from.explosive->Object().GetTransform().Position()));
+      from.ExplosiveOffset() +
+      (from.explosive->explosionPos == engine::Vec3{}
+           ? engine::Vec3{}
+           : from.explosive->explosionPos - from.explosive->Object().GetTransform().Position()));
   const engine::SceneObject& struck = to.explosive->Object();
   if (struck.GetComponent<engine::Rigidbody>() == nullptr) return false;
   // The nearest point of the struck explosive's box (or its middle).
@@ -676,9 +679,9 @@ std::int32_t VehicleShots(engine::SceneObject* root, const DefaultRifle& rifle,
     const engine::Spline* spline = mover != nullptr ? mover->spline.Get() : nullptr;
     if (spline == nullptr) continue;
     const Polyline road = SplinePoints(*spline);
-    const auto crossed = std::find_if(lines.begin(), lines.end(), [&](const engine::BoxCollider* l) {
-      return Crosses(road, *l);
-    });
+    const auto crossed =
+        std::find_if(lines.begin(), lines.end(),
+                     [&](const engine::BoxCollider* l) { return Crosses(road, *l); });
     if (crossed == lines.end()) continue;
     VehicleToStop stop{vehicle, mover, nullptr, 0, spline->PointAtDistance(mover->distance), 0};
     const engine::Vec3 ahead = spline->PointAtDistance(mover->distance + 0.5f) - stop.start;
@@ -686,10 +689,10 @@ std::int32_t VehicleShots(engine::SceneObject* root, const DefaultRifle& rifle,
       stop.heading = std::atan2(ahead.x, ahead.z);
     for (const Behaviours::ExplosionObjects* explosive :
          AllUnder<Behaviours::ExplosionObjects>(vehicle->Object())) {
-      const float hits = rifle.damage > 0
-                             ? std::max(1.0f, std::ceil(explosive->health /
-                                                        static_cast<float>(rifle.damage)))
-                             : 1000.0f;
+      const float hits =
+          rifle.damage > 0
+              ? std::max(1.0f, std::ceil(explosive->health / static_cast<float>(rifle.damage)))
+              : 1000.0f;
       const auto needed = static_cast<std::int32_t>(hits);
       if (stop.explosive == nullptr || needed < stop.shots) {
         stop.explosive = explosive;
