@@ -13,6 +13,10 @@
 #include <sstream>
 
 #include "BenchLevel.h"
+#include "GameComponents.h"
+#include "engine/EngineComponents.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "startup/SceneNames.h"
 
 namespace app {
@@ -139,7 +143,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
   row.number = number;
   row.looped = looped;
   row.runs = static_cast<int>(runs.size());
-  std::vector<double> shots, kills, heads, explosions, coins, seconds;
+  std::vector<double> shots, perKill, kills, heads, explosions, coins, seconds;
   for (const SeedRun& run : runs) {
     if (run.result == SeedRun::Result::Failed) ++row.failed;
     if (run.result != SeedRun::Result::Won) continue;
@@ -147,6 +151,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
     if (run.winningTry == 1) ++row.wonFirst;
     const MissionFigures& win = run.tries[static_cast<std::size_t>(run.winningTry - 1)];
     shots.push_back(win.shots);
+    if (win.kills > 0) perKill.push_back(static_cast<double>(win.shots) / win.kills);
     kills.push_back(win.kills);
     heads.push_back(win.headShots);
     explosions.push_back(win.explosions);
@@ -154,6 +159,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
     seconds.push_back(win.gameSeconds);
   }
   row.shots = SpreadOf(shots);
+  row.shotsPerKill = SpreadOf(perKill);
   row.kills = SpreadOf(kills);
   row.headShots = SpreadOf(heads);
   row.explosions = SpreadOf(explosions);
@@ -204,18 +210,21 @@ const char* ResultName(SeedRun::Result result) {
 
 std::string ReportTable(const std::vector<LevelRow>& rows, int tries) {
   std::string table = fmt::format(
-      "| # | level | list | won at 1st try | won within {} | shots | kills | head shots | "
-      "explosions | coins | game s |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|\n",
+      "| # | level | list | groups | soldiers | farthest m | won at 1st try | won within {} | "
+      "shots | shots per kill | kills | head shots | explosions | coins | game s |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n",
       tries);
   for (const LevelRow& row : rows) {
     std::string won = fmt::format("{}/{}", row.wonWithin, row.runs);
     if (row.failed > 0) won += fmt::format(" ({} failed)", row.failed);
-    table +=
-        fmt::format("| {} | {} | {} | {}/{} | {} | {} | {} | {} | {} | {} | {} |\n", row.number + 1,
-                    row.name, row.looped ? "looped" : "designed", row.wonFirst, row.runs, won,
-                    Cell(row.shots, 0), Cell(row.kills, 0), Cell(row.headShots, 0),
-                    Cell(row.explosions, 0), Cell(row.coins, 0), Cell(row.gameSeconds, 1));
+    const std::string held = row.content ? fmt::format("{} | {} | {:.0f}", row.content->groups,
+                                                       row.content->soldiers, row.content->farthest)
+                                         : "- | - | -";
+    table += fmt::format("| {} | {} | {} | {} | {}/{} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
+                         row.number + 1, row.name, row.looped ? "looped" : "designed", held,
+                         row.wonFirst, row.runs, won, Cell(row.shots, 0), Cell(row.shotsPerKill, 1),
+                         Cell(row.kills, 0), Cell(row.headShots, 0), Cell(row.explosions, 0),
+                         Cell(row.coins, 0), Cell(row.gameSeconds, 1));
   }
   return table;
 }
@@ -238,7 +247,13 @@ ordered_json ReportJson(const std::string& command, const std::vector<std::uint6
     level["failed"] = row.failed;
     level["won_first_try"] = row.wonFirst;
     level["won_within_tries"] = row.wonWithin;
+    if (row.content) {
+      level["groups"] = row.content->groups;
+      level["soldiers"] = row.content->soldiers;
+      level["farthest_m"] = row.content->farthest;
+    }
     level["shots"] = SpreadJson(row.shots);
+    level["shots_per_kill"] = SpreadJson(row.shotsPerKill);
     level["kills"] = SpreadJson(row.kills);
     level["head_shots"] = SpreadJson(row.headShots);
     level["explosions"] = SpreadJson(row.explosions);
@@ -380,8 +395,15 @@ int RunBalanceReport(const ReportSettings& settings) {
   for (std::size_t i = 0; i < plan.size(); ++i) runs[plan[i].level].push_back(std::move(played[i]));
   std::vector<LevelRow> rows;
   bool allWon = true;
+  // What each level holds, read from its template.
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  engine::ContentLibrary library(registry, settings.contentDir);
+  library.SetReportToLog(false);
   for (std::size_t l = 0; l < levels.size(); ++l) {
     rows.push_back(SummariseLevel(levels[l].name, levels[l].number, levels[l].looped, runs[l]));
+    rows.back().content = SummariseLevelTemplate(library, levels[l].name);
     allWon = allWon && rows.back().wonWithin == rows.back().runs;
   }
   const std::string command = CommandText(settings);

@@ -156,14 +156,15 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
   EXPECT_DOUBLE_EQ(row.gameSeconds.median, 50.25);
 
   const std::string table = ReportTable({row}, 3);
-  EXPECT_NE(
-      table.find("| 4 | Ridge | designed | 2/7 | 3/7 (3 failed) | 4 (3-5) | 3 (3) | 2 (2-3) | "
-                 "0 (0) | 1200 (1200-1300) | 50.2 (41.5-60.0) |"),
-      std::string::npos)
+  // Shots per kill over the wins: 3/3, 5/3, 4/3.
+  EXPECT_NE(table.find("| 4 | Ridge | designed | - | - | - | 2/7 | 3/7 (3 failed) | 4 (3-5) | "
+                       "1.3 (1.0-1.7) | 3 (3) | 2 (2-3) | 0 (0) | 1200 (1200-1300) | "
+                       "50.2 (41.5-60.0) |"),
+            std::string::npos)
       << table;
   // A level nobody won shows no figures; an even count's median is the middle two's mean.
   const LevelRow none = SummariseLevel("Lost", 0, true, {runs[2]});
-  EXPECT_NE(ReportTable({none}, 3).find("| 1 | Lost | looped | 0/1 | 0/1 | - |"),
+  EXPECT_NE(ReportTable({none}, 3).find("| 1 | Lost | looped | - | - | - | 0/1 | 0/1 | - | - |"),
             std::string::npos);
   EXPECT_DOUBLE_EQ(SpreadOf({4, 1, 3, 2}).median, 2.5);
 }
@@ -210,8 +211,11 @@ TEST(BalanceReportTest, TheReportPlaysEveryLevelAndSeedInChildrenAndLeavesNoFold
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1) << "a crashed run fails the report";
   // Each template once, in play order, the looped one after the designed.
-  EXPECT_NE(out.find("| 1 | Alpha | designed | 2/3 | 3/3 | 4 (4) |"), std::string::npos) << out;
-  EXPECT_NE(out.find("| 2 | Bravo | designed | 1/3 | 2/3 (1 failed) |"), std::string::npos) << out;
+  EXPECT_NE(out.find("| 1 | Alpha | designed | - | - | - | 2/3 | 3/3 | 4 (4) |"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("| 2 | Bravo | designed | - | - | - | 1/3 | 2/3 (1 failed) |"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("| 3 | Loop | looped |"), std::string::npos) << out;
   EXPECT_EQ(out.find("| 4 |"), std::string::npos) << out;
   EXPECT_NE(out.find("Made with: `sniper --headless --autoplay --report --seeds 1-3`"),
