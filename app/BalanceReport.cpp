@@ -7,7 +7,9 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -280,6 +282,14 @@ ordered_json ReportJson(const std::string& command, const std::vector<std::uint6
 
 namespace {
 
+// Ctrl-C (or a SIGTERM) reaches the children too, which end their runs; the
+// report starts no more and prints what it has.
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnReportInterrupt(int) {
+  g_interrupted = true;
+}
+
 struct PlannedLevel {
   std::string name;
   int number = 0;
@@ -372,22 +382,30 @@ int RunBalanceReport(const ReportSettings& settings) {
   fmt::print(stderr, "report: {} level(s) x {} seed(s) = {} runs, {} at a time\n", levels.size(),
              settings.seeds.size(), jobs.size(), settings.jobs);
   const auto started = std::chrono::steady_clock::now();
+  g_interrupted = false;
+  std::signal(SIGINT, OnReportInterrupt);
+  std::signal(SIGTERM, OnReportInterrupt);
   std::vector<SeedRun> played(jobs.size());
   std::size_t finished = 0;
-  RunChildJobs(jobs, settings.jobs, settings.timeout,
-               [&](std::size_t i, const ChildOutcome& outcome) {
-                 std::error_code ec;
-                 fs::remove_all(plan[i].dataDir, ec);
-                 played[i] = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
-                 const SeedRun& run = played[i];
-                 const std::string said = run.result == SeedRun::Result::Won
-                                              ? fmt::format("won at try {}", run.winningTry)
-                                          : run.result == SeedRun::Result::NotWon
-                                              ? fmt::format("not won in {} tries", run.tries.size())
-                                              : "FAILED: " + run.failure;
-                 fmt::print(stderr, "report: [{}/{}] {} seed {}: {} ({:.1f} s)\n", ++finished,
-                            jobs.size(), run.level, run.seed, said, outcome.seconds);
-               });
+  RunChildJobs(
+      jobs, settings.jobs, settings.timeout,
+      [&](std::size_t i, const ChildOutcome& outcome) {
+        std::error_code ec;
+        fs::remove_all(plan[i].dataDir, ec);
+        played[i] = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
+        const SeedRun& run = played[i];
+        if (g_interrupted && outcome.end == ChildOutcome::End::NotStarted) return;
+        const std::string said = run.result == SeedRun::Result::Won
+                                     ? fmt::format("won at try {}", run.winningTry)
+                                 : run.result == SeedRun::Result::NotWon
+                                     ? fmt::format("not won in {} tries", run.tries.size())
+                                     : "FAILED: " + run.failure;
+        fmt::print(stderr, "report: [{}/{}] {} seed {}: {} ({:.1f} s)\n", ++finished, jobs.size(),
+                   run.level, run.seed, said, outcome.seconds);
+      },
+      &g_interrupted);
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   std::error_code ec;
   fs::remove_all(scratch, ec);
 
@@ -419,8 +437,11 @@ int RunBalanceReport(const ReportSettings& settings) {
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  fmt::print(stderr, "report: {} runs in {:.1f} s of wall time, {} at a time\n", jobs.size(), wall,
-             settings.jobs);
+  fmt::print(stderr, "report: {} of {} runs in {:.1f} s of wall time, {} at a time\n", finished,
+             jobs.size(), wall, settings.jobs);
+  if (g_interrupted) {
+    fmt::print(stderr, "report: interrupted: the runs not started are marked failed\n");
+  }
   if (!allWon) {
     fmt::print(stderr,
                "report: some level was not won within {} tries with every seed (or a "

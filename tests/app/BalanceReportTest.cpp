@@ -90,6 +90,15 @@ TEST(BalanceReportTest, ChildrenThatFailCrashOrHangAreOutcomesInJobOrder) {
   EXPECT_NE(outcomes[3].Describe().find("timed out"), std::string::npos);
   EXPECT_EQ(outcomes[4].end, ChildOutcome::End::NotStarted);
   EXPECT_NE(outcomes[4].Describe().find("/no/such/program"), std::string::npos);
+
+  // Cancelled before they start: none runs, each says so.
+  const std::atomic<bool> cancel{true};
+  const std::vector<ChildOutcome> cancelled = RunChildJobs(jobs, 2, 500ms, {}, &cancel);
+  ASSERT_EQ(cancelled.size(), jobs.size());
+  for (const ChildOutcome& outcome : cancelled) {
+    EXPECT_EQ(outcome.end, ChildOutcome::End::NotStarted);
+    EXPECT_EQ(outcome.Describe(), "could not be started: cancelled");
+  }
 }
 
 // A mission line as the bot prints it.
