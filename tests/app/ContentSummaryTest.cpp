@@ -55,7 +55,7 @@ TEST(ContentSummaryTest, EachTestLevelShowsTheKindItPlaces) {
       // The convoy's vehicles explode when shot, but they are the convoy's.
       {"TestEscort", {K::Convoy}},
       {"TestBonus", {K::Chests}},
-      {"DesertOutpost", {}},
+      {"TestWaterTower", {}},
   };
   for (const auto& c : cases) {
     std::optional<LevelSummary> level = SummariseLevelTemplate(*content.library, c.level);
@@ -64,11 +64,11 @@ TEST(ContentSummaryTest, EachTestLevelShowsTheKindItPlaces) {
   }
   const std::optional<LevelSummary> bonus = SummariseLevelTemplate(*content.library, "TestBonus");
   EXPECT_TRUE(bonus->bonus);
-  const std::optional<LevelSummary> snow = SummariseLevelTemplate(*content.library, "SnowStation");
-  EXPECT_EQ(snow->theme, "Snow");
-  EXPECT_EQ(snow->vision, "TrijiconThermal");
-  EXPECT_EQ(snow->groups, 3);
-  EXPECT_EQ(snow->soldiers, 3);
+  const std::optional<LevelSummary> allies = SummariseLevelTemplate(*content.library, "TestAllies");
+  EXPECT_EQ(allies->theme, "Forest");
+  EXPECT_EQ(allies->vision, "Default");
+  EXPECT_EQ(allies->groups, 3);
+  EXPECT_EQ(allies->soldiers, 3);
   engine::LogCapture quiet;  // the missing template's error is expected
   EXPECT_FALSE(SummariseLevelTemplate(*content.library, "Nowhere"));
 }
