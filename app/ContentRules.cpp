@@ -527,14 +527,14 @@ std::pair<const engine::Collider*, float> FirstHit(
   return first;
 }
 
-// A soldier's head above a spawn point: the point dropped onto what lies
-// below it (as the spawner drops its soldiers), then kHeadHeight up.
-engine::Vec3 HeadAbove(const std::vector<const engine::Collider*>& solid, engine::Vec3 point) {
+// Where someone standing at `point` has his feet: the point dropped onto
+// what lies below it (as the spawner drops its soldiers), or the point
+// itself with nothing below.
+engine::Vec3 FeetAt(const std::vector<const engine::Collider*>& solid, engine::Vec3 point) {
   const engine::Vec3 top = point + engine::Vec3{0, 2, 0};
   const engine::Vec3 bottom = point - engine::Vec3{0, 50, 0};
   const auto [ground, t] = FirstHit(solid, top, bottom);
-  const engine::Vec3 feet = ground != nullptr ? engine::Lerp(top, bottom, t) : point;
-  return feet + engine::Vec3{0, kHeadHeight, 0};
+  return ground != nullptr ? engine::Lerp(top, bottom, t) : point;
 }
 
 std::string PointText(engine::Vec3 p) {
@@ -568,8 +568,10 @@ void CheckLineOfFire(engine::SceneObject* root, engine::World& scratch,
   }
   for (const LevelGroup& group : LevelGroups(*root, waypoints)) {
     if (group.cover == nullptr) continue;
-    const engine::Vec3 eye =
-        group.cover->GetTransform().Position() + engine::Vec3{0, eyeHeights[group.index], 0};
+    // The player stands on the ground at his cover, or at the waypoint above it.
+    const engine::Vec3 at = group.cover->GetTransform().Position();
+    const engine::Vec3 feet = FeetAt(solid, at);
+    const engine::Vec3 eye{at.x, std::max(at.y, feet.y) + eyeHeights[group.index], at.z};
     std::vector<std::pair<engine::Vec3, const engine::SceneObject*>> heads;
     for (const Controller::DamageManager* soldier : group.placed) {
       heads.emplace_back(
@@ -579,7 +581,8 @@ void CheckLineOfFire(engine::SceneObject* root, engine::World& scratch,
     for (const Controller::EnemySpawner* spawner : group.spawners) {
       if (spawner->MaxObject <= 0) continue;
       for (const engine::Vec3& point : SpawnPoints(*spawner))
-        heads.emplace_back(HeadAbove(solid, point), &spawner->Object());
+        heads.emplace_back(FeetAt(solid, point) + engine::Vec3{0, kHeadHeight, 0},
+                           &spawner->Object());
     }
     for (const auto& [head, from] : heads) {
       // Short of the head by a little: the line is to the soldier, not past him.
