@@ -206,7 +206,8 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
 int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder) {
   std::unique_ptr<engine::World> world = CreateGameWorld(options, /*realTime=*/false, folder);
   if (!world) return 1;
-  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel)) return *status;
+  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel))
+    return *status;
   const std::uint64_t seed = options.seed.value_or(1);
   auto& autoplay = world->AddService(std::make_unique<Autoplay>(
       *world, options.tries.value_or(options.levels), seed, options.started));

@@ -7,12 +7,18 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "BenchLevel.h"
+#include "GameComponents.h"
+#include "engine/EngineComponents.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "startup/SceneNames.h"
 
 namespace app {
@@ -96,10 +102,12 @@ SeedRun ReadSeedRun(const std::string& level, std::uint64_t seed, const ChildOut
     run.missions.push_back(std::move(parsed));
   }
   if (!outcome.Succeeded()) {
-    run.failure =
-        summary && summary->contains("failure")
-            ? fmt::format("{}: {}", outcome.Describe(), (*summary)["failure"].get<std::string>())
-            : outcome.Describe();
+    // The bot's own word on a fault says more than its last log line.
+    const bool said = outcome.end == ChildOutcome::End::Exited && summary &&
+                      summary->contains("failure") && (*summary)["failure"].is_string();
+    run.failure = said ? fmt::format("exit status {}: {}", outcome.code,
+                                     (*summary)["failure"].get<std::string>())
+                       : outcome.Describe();
     return run;
   }
   if (!summary) {
@@ -137,7 +145,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
   row.number = number;
   row.looped = looped;
   row.runs = static_cast<int>(runs.size());
-  std::vector<double> shots, kills, heads, explosions, coins, seconds;
+  std::vector<double> shots, perKill, kills, heads, explosions, coins, seconds;
   for (const SeedRun& run : runs) {
     if (run.result == SeedRun::Result::Failed) ++row.failed;
     if (run.result != SeedRun::Result::Won) continue;
@@ -145,6 +153,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
     if (run.winningTry == 1) ++row.wonFirst;
     const MissionFigures& win = run.tries[static_cast<std::size_t>(run.winningTry - 1)];
     shots.push_back(win.shots);
+    if (win.kills > 0) perKill.push_back(static_cast<double>(win.shots) / win.kills);
     kills.push_back(win.kills);
     heads.push_back(win.headShots);
     explosions.push_back(win.explosions);
@@ -152,6 +161,7 @@ LevelRow SummariseLevel(const std::string& name, int number, bool looped,
     seconds.push_back(win.gameSeconds);
   }
   row.shots = SpreadOf(shots);
+  row.shotsPerKill = SpreadOf(perKill);
   row.kills = SpreadOf(kills);
   row.headShots = SpreadOf(heads);
   row.explosions = SpreadOf(explosions);
@@ -202,18 +212,21 @@ const char* ResultName(SeedRun::Result result) {
 
 std::string ReportTable(const std::vector<LevelRow>& rows, int tries) {
   std::string table = fmt::format(
-      "| # | level | list | won at 1st try | won within {} | shots | kills | head shots | "
-      "explosions | coins | game s |\n"
-      "|---|---|---|---|---|---|---|---|---|---|---|\n",
+      "| # | level | list | groups | soldiers | farthest m | won at 1st try | won within {} | "
+      "shots | shots per kill | kills | head shots | explosions | coins | game s |\n"
+      "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n",
       tries);
   for (const LevelRow& row : rows) {
     std::string won = fmt::format("{}/{}", row.wonWithin, row.runs);
     if (row.failed > 0) won += fmt::format(" ({} failed)", row.failed);
-    table +=
-        fmt::format("| {} | {} | {} | {}/{} | {} | {} | {} | {} | {} | {} | {} |\n", row.number + 1,
-                    row.name, row.looped ? "looped" : "designed", row.wonFirst, row.runs, won,
-                    Cell(row.shots, 0), Cell(row.kills, 0), Cell(row.headShots, 0),
-                    Cell(row.explosions, 0), Cell(row.coins, 0), Cell(row.gameSeconds, 1));
+    const std::string held = row.content ? fmt::format("{} | {} | {:.0f}", row.content->groups,
+                                                       row.content->soldiers, row.content->farthest)
+                                         : "- | - | -";
+    table += fmt::format("| {} | {} | {} | {} | {}/{} | {} | {} | {} | {} | {} | {} | {} | {} |\n",
+                         row.number + 1, row.name, row.looped ? "looped" : "designed", held,
+                         row.wonFirst, row.runs, won, Cell(row.shots, 0), Cell(row.shotsPerKill, 1),
+                         Cell(row.kills, 0), Cell(row.headShots, 0), Cell(row.explosions, 0),
+                         Cell(row.coins, 0), Cell(row.gameSeconds, 1));
   }
   return table;
 }
@@ -236,7 +249,13 @@ ordered_json ReportJson(const std::string& command, const std::vector<std::uint6
     level["failed"] = row.failed;
     level["won_first_try"] = row.wonFirst;
     level["won_within_tries"] = row.wonWithin;
+    if (row.content) {
+      level["groups"] = row.content->groups;
+      level["soldiers"] = row.content->soldiers;
+      level["farthest_m"] = row.content->farthest;
+    }
     level["shots"] = SpreadJson(row.shots);
+    level["shots_per_kill"] = SpreadJson(row.shotsPerKill);
     level["kills"] = SpreadJson(row.kills);
     level["head_shots"] = SpreadJson(row.headShots);
     level["explosions"] = SpreadJson(row.explosions);
@@ -262,6 +281,14 @@ ordered_json ReportJson(const std::string& command, const std::vector<std::uint6
 // --- The run ---------------------------------------------------------------------------------
 
 namespace {
+
+// Ctrl-C (or a SIGTERM) reaches the children too, which end their runs; the
+// report starts no more and prints what it has.
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnReportInterrupt(int) {
+  g_interrupted = true;
+}
 
 struct PlannedLevel {
   std::string name;
@@ -355,13 +382,19 @@ int RunBalanceReport(const ReportSettings& settings) {
   fmt::print(stderr, "report: {} level(s) x {} seed(s) = {} runs, {} at a time\n", levels.size(),
              settings.seeds.size(), jobs.size(), settings.jobs);
   const auto started = std::chrono::steady_clock::now();
-  std::vector<std::vector<SeedRun>> runs(levels.size());
+  g_interrupted = false;
+  std::signal(SIGINT, OnReportInterrupt);
+  std::signal(SIGTERM, OnReportInterrupt);
+  std::vector<SeedRun> played(jobs.size());
   std::size_t finished = 0;
-  const std::vector<ChildOutcome> outcomes = RunChildJobs(
-      jobs, settings.jobs, settings.timeout, [&](std::size_t i, const ChildOutcome& outcome) {
+  RunChildJobs(
+      jobs, settings.jobs, settings.timeout,
+      [&](std::size_t i, const ChildOutcome& outcome) {
         std::error_code ec;
         fs::remove_all(plan[i].dataDir, ec);
-        const SeedRun run = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
+        played[i] = ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcome);
+        const SeedRun& run = played[i];
+        if (g_interrupted && outcome.end == ChildOutcome::End::NotStarted) return;
         const std::string said = run.result == SeedRun::Result::Won
                                      ? fmt::format("won at try {}", run.winningTry)
                                  : run.result == SeedRun::Result::NotWon
@@ -369,18 +402,26 @@ int RunBalanceReport(const ReportSettings& settings) {
                                      : "FAILED: " + run.failure;
         fmt::print(stderr, "report: [{}/{}] {} seed {}: {} ({:.1f} s)\n", ++finished, jobs.size(),
                    run.level, run.seed, said, outcome.seconds);
-      });
+      },
+      &g_interrupted);
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
   std::error_code ec;
   fs::remove_all(scratch, ec);
 
+  std::vector<std::vector<SeedRun>> runs(levels.size());
+  for (std::size_t i = 0; i < plan.size(); ++i) runs[plan[i].level].push_back(std::move(played[i]));
   std::vector<LevelRow> rows;
   bool allWon = true;
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    runs[plan[i].level].push_back(
-        ReadSeedRun(levels[plan[i].level].name, plan[i].seed, outcomes[i]));
-  }
+  // What each level holds, read from its template.
+  engine::ComponentRegistry registry;
+  engine::RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  engine::ContentLibrary library(registry, settings.contentDir);
+  library.SetReportToLog(false);
   for (std::size_t l = 0; l < levels.size(); ++l) {
     rows.push_back(SummariseLevel(levels[l].name, levels[l].number, levels[l].looped, runs[l]));
+    rows.back().content = SummariseLevelTemplate(library, levels[l].name);
     allWon = allWon && rows.back().wonWithin == rows.back().runs;
   }
   const std::string command = CommandText(settings);
@@ -396,8 +437,11 @@ int RunBalanceReport(const ReportSettings& settings) {
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  fmt::print(stderr, "report: {} runs in {:.1f} s of wall time, {} at a time\n", jobs.size(), wall,
-             settings.jobs);
+  fmt::print(stderr, "report: {} of {} runs in {:.1f} s of wall time, {} at a time\n", finished,
+             jobs.size(), wall, settings.jobs);
+  if (g_interrupted) {
+    fmt::print(stderr, "report: interrupted: the runs not started are marked failed\n");
+  }
   if (!allWon) {
     fmt::print(stderr,
                "report: some level was not won within {} tries with every seed (or a "

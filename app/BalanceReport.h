@@ -5,8 +5,10 @@
 // fresh data folder each time, up to three tries a level (a loss is retried
 // from the defeat screen, as a player retries), and the report prints one
 // table row per level: how many seeds won at the first try and within the
-// tries, and the median and range of the winning try's shots, kills, head
-// shots, explosions, coins earned and game time.
+// tries, and the median and range of the winning try's shots, shots per
+// kill, kills, head shots, explosions, coins earned and game time, beside
+// what the level holds (its groups, soldiers and farthest group, read from
+// its template as check-content --summary reads it).
 //
 // The game keeps one world per process (its managers are singletons), so
 // every level and seed is played by a child process of the same program
@@ -29,6 +31,7 @@
 #include <vector>
 
 #include "ChildJobs.h"
+#include "ContentSummary.h"
 
 namespace app {
 
@@ -73,8 +76,10 @@ struct LevelRow {
   int number = 0;  // the stored level number (0 for the first)
   bool looped = false;
   int runs = 0, failed = 0, wonFirst = 0, wonWithin = 0;
-  // Over the seeds' winning tries.
-  Spread shots, kills, headShots, explosions, coins, gameSeconds;
+  // Over the seeds' winning tries (shots per kill: those with a kill).
+  Spread shots, shotsPerKill, kills, headShots, explosions, coins, gameSeconds;
+  // What the level holds; unset when its template could not be read.
+  std::optional<LevelSummary> content;
 };
 
 LevelRow SummariseLevel(const std::string& name, int number, bool looped,

@@ -173,13 +173,18 @@ ChildOutcome RunOne(const ChildJob& job, std::chrono::milliseconds timeout) {
 
 std::vector<ChildOutcome> RunChildJobs(
     const std::vector<ChildJob>& jobs, int parallel, std::chrono::milliseconds timeout,
-    const std::function<void(std::size_t index, const ChildOutcome&)>& done) {
+    const std::function<void(std::size_t index, const ChildOutcome&)>& done,
+    const std::atomic<bool>* cancel) {
   std::vector<ChildOutcome> outcomes(jobs.size());
   std::atomic<std::size_t> next{0};
   std::mutex report;
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      outcomes[i] = RunOne(jobs[i], timeout);
+      if (cancel != nullptr && *cancel) {
+        outcomes[i].error = "cancelled";
+      } else {
+        outcomes[i] = RunOne(jobs[i], timeout);
+      }
       if (done) {
         const std::lock_guard<std::mutex> lock(report);
         done(i, outcomes[i]);

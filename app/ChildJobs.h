@@ -13,6 +13,7 @@
 // thread per parallel slot; `done` is called from those threads, one call at
 // a time (under a lock), as each job ends.
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -48,9 +49,12 @@ struct ChildOutcome {
 };
 
 // Runs `jobs` with at most `parallel` (at least 1) at once; each may run for
-// `timeout` of wall time. The outcomes are in the order of `jobs`.
+// `timeout` of wall time. The outcomes are in the order of `jobs`. Once
+// `cancel` (if given) reads true, the jobs not yet started are not started
+// (NotStarted, "cancelled"); those running run to their end.
 std::vector<ChildOutcome> RunChildJobs(
     const std::vector<ChildJob>& jobs, int parallel, std::chrono::milliseconds timeout,
-    const std::function<void(std::size_t index, const ChildOutcome&)>& done = {});
+    const std::function<void(std::size_t index, const ChildOutcome&)>& done = {},
+    const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace app

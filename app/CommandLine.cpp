@@ -129,6 +129,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");
   check->fallthrough();
+  check->add_flag("--summary", options.contentSummary,
+                  "Also print what the campaign holds: levels per theme, vision mode and kind of "
+                  "mission, and a line per level");
   check->callback([&options] { options.checkContent = true; });
   cli.add_flag("--offline", options.offline, "Start with the network forced offline");
   cli.add_option("--ads", options.ads,
@@ -206,7 +209,8 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 2;
   }
   if (options.tries && cli.get_option("--levels")->count() > 0) {
-    fmt::print(stderr, "sniper: --tries plays one level until it is won; it goes without --levels\n");
+    fmt::print(stderr,
+               "sniper: --tries plays one level until it is won; it goes without --levels\n");
     return 2;
   }
   // The bot's own ways of playing bring the bot: without it they would start

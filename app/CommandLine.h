@@ -26,6 +26,7 @@ struct Options {
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
+  bool contentSummary = false;  // check-content --summary
   bool events = false;         // the `events` command
   bool notifications = false;  // the `notifications` command
   // The consent-region address and its time-out (unset: the content's

@@ -122,7 +122,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                                                : options.quality == "low"  ? engine::RenderQuality::Low
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
-  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel)) return *status;
+  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel))
+    return *status;
   // The bot plays in the window as it does headless, at the window's pace.
   Autoplay* autoplay =
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(

@@ -58,7 +58,9 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetTraceEnabled(options.trace);
   // Checking content needs no data folder: it writes nothing.
-  if (options.checkContent) return app::CheckContent(app::ContentDir(options));
+  if (options.checkContent) {
+    return app::CheckContent(app::ContentDir(options), options.contentSummary);
+  }
   // The report plays in child processes, each on a temporary folder of its own.
   if (options.report) {
     auto settings = ReportSettingsFrom(options);

@@ -90,6 +90,15 @@ TEST(BalanceReportTest, ChildrenThatFailCrashOrHangAreOutcomesInJobOrder) {
   EXPECT_NE(outcomes[3].Describe().find("timed out"), std::string::npos);
   EXPECT_EQ(outcomes[4].end, ChildOutcome::End::NotStarted);
   EXPECT_NE(outcomes[4].Describe().find("/no/such/program"), std::string::npos);
+
+  // Cancelled before they start: none runs, each says so.
+  const std::atomic<bool> cancel{true};
+  const std::vector<ChildOutcome> cancelled = RunChildJobs(jobs, 2, 500ms, {}, &cancel);
+  ASSERT_EQ(cancelled.size(), jobs.size());
+  for (const ChildOutcome& outcome : cancelled) {
+    EXPECT_EQ(outcome.end, ChildOutcome::End::NotStarted);
+    EXPECT_EQ(outcome.Describe(), "could not be started: cancelled");
+  }
 }
 
 // A mission line as the bot prints it.
@@ -129,6 +138,9 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
       // Exited cleanly but cut short: no summary line.
       ReadSeedRun("Ridge", 5, Exited(Mission("win", 4, 4, 1000, 2400, 45.0))),
       ReadSeedRun("Ridge", 6, Exited(Mission("win", 4, 2, 1000, 2200, 60.0) + kSummary)),
+      // The bot gave up: its summary names the fault.
+      ReadSeedRun("Ridge", 7,
+                  Exited("{\"summary\":true,\"status\":\"failed\",\"failure\":\"stuck\"}\n", 1)),
   };
   EXPECT_EQ(runs[0].result, SeedRun::Result::Won);
   EXPECT_EQ(runs[0].winningTry, 1);
@@ -138,10 +150,11 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
   EXPECT_EQ(runs[3].result, SeedRun::Result::Failed);
   EXPECT_EQ(runs[3].failure, "crashed (signal 6)");
   EXPECT_EQ(runs[4].result, SeedRun::Result::Failed);
+  EXPECT_EQ(runs[6].failure, "exit status 1: stuck");
 
   const LevelRow row = SummariseLevel("Ridge", 3, false, runs);
-  EXPECT_EQ(row.runs, 6);
-  EXPECT_EQ(row.failed, 2);
+  EXPECT_EQ(row.runs, 7);
+  EXPECT_EQ(row.failed, 3);
   EXPECT_EQ(row.wonFirst, 2);
   EXPECT_EQ(row.wonWithin, 3);
   // Over the winning tries only: shots 3, 5, 4.
@@ -152,14 +165,15 @@ TEST(BalanceReportTest, ALevelsRowCountsFirstTriesRetriesAndFailuresAndSpreadsTh
   EXPECT_DOUBLE_EQ(row.gameSeconds.median, 50.25);
 
   const std::string table = ReportTable({row}, 3);
-  EXPECT_NE(
-      table.find("| 4 | Ridge | designed | 2/6 | 3/6 (2 failed) | 4 (3-5) | 3 (3) | 2 (2-3) | "
-                 "0 (0) | 1200 (1200-1300) | 50.2 (41.5-60.0) |"),
-      std::string::npos)
+  // Shots per kill over the wins: 3/3, 5/3, 4/3.
+  EXPECT_NE(table.find("| 4 | Ridge | designed | - | - | - | 2/7 | 3/7 (3 failed) | 4 (3-5) | "
+                       "1.3 (1.0-1.7) | 3 (3) | 2 (2-3) | 0 (0) | 1200 (1200-1300) | "
+                       "50.2 (41.5-60.0) |"),
+            std::string::npos)
       << table;
   // A level nobody won shows no figures; an even count's median is the middle two's mean.
   const LevelRow none = SummariseLevel("Lost", 0, true, {runs[2]});
-  EXPECT_NE(ReportTable({none}, 3).find("| 1 | Lost | looped | 0/1 | 0/1 | - |"),
+  EXPECT_NE(ReportTable({none}, 3).find("| 1 | Lost | looped | - | - | - | 0/1 | 0/1 | - | - |"),
             std::string::npos);
   EXPECT_DOUBLE_EQ(SpreadOf({4, 1, 3, 2}).median, 2.5);
 }
@@ -206,8 +220,11 @@ TEST(BalanceReportTest, TheReportPlaysEveryLevelAndSeedInChildrenAndLeavesNoFold
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_EQ(status, 1) << "a crashed run fails the report";
   // Each template once, in play order, the looped one after the designed.
-  EXPECT_NE(out.find("| 1 | Alpha | designed | 2/3 | 3/3 | 4 (4) |"), std::string::npos) << out;
-  EXPECT_NE(out.find("| 2 | Bravo | designed | 1/3 | 2/3 (1 failed) |"), std::string::npos) << out;
+  EXPECT_NE(out.find("| 1 | Alpha | designed | - | - | - | 2/3 | 3/3 | 4 (4) |"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("| 2 | Bravo | designed | - | - | - | 1/3 | 2/3 (1 failed) |"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("| 3 | Loop | looped |"), std::string::npos) << out;
   EXPECT_EQ(out.find("| 4 |"), std::string::npos) << out;
   EXPECT_NE(out.find("Made with: `sniper --headless --autoplay --report --seeds 1-3`"),
