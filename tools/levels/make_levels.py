@@ -115,6 +115,9 @@ WATER_TOWER = (("Hazards/WaterTower", "WaterTower", (7.0, 3.0), 0),
 # soldiers, armour, how far soldiers flee, convoys and mounted guns.
 CHESTS = ((7.0, -16.0), (-6.0, -12.0))
 CAGES = ((-3.5, 9.0), (4.0, 10.0))
+# Cages out at the sides, for a level whose second cover lies so close
+# behind the first group that cages there would stand on the route.
+SIDE_CAGES = ((-10.0, 5.0), (10.0, 6.0))
 MORTAR = ("Default", "Default", "Default", None)
 ANTI_AIR = ("AntiAir", "V2", "Default", None)
 ANTI_TANK = ("AntiTank", "Default", "V1", None)
@@ -160,7 +163,7 @@ CAMPAIGN = [
      [("hazards", MINE_ROAD, 2), ("arrives", [0], 40)]),
     ("RescueAtNight", "Rescue", "NightDefaultMode", 24,
      [(1, -4, 37, 0, 5), (1, 5, 39, 1, 5), (2, -2, 40, 0, 5)],
-     [("hostages", CAGES), ("allies", (-4.0, 4.5)), ("arrives", [0], 40)]),
+     [("hostages", SIDE_CAGES), ("allies", (-4.0, 4.5)), ("arrives", [0], 40)]),
     ("ForestConvoy", "Forest", "Default", 24, [(1, 4, 38, 0, 5), (1, -5, 40, 1, 5), (1, 3, 40, 0, 5)],
      [CONVOY]),
     ("CityAntiAir", "City", "Default", 14, [(2, 0, 32, 0, 5), (2, -3, 34, 0, 5)], [("mounted", ANTI_AIR), ("arrives", [0], 45)]),
