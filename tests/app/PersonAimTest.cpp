@@ -11,12 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "GameApp.h"
 #include "PersonPlay.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -26,7 +23,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelBehaviour.h"
@@ -35,7 +31,6 @@
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -68,27 +63,17 @@ float Wrap(float degrees) {
 class PersonAim : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path().string();
-    options.contentDir = SNIPER_SOURCE_DIR "/content";
-    const auto data = engine::DataFolder::Open(folder.Path());
-    ASSERT_TRUE(data);
-    world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-    ASSERT_TRUE(world);
-    script = &world->AddService(std::make_unique<engine::ScriptedInput>());
+    ASSERT_TRUE(game.Start());
+    world = &game.World();
+    script = &game.Script();
     // The level to play, as the progress a player has made.
     PlayerData::SetLastPlayedLevel(GetParam());
   }
-  void TearDown() override {
-    if (world) world->Quit();
-  }
 
-  void Step(int frames = 1) { person::StepFrames(*world, frames); }
-  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
+  void Step(int frames = 1) { game.StepFrames(frames); }
+  void StepSeconds(double seconds) { game.StepSeconds(seconds); }
   bool StepUntil(const std::function<bool()>& done, double seconds) {
-    return person::StepUntil(*world, done, seconds);
+    return game.StepUntil(done, seconds);
   }
 
   Controller::PlayerController* Player() const {
@@ -102,10 +87,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     return *Weapons::FPSController::fpsController->FPSCamera.Get();
   }
   Angles View() const { return AnglesOf(Scope().GetTransform().Forward()); }
-  engine::Vec2 Centre() const {
-    const engine::Screen& screen = engine::Screen::In(*world);
-    return {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
-  }
+  engine::Vec2 Centre() const { return game.Centre(); }
 
   // The finger, as a mouse gives it: down, moves, up.
   void Down(engine::Vec2 at) {
@@ -220,15 +202,15 @@ class PersonAim : public ::testing::TestWithParam<int> {
     return best;
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::World> world;
+  person::Game game;
+  engine::World* world = nullptr;
   engine::ScriptedInput* script = nullptr;
   engine::Vec2 finger{};
 };
 
 TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // At the first cover.
-  ASSERT_TRUE(person::StepToFirstCover(*world)) << "the player reaches the first cover";
+  ASSERT_TRUE(game.StepToFirstCover()) << "the player reaches the first cover";
   const auto* levels = Managers::LevelManager::Instance();
   ASSERT_TRUE(levels->CurrentLevel);
   SCOPED_TRACE(levels->CurrentLevel->Object().Name());
