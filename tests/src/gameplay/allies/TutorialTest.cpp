@@ -12,6 +12,7 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/MissionRecord.h"
+#include "links/FakeInterfaceLinks.h"
 #include "persistence/PlayerData.h"
 
 namespace {
@@ -36,43 +37,10 @@ class StandInPlayer : public engine::Component, public Mission::IPlayer {
 };
 
 // An interface with only an in-game panel.
-class PanelLinks final : public Links::InterfaceLinks {
+class PanelLinks final : public links_testing::FakeInterfaceLinks {
  public:
   explicit PanelLinks(engine::SceneObject* p) : panel(p) {}
   engine::SceneObject* InGamePanel() override { return panel.Get(); }
-  void SetClip(std::int32_t) override {}
-  void ShowMoney(std::int32_t) override {}
-  void SetSettingsButton(bool) override {}
-  void SetTouchLines(bool, bool) override {}
-  void AddHeadMoney(std::int32_t) override {}
-  void AddExMoney(std::int32_t) override {}
-  std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
-  void ClearVictoryCounters() override {}
-  void SetCrossHairShown(bool) override {}
-  void ShowHeadDistance(const std::string&) override {}
-  void HideHeadDistance() override {}
-  bool ContinueBought() override { return false; }
-  void ClearContinue() override {}
-  void InitializeScreens() override {}
-  bool HasScreens() override { return false; }
-  bool HasFade() override { return false; }
-  bool HasMap() override { return false; }
-  void ShowVictoryPopup(std::int32_t, engine::Callback<>, bool) override {}
-  void CloseVictoryPopup() override {}
-  void ShowDefeatPopup(engine::Callback<>) override {}
-  void CloseDefeatPopup() override {}
-  engine::TweenHandle FadeIn(float) override { return {}; }
-  engine::TweenHandle FadeOut(float) override { return {}; }
-  void ShowMap(engine::Callback<>) override {}
-  void HideMap() override {}
-  void ShowNoInternetPopup(bool) override {}
-  bool AnyPopupActive() override { return false; }
-  void ItemVisionOnLevel(Enumerations::Visions) override {}
-  const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
-  void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view) override {}
-  void SetScopePicture(const std::string&) override {}
-  void CollectLootBox(std::int32_t) override {}
-  bool ShowLootBoxPopup(std::int32_t, engine::Callback<>) override { return false; }
   engine::Ref<engine::SceneObject> panel;
 };
 
