@@ -21,14 +21,7 @@
 namespace Models {
 
 void RankUpModel::Close() {
-  auto* module =
-      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
-  auto* vm = module != nullptr ? module->Get<ViewModels::RankUpViewModel>() : nullptr;
-  if (vm != nullptr) {
-    vm->Close(CloseAction);
-  } else {
-    CloseAction.Invoke();
-  }
+  Veldmark::Core::UIModule::CloseScreen<ViewModels::RankUpViewModel>(CloseAction);
 }
 
 }  // namespace Models

@@ -206,6 +206,21 @@ TEST_F(ViewModelTest, ThePartsOfTheViewAreHeardWhileBoundAndAnAbsentOneIsSkipped
   EXPECT_EQ(Veldmark::Views::ObjectOf(parts.unset), nullptr);
 }
 
+TEST_F(ViewModelTest, AModelClosesItsScreenThroughTheModuleOrGoesOnWithoutIt) {
+  auto* screen = MakeScreen<CounterViewModel>("Screen");
+  module->InitializeModule();
+  ASSERT_EQ(Veldmark::Core::UIModule::Instance(), module);
+  int closed = 0;
+  Veldmark::Core::UIModule::CloseScreen<PartsViewModel>([&] { ++closed; });
+  EXPECT_EQ(closed, 1) << "no such screen: the action runs at once";
+  screen->OpenImmediate();
+  Veldmark::Core::UIModule::CloseScreen<CounterViewModel>([&] { ++closed; });
+  EXPECT_EQ(closed, 1) << "not before the close animation has run";
+  Run(0.5);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(screen->view->IsActive());
+}
+
 TEST_F(ViewModelTest, AScreenWithoutAViewReportsItAndStaysClosed) {
   auto* screen = MakeScreen<CounterViewModel>("Screen");
   screen->view = nullptr;
