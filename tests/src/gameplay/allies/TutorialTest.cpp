@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FakePlayer.h"
 #include "GameplayWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -18,23 +19,8 @@
 namespace {
 
 using Behaviours::SniperTutorialBehaviour;
+using gameplay_testing::FakePlayer;
 using gameplay_testing::GameplayWorld;
-
-// The player as the tutorial sees it: gun control, and its rig.
-class StandInPlayer : public engine::Component, public Mission::IPlayer {
- public:
-  bool GunControl() const override { return control; }
-  void SetGunControl(bool c) override { control = c; }
-  engine::SceneObject* Rig() const override { return rig.Get(); }
-  void OpenThirdPersonView(float) override {}
-  void ShowBonusView(float) override {}
-  void StopAtCover(float, engine::Vec3, const std::string&, const std::string&, float, bool, float,
-                   engine::Vec3) override {}
-  void PauseAtCover() override {}
-  ShotList Shots() const override { return {}; }
-  bool control = false;
-  engine::Ref<engine::SceneObject> rig;
-};
 
 // An interface with only an in-game panel.
 class PanelLinks final : public links_testing::FakeInterfaceLinks {
@@ -58,7 +44,7 @@ class Tutorial : public ::testing::Test {
     input = &w.world->AddService(std::make_unique<engine::Input>());
     engine::SceneObject* body = w.world->CreateObject("Player");
     body->SetTag("Player");
-    player = body->AddComponent<StandInPlayer>();
+    player = body->AddComponent<FakePlayer>();
     player->rig = w.world->CreateObject("Rig", body);
     Mission::Record::SetPlayer(player);
     soldier = w.world->CreateObject("Soldier");
@@ -99,7 +85,7 @@ class Tutorial : public ::testing::Test {
 
   GameplayWorld w;
   engine::Input* input = nullptr;
-  StandInPlayer* player = nullptr;
+  FakePlayer* player = nullptr;
   engine::SceneObject* soldier = nullptr;
   engine::SceneObject* panel = nullptr;
   Managers::TutorialManager* manager = nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FakePlayer.h"
 #include "GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
@@ -44,20 +45,7 @@ using GunType = AllAutoGunControl::GunType;
 using AirVersion = AllAutoGunControl::AirVersion;
 using TankVersion = AllAutoGunControl::TankVersion;
 
-// A player as far as the mounted gun asks: whether it has gun control.
-class FakePlayer : public engine::Component, public Mission::IPlayer {
- public:
-  bool control = false;
-  bool GunControl() const override { return control; }
-  void SetGunControl(bool on) override { control = on; }
-  engine::SceneObject* Rig() const override { return nullptr; }
-  void OpenThirdPersonView(float) override {}
-  void ShowBonusView(float) override {}
-  void StopAtCover(float, engine::Vec3, const std::string&, const std::string&, float, bool, float,
-                   engine::Vec3) override {}
-  void PauseAtCover() override {}
-  ShotList Shots() const override { return {}; }
-};
+using gameplay_testing::FakePlayer;
 
 class MountedWeapons : public ::testing::Test {
  protected:
