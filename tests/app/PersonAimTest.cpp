@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,12 +69,6 @@ class PersonAim : public ::testing::TestWithParam<int> {
     PlayerData::SetLastPlayedLevel(GetParam());
   }
 
-  void Step(int frames = 1) { game.StepFrames(frames); }
-  void StepSeconds(double seconds) { game.StepSeconds(seconds); }
-  bool StepUntil(const std::function<bool()>& done, double seconds) {
-    return game.StepUntil(done, seconds);
-  }
-
   Controller::PlayerController* Player() const {
     return Controller::PlayerController::player.Get();
   }
@@ -93,22 +86,22 @@ class PersonAim : public ::testing::TestWithParam<int> {
   void Down(engine::Vec2 at) {
     script->After(0, engine::InputEvent::TouchDown(at));
     finger = at;
-    Step();
+    game.StepFrames();
   }
   void MoveBy(engine::Vec2 pixels) {
     finger = finger + pixels;
     script->After(0, engine::InputEvent::TouchMove(finger));
-    Step();
+    game.StepFrames();
   }
   void Up() {
     script->After(0, engine::InputEvent::TouchUp(finger));
-    Step();
+    game.StepFrames();
   }
   // A drag of `pixels` in `moves` equal moves, one a frame; then held still
   // `settle` seconds.
   void Drag(engine::Vec2 pixels, int moves, double settle = 0.5) {
     for (int i = 0; i < moves; ++i) MoveBy(pixels / static_cast<float>(moves));
-    StepSeconds(settle);
+    game.StepSeconds(settle);
   }
 
   // The view's largest wander in any one second while stepping `seconds`.
@@ -117,7 +110,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     const int perSecond = static_cast<int>(world->GetTime().TargetFrameRate());
     float worst = 0;
     for (int frame = 0; frame < static_cast<int>(seconds * perSecond); ++frame) {
-      Step();
+      game.StepFrames();
       seen.push_back(View());
       if (seen.size() > static_cast<std::size_t>(perSecond)) {
         const Angles& a = seen[seen.size() - 1 - static_cast<std::size_t>(perSecond)];
@@ -134,7 +127,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     PlayerData::SetAimSensitivity(sensitivity);
     PlayerData::SetAimInvertY(invert);
     Down(Centre() + engine::Vec2{-200, -150});
-    StepSeconds(0.3);
+    game.StepSeconds(0.3);
     const Angles before = View();
     Drag({100, 100}, 25);
     const Angles after = View();
@@ -218,8 +211,8 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // A tap opens the scope.
   Down(Centre());
   Up();
-  ASSERT_TRUE(StepUntil([this] { return ScopeOpen(); }, 2)) << "the tap opens the scope";
-  StepSeconds(0.5);
+  ASSERT_TRUE(game.StepUntil([this] { return ScopeOpen(); }, 2)) << "the tap opens the scope";
+  game.StepSeconds(0.5);
 
   // Away from the soldiers into the sky (where none can walk under the
   // crosshair while the finger rests), by a way along which the crosshair
@@ -270,7 +263,7 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   ASSERT_NE(soldier, nullptr);
   const engine::Ref<engine::SceneObject> aimed = soldier;
   Down(Centre() + engine::Vec2{0, -250});
-  StepSeconds(0.3);
+  game.StepSeconds(0.3);
   // Above the head first: follow the point 0.3 m over it until the
   // crosshair waits there, then come down onto the head with one quick
   // drag, so that the first frame the crosshair meets the head (when the
@@ -292,10 +285,10 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   ASSERT_EQ(steady, 30) << "the crosshair waits over the head";
   // The view covers about a fifteenth of a new turn in its first frame.
   MoveBy({0, -hold * 15.0f / kDegreesPerPixel});
-  const bool fired = StepUntil([&] { return gun->AmmoIn == 0; }, 0.5);
+  const bool fired = game.StepUntil([&] { return gun->AmmoIn == 0; }, 0.5);
   ASSERT_TRUE(fired) << "the rifle fires once the crosshair is on the head";
   // The held finger stays down through the shot's bullet camera.
-  EXPECT_TRUE(StepUntil(
+  EXPECT_TRUE(game.StepUntil(
       [&] {
         if (!aimed) return true;
         const auto* health = aimed->GetComponent<Controller::DamageManager>();

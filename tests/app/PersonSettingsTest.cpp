@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -53,12 +52,6 @@ class PersonSettings : public ::testing::Test {
   // The game closed: everything it saves as it quits is saved.
   void Stop() { game.Stop(); }
 
-  void Step(int frames = 1) { game.StepFrames(frames); }
-  void StepSeconds(double seconds) { game.StepSeconds(seconds); }
-  bool StepUntil(const std::function<bool()>& done, double seconds) {
-    return game.StepUntil(done, seconds);
-  }
-
   Controller::PlayerController* Player() const {
     return Controller::PlayerController::player.Get();
   }
@@ -73,19 +66,19 @@ class PersonSettings : public ::testing::Test {
 
   void Key(engine::Key key) {
     script->After(0, engine::InputEvent::KeyDown(key));
-    Step();
+    game.StepFrames();
     script->After(0, engine::InputEvent::KeyUp(key));
-    Step();
+    game.StepFrames();
   }
   // Esc, and the popup's opening or closing animation.
   void Escape() {
     Key(engine::Key::Escape);
-    StepSeconds(0.6);
+    game.StepSeconds(0.6);
   }
   // A tap where the element shows, at `across` of its width, and a switch's slide.
   bool Tap(const std::string& name, float across = 0.5f) {
     if (!game.Tap(name, across)) return false;
-    StepSeconds(0.4);
+    game.StepSeconds(0.4);
     return true;
   }
   engine::Vec2 Centre() const { return game.Centre(); }
@@ -111,7 +104,7 @@ TEST_F(PersonSettings, SoundAndVibrationTurnedOffHoldAfterTheGameStartsAgain) {
   EXPECT_FALSE(PlayerData::VibrationEnabled());
   Escape();
   ASSERT_FALSE(SettingsOpen()) << "Esc closes it";
-  StepSeconds(0.2);
+  game.StepSeconds(0.2);
   EXPECT_GT(world->GetTime().TimeScale(), 0.0f) << "the mission goes on";
   EXPECT_TRUE(Managers::AudioManager::Instance()->_uiAudioSource->mute)
       << "muted at once, and still after the pause";
@@ -134,11 +127,11 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
   ASSERT_TRUE(AtFirstCover());
   // The scope, opened by a tap.
   script->After(0, engine::InputEvent::TouchDown(Centre()));
-  Step();
+  game.StepFrames();
   script->After(0, engine::InputEvent::TouchUp(Centre()));
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(game.StepUntil(
       [this] { return Player()->fpsModObject && Player()->fpsModObject->ActiveInHierarchy(); }, 2));
-  StepSeconds(0.5);
+  game.StepSeconds(0.5);
 
   // The slider tapped at 2.0 on its scale of 0.25 to 3.
   Escape();
@@ -155,14 +148,14 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
   // 100 pixels right, from a fresh touch away from the soldiers.
   const engine::Vec2 start = Centre() + engine::Vec2{-200, -150};
   script->After(0, engine::InputEvent::TouchDown(start));
-  Step();
-  StepSeconds(0.3);
+  game.StepFrames();
+  game.StepSeconds(0.3);
   const float before = Yaw();
   for (int i = 1; i <= 25; ++i) {
     script->After(0, engine::InputEvent::TouchMove(start + engine::Vec2{4.0f * i, 0}));
-    Step();
+    game.StepFrames();
   }
-  StepSeconds(0.5);
+  game.StepSeconds(0.5);
   float turn = Yaw() - before;
   if (turn > 180) turn -= 360;
   if (turn < -180) turn += 360;
@@ -189,7 +182,7 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   camera->presetIndex = 1;
   camera->touchDisabled = true;
   Settings().view->restartButton->onClick.Invoke();
-  StepSeconds(2.5);  // longer than a restart's fade to black
+  game.StepSeconds(2.5);  // longer than a restart's fade to black
   EXPECT_FALSE(SettingsOpen());
   EXPECT_NE(manager->LastLevelEvent(), "level1_restart");
   camera->presetIndex = preset;
@@ -199,8 +192,8 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   Escape();
   ASSERT_TRUE(SettingsOpen());
   ASSERT_TRUE(Tap("RestartButton"));
-  EXPECT_TRUE(StepUntil([&] { return manager->LastLevelEvent() == "level1_restart"; }, 3));
-  EXPECT_TRUE(StepUntil([this] { return !SettingsOpen(); }, 2));
+  EXPECT_TRUE(game.StepUntil([&] { return manager->LastLevelEvent() == "level1_restart"; }, 3));
+  EXPECT_TRUE(game.StepUntil([this] { return !SettingsOpen(); }, 2));
   EXPECT_TRUE(AtFirstCover()) << "the mission is played again";
 }
 

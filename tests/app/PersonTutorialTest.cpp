@@ -39,7 +39,6 @@ class PersonTutorial : public ::testing::Test {
     script = &game.Script();
     PlayerData::SetLastPlayedLevel(level);
   }
-  void Step(int frames = 1) { game.StepFrames(frames); }
 
   // The prompt showing: "hold", "look", "release", "" (none) or "many".
   static std::string Showing() {
@@ -88,7 +87,7 @@ class PersonTutorial : public ::testing::Test {
 TEST_F(PersonTutorial, HoldLookAndReleaseInTurn) {
   Start(0);
   ASSERT_TRUE(game.StepToFirstCover()) << "the player reaches the first cover";
-  Step(2);
+  game.StepFrames(2);
   EXPECT_EQ(Showing(), "hold") << "at the first cover";
 
   // The finger down, low on the screen: the scope opens, the look prompt shows.
@@ -121,12 +120,12 @@ TEST_F(PersonTutorial, HoldLookAndReleaseInTurn) {
                             std::clamp(off.y / kDegreesPerPixel * 0.2f, -12.0f, 12.0f)};
     finger = finger + move;
     script->After(0, engine::InputEvent::TouchMove(finger));
-    Step();
+    game.StepFrames();
     released = Showing() == "release";
   }
   EXPECT_TRUE(released) << "the crosshair on a person shows the release prompt";
   script->After(0, engine::InputEvent::TouchUp(finger));
-  Step(2);
+  game.StepFrames(2);
   const std::string after = Showing();
   EXPECT_TRUE(after == "look" || after == "gone") << after;
 }
@@ -134,7 +133,7 @@ TEST_F(PersonTutorial, HoldLookAndReleaseInTurn) {
 TEST_F(PersonTutorial, ALevelWithoutATutorialShowsNone) {
   Start(2);
   ASSERT_TRUE(game.StepToFirstCover());
-  Step(2);
+  game.StepFrames(2);
   EXPECT_EQ(Showing(), "gone");
 }
 
