@@ -11,7 +11,6 @@
 
 #include "FakePlayer.h"
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -50,11 +49,8 @@ using gameplay_testing::FakePlayer;
 class MountedWeapons : public ::testing::Test {
  protected:
   MountedWeapons() : physics(engine::Physics(world)) {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world.AddService(
-        std::make_unique<engine::ContentService>(world, std::move(registry), SNIPER_CONTENT_DIR));
+        std::make_unique<engine::ContentService>(world, MakeGameRegistry(), SNIPER_CONTENT_DIR));
     input = &world.AddService(std::make_unique<engine::Input>());
     engine::SceneObject* ground = world.CreateObject("Ground");
     ground->SetLayer(9);  // "Ground"
