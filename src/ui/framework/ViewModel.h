@@ -33,11 +33,13 @@
 // designer-set part of the view, a slider's or a switch's, skipped when the
 // part is absent), OnClick (a designer-set button's clicks, the same), or
 // keep any scoped handle of Subscription.h with Track; they need not remove
-// them in Unbind. A popup's Bind is, at its simplest, one line:
-//   if (Views::RateView* v = view.Get()) OnClick(v->closeButton, [this] { Model().Close(); });
-//   Watch and Listen bind the callback to the view
+// them in Unbind. Watch, Listen and OnClick bind the callback to the view
 // model, so it is dead from the moment the view model is destroyed, before
-// the end-of-frame tear-down drops the handles.
+// the end-of-frame tear-down drops the handles. A popup's Bind is, at its
+// simplest, a line per part (the no-internet popup's):
+//   if (Views::NoInternetConnectionView* v = view.Get()) {
+//     OnClick(v->_closebutton, [this] { Model().Close(); });
+//   }
 //
 // Main thread only.
 
