@@ -1,10 +1,26 @@
 #pragma once
 // The designer-set parts of a view (objects, buttons, labels), any of which
-// may be absent, a configuration error the screen lives with: shown, hidden
-// and reached without a null check at each use. Main thread only.
+// may be absent, a configuration error the screen lives with: declared here,
+// so that a view's header holds them by handle without their own headers;
+// shown, hidden and reached without a null check at each use. Main thread
+// only.
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+
+namespace engine {
+template <typename T>
+class ComponentType;
+namespace ui {
+class Button;
+class Image;
+class OpacityGroup;
+class PageSnap;
+class ScrollArea;
+class Slider;
+class Text;
+}  // namespace ui
+}  // namespace engine
 
 namespace Veldmark::Views {
 
