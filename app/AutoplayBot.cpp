@@ -442,14 +442,11 @@ float AutoplayBot::HoldDegrees(float distance) {
   return std::atan2(kHoldAbove, distance) * engine::kRad2Deg;
 }
 
-engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
+AutoplayBot::Goal AutoplayBot::Wanted(const engine::Camera& camera) {
   engine::SceneObject* soldier = PickTarget(camera);
   const engine::Transform& eye = camera.GetTransform();
   const Angles view = AnglesOf(eye.Forward());
-  if (soldier == nullptr) {
-    waitForSight_ = false;
-    return {view.yaw, view.pitch};
-  }
+  if (soldier == nullptr) return {{view.yaw, view.pitch}};
   const engine::Vec3 toHead = HeadOf(*soldier) - eye.Position();
   const float distance = std::max(engine::Length(toHead), 0.1f);
   const Angles goal = AnglesOf(toHead);
@@ -467,24 +464,24 @@ engine::Vec2 AutoplayBot::Wanted(const engine::Camera& camera) {
     hiddenTarget_ = soldier;
     hiddenSinceReal_ = now;
   }
-  waitForSight_ = hiddenTarget_.Get() == soldier && now - hiddenSinceReal_ < kHiddenWait;
+  const bool waitForSight = hiddenTarget_.Get() == soldier && now - hiddenSinceReal_ < kHiddenWait;
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
   const bool ready = gun == nullptr || gun->ReadyToFire();
-  if (waitForSight_) {
+  if (waitForSight) {
     above_ = HoldDegrees(distance);
   } else if (!ready) {
     above_ = 0.0f;
   } else {
     above_ = std::min(HoldDegrees(distance), above_ + headDegrees * 8.0f * dt);
   }
-  return {goal.yaw, goal.pitch + above_};
+  return {{goal.yaw, goal.pitch + above_}, waitForSight};
 }
 
 void AutoplayBot::StartDrag(const engine::Camera& camera) {
   // Where the finger goes down: with room for the drag still to come, on the
   // side of the dead box the drag leads away from.
   const Angles view = AnglesOf(camera.GetTransform().Forward());
-  const engine::Vec2 wanted = Wanted(camera);
+  const engine::Vec2 wanted = Wanted(camera).angles;
   const engine::Vec2 perPixel = DegreesPerPixel();
   const engine::Vec2 need{WrapDegrees(wanted.x - view.yaw) / perPixel.x,
                           (wanted.y - view.pitch) / perPixel.y};
@@ -516,7 +513,7 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
                           engine::Vec2 error) {
   const Weapons::Gun* gun = Weapons::Gun::gun.Get();
   const bool ready = gun != nullptr && gun->ReadyToFire();
-  if (!ready || waitForSight_ || AimOnTarget(camera)) return false;
+  if (!ready || aim_ == Aim::WaitingForSight || AimOnTarget(camera)) return false;
   const float distance =
       std::max(engine::Length(HeadOf(soldier) - camera.GetTransform().Position()), 0.1f);
   const float unit = std::atan2(1.0f, distance) * engine::kRad2Deg;  // degrees per unit there
@@ -556,6 +553,7 @@ void AutoplayBot::StepAim(engine::RealInstant now) {
       break;
     case Aim::Idle:
     case Aim::Tracking:
+    case Aim::WaitingForSight:
       StepTracking(*camera, now);
       break;
   }
@@ -600,7 +598,7 @@ void AutoplayBot::WatchForShot(engine::RealInstant now) {
   if (Fired(lastRounds_, rounds)) {
     aim_ = Aim::Settling;
     aimSinceReal_ = now;
-    afterShot_ = true;
+    nextSettle_ = Settle::AfterShot;
     target_.Reset();
   }
   lastRounds_ = rounds;
@@ -624,8 +622,9 @@ void AutoplayBot::StepSettling(engine::RealInstant now) {
     return;
   }
   const bool slowed = world_.GetTime().TimeScale() < 0.95f;
-  if (slowed || now - aimSinceReal_ < (afterShot_ ? kAfterShotTime : kSettleTime)) return;
-  afterShot_ = false;
+  const double settle = nextSettle_ == Settle::AfterShot ? kAfterShotTime : kSettleTime;
+  if (slowed || now - aimSinceReal_ < settle) return;
+  nextSettle_ = Settle::AfterTouch;
   correctionGiven_ = correctionSeen_ = {};
   aim_ = Aim::Tracking;
 }
@@ -633,8 +632,9 @@ void AutoplayBot::StepSettling(engine::RealInstant now) {
 void AutoplayBot::StepTracking(const engine::Camera& camera, engine::RealInstant now) {
   if (now - dropSinceReal_ < kDropTime) return;  // the drop runs its course
   const Angles view = AnglesOf(camera.GetTransform().Forward());
-  const engine::Vec2 wanted = Wanted(camera);
-  const engine::Vec2 error{WrapDegrees(wanted.x - view.yaw), wanted.y - view.pitch};
+  const Goal goal = Wanted(camera);
+  aim_ = goal.waitForSight ? Aim::WaitingForSight : Aim::Tracking;
+  const engine::Vec2 error{WrapDegrees(goal.angles.x - view.yaw), goal.angles.y - view.pitch};
   if (engine::SceneObject* soldier = target_.Get();
       soldier != nullptr && TryDrop(camera, *soldier, error)) {
     dropSinceReal_ = now;

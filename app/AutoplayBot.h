@@ -82,10 +82,19 @@ class AutoplayBot {
   // The aim's states; StepAim switches over them (once the scope is open
   // and a finger is down; before that, StepScopeClosed and StepFingerUp).
   enum class Aim {
-    Idle,      // no finger down
-    Opening,   // touched to open the scope; waiting for it
-    Settling,  // the view is moving on its own (scope opening, kick, bullet camera)
-    Tracking,  // dragging the view onto a head
+    Idle,             // no finger down
+    Opening,          // touched to open the scope; waiting for it
+    Settling,         // the view is moving on its own (scope opening, kick, bullet camera)
+    Tracking,         // dragging the view onto a head
+    WaitingForSight,  // tracking a target behind cover: held above his head, no drop
+  };
+  // What the next settle waits out: a new touch (the scope's opening, the
+  // drag's start) or a shot (its kick, once the bullet camera is done). A
+  // shot's settle is owed until one has run, also when the finger is lifted
+  // and the scope opened again before it.
+  enum class Settle {
+    AfterTouch,
+    AfterShot,
   };
 
   // --- The frame -----------------------------------------------------------
@@ -139,17 +148,23 @@ class AutoplayBot {
   // Drags by a share of the aim's error, drops onto the head, or lifts when
   // the drag runs out of room (to Idle).
   void StepTracking(const engine::Camera& camera, engine::RealInstant now);
+  // What the aim is after: the view angles (yaw, pitch in degrees) onto the
+  // target's head, from above, and whether it waits there for a hidden
+  // target to be seen again.
+  struct Goal {
+    engine::Vec2 angles;
+    bool waitForSight = false;
+  };
   // How far above the head's middle the aim waits (degrees at `distance`).
   static float HoldDegrees(float distance);
   // Waiting above the head, level with it and the rifle ready: one quick
   // drag down, so that the first frame the aim meets the head is already
   // well inside it (the rifle fires at that first contact). `error` is the
-  // aim's error against the waiting point. True when the drop started.
+  // aim's error against the waiting point. Never while the aim waits for a
+  // hidden target (Aim::WaitingForSight). True when the drop started.
   bool TryDrop(const engine::Camera& camera, const engine::SceneObject& soldier,
                engine::Vec2 error);
-  // The view angles (yaw, pitch in degrees) the bot wants: onto the
-  // target's head, from above.
-  engine::Vec2 Wanted(const engine::Camera& camera);
+  Goal Wanted(const engine::Camera& camera);
   // Touches down where the drag still to come has room.
   void StartDrag(const engine::Camera& camera);
   // Moves the finger by `pixels` (a turn of pixels × DegreesPerPixel()).
@@ -178,7 +193,7 @@ class AutoplayBot {
   // Aiming state.
   Aim aim_ = Aim::Idle;
   engine::RealInstant aimSinceReal_{};
-  bool afterShot_ = false;  // settling after a shot rather than a new touch
+  Settle nextSettle_ = Settle::AfterTouch;
   engine::Ref<engine::SceneObject> target_;
   // How far above the head the aim is held (degrees), lowered once level.
   float above_ = 0;
@@ -191,7 +206,6 @@ class AutoplayBot {
   // or for kHiddenWait real seconds at most.
   engine::Ref<engine::SceneObject> hiddenTarget_;
   engine::RealInstant hiddenSinceReal_{};
-  bool waitForSight_ = false;
   Rounds lastRounds_{};
   MountedGunner mounted_;  // works a mounted weapon a level hands the player
 };

@@ -19,7 +19,6 @@
 #include "gameplay/links/GameplayCalls.h"
 #include "audio/GameSounds.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/navigation/NavigationWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/FakeReachability.h"
@@ -304,11 +303,8 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   canvas.fontFolder = (std::filesystem::path(ContentDir(options)) / "fonts").string();
   auto& canvasSystem = world->AddService(std::make_unique<engine::ui::CanvasSystem>(*world, canvas));
   Startup::AddLoadingPictures(canvasSystem.Pictures());
-  auto registry = std::make_unique<engine::ComponentRegistry>();
-  engine::RegisterEngineComponents(*registry);
-  RegisterGameComponents(*registry);
   auto& content = world->AddService(
-      std::make_unique<engine::ContentService>(*world, std::move(registry), ContentDir(options)));
+      std::make_unique<engine::ContentService>(*world, MakeGameRegistry(), ContentDir(options)));
   world->AddService(std::make_unique<engine::PhysicsWorld>(*world));
   world->AddService(std::make_unique<engine::NavigationWorld>());
 

@@ -10,7 +10,6 @@
 #include <memory>
 
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
@@ -36,11 +35,8 @@ BlastYard MakeYard() {
   BlastYard yard;
   yard.world = std::make_unique<World>();
   World& world = *yard.world;
-  auto registry = std::make_unique<ComponentRegistry>();
-  RegisterEngineComponents(*registry);
-  RegisterGameComponents(*registry);
   auto& content = world.AddService(
-      std::make_unique<ContentService>(world, std::move(registry), SNIPER_SOURCE_DIR "/content"));
+      std::make_unique<ContentService>(world, MakeGameRegistry(), SNIPER_SOURCE_DIR "/content"));
   Physics(world);
   SceneObject* ground = world.CreateObject("Ground");
   ground->GetTransform().SetPosition({0, -0.5f, 0});

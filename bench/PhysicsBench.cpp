@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/navigation/NavigationWorld.h"
@@ -21,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/random/Random.h"
+#include "engine/reflect/ComponentRegistry.h"
 
 namespace {
 
@@ -165,11 +164,8 @@ BENCHMARK(BM_NavSurfaceRebuild200m)
 // tile size as above.
 void BM_NavSurfaceBuildShippedLevel(benchmark::State& state) {
   World world;
-  auto registry = std::make_unique<ComponentRegistry>();
-  RegisterEngineComponents(*registry);
-  RegisterGameComponents(*registry);
-  auto& content = world.AddService(std::make_unique<ContentService>(
-      world, std::move(registry), SNIPER_SOURCE_DIR "/content"));
+  auto& content = world.AddService(
+      std::make_unique<ContentService>(world, MakeGameRegistry(), SNIPER_SOURCE_DIR "/content"));
   SceneObject* level = content.Instantiate("LevelPrefabs/ForestCamp");
   NavSurface* surface = level != nullptr ? level->GetComponentInChildren<NavSurface>() : nullptr;
   if (surface == nullptr) {

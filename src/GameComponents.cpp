@@ -3,6 +3,7 @@
 #include "audio/AudioManager.h"
 #include "audio/ButtonAudio.h"
 #include "audio/MusicSettings.h"
+#include "engine/EngineComponents.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/Ease.h"
 #include "gameplay/allies/AllyComponents.h"
@@ -109,4 +110,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   RegisterCoreComponents(registry);
   RegisterScreenComponents(registry);
   Managers::RegisterStartupComponents(registry);
+}
+
+std::unique_ptr<engine::ComponentRegistry> MakeGameRegistry() {
+  auto registry = std::make_unique<engine::ComponentRegistry>();
+  engine::RegisterEngineComponents(*registry);
+  RegisterGameComponents(*registry);
+  return registry;
 }

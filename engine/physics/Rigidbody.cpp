@@ -15,6 +15,27 @@ btRigidBody* BodyOf(void* proxy) {
   return proxy != nullptr ? static_cast<BodyProxy*>(proxy)->body.get() : nullptr;
 }
 
+// A linear push in Bullet's terms: what to apply for `mode` (a force, or an
+// impulse), the mass already multiplied in where the mode ignores it.
+struct LinearPush {
+  btVector3 amount;
+  bool impulse;
+};
+
+LinearPush PushFor(Vec3 force, ForceMode mode, float mass) {
+  switch (mode) {
+    case ForceMode::Force:
+      return {ToBt(force), false};
+    case ForceMode::Acceleration:
+      return {ToBt(force * mass), false};
+    case ForceMode::Impulse:
+      return {ToBt(force), true};
+    case ForceMode::VelocityChange:
+      return {ToBt(force * mass), true};
+  }
+  return {ToBt(force), false};
+}
+
 }  // namespace
 
 void Rigidbody::Describe(ComponentType<Rigidbody>& type) {
@@ -99,19 +120,11 @@ void Rigidbody::AddForce(Vec3 force, ForceMode mode) {
   btRigidBody* body = BodyOf(proxy_);
   if (body == nullptr || isKinematic_) return;
   body->activate(true);
-  switch (mode) {
-    case ForceMode::Force:
-      body->applyCentralForce(ToBt(force));
-      break;
-    case ForceMode::Acceleration:
-      body->applyCentralForce(ToBt(force * mass_));
-      break;
-    case ForceMode::Impulse:
-      body->applyCentralImpulse(ToBt(force));
-      break;
-    case ForceMode::VelocityChange:
-      body->applyCentralImpulse(ToBt(force * mass_));
-      break;
+  const LinearPush push = PushFor(force, mode, mass_);
+  if (push.impulse) {
+    body->applyCentralImpulse(push.amount);
+  } else {
+    body->applyCentralForce(push.amount);
   }
 }
 
@@ -120,19 +133,11 @@ void Rigidbody::AddForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
   if (body == nullptr || isKinematic_) return;
   body->activate(true);
   const btVector3 arm = ToBt(position - GetTransform().Position());
-  switch (mode) {
-    case ForceMode::Force:
-      body->applyForce(ToBt(force), arm);
-      break;
-    case ForceMode::Acceleration:
-      body->applyForce(ToBt(force * mass_), arm);
-      break;
-    case ForceMode::Impulse:
-      body->applyImpulse(ToBt(force), arm);
-      break;
-    case ForceMode::VelocityChange:
-      body->applyImpulse(ToBt(force * mass_), arm);
-      break;
+  const LinearPush push = PushFor(force, mode, mass_);
+  if (push.impulse) {
+    body->applyImpulse(push.amount, arm);
+  } else {
+    body->applyForce(push.amount, arm);
   }
 }
 

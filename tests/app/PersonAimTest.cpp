@@ -10,13 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "GameApp.h"
 #include "PersonPlay.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -26,7 +22,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/LevelBehaviour.h"
@@ -35,7 +30,6 @@
 #include "gameplay/weapon/FPSController.h"
 #include "gameplay/weapon/Gun.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -68,27 +62,11 @@ float Wrap(float degrees) {
 class PersonAim : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
-    app::Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path().string();
-    options.contentDir = SNIPER_SOURCE_DIR "/content";
-    const auto data = engine::DataFolder::Open(folder.Path());
-    ASSERT_TRUE(data);
-    world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-    ASSERT_TRUE(world);
-    script = &world->AddService(std::make_unique<engine::ScriptedInput>());
+    ASSERT_TRUE(game.Start());
+    world = &game.World();
+    script = &game.Script();
     // The level to play, as the progress a player has made.
     PlayerData::SetLastPlayedLevel(GetParam());
-  }
-  void TearDown() override {
-    if (world) world->Quit();
-  }
-
-  void Step(int frames = 1) { person::StepFrames(*world, frames); }
-  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
-  bool StepUntil(const std::function<bool()>& done, double seconds) {
-    return person::StepUntil(*world, done, seconds);
   }
 
   Controller::PlayerController* Player() const {
@@ -102,31 +80,28 @@ class PersonAim : public ::testing::TestWithParam<int> {
     return *Weapons::FPSController::fpsController->FPSCamera.Get();
   }
   Angles View() const { return AnglesOf(Scope().GetTransform().Forward()); }
-  engine::Vec2 Centre() const {
-    const engine::Screen& screen = engine::Screen::In(*world);
-    return {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
-  }
+  engine::Vec2 Centre() const { return game.Centre(); }
 
   // The finger, as a mouse gives it: down, moves, up.
   void Down(engine::Vec2 at) {
     script->After(0, engine::InputEvent::TouchDown(at));
     finger = at;
-    Step();
+    game.StepFrames();
   }
   void MoveBy(engine::Vec2 pixels) {
     finger = finger + pixels;
     script->After(0, engine::InputEvent::TouchMove(finger));
-    Step();
+    game.StepFrames();
   }
   void Up() {
     script->After(0, engine::InputEvent::TouchUp(finger));
-    Step();
+    game.StepFrames();
   }
   // A drag of `pixels` in `moves` equal moves, one a frame; then held still
   // `settle` seconds.
   void Drag(engine::Vec2 pixels, int moves, double settle = 0.5) {
     for (int i = 0; i < moves; ++i) MoveBy(pixels / static_cast<float>(moves));
-    StepSeconds(settle);
+    game.StepSeconds(settle);
   }
 
   // The view's largest wander in any one second while stepping `seconds`.
@@ -135,7 +110,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     const int perSecond = static_cast<int>(world->GetTime().TargetFrameRate());
     float worst = 0;
     for (int frame = 0; frame < static_cast<int>(seconds * perSecond); ++frame) {
-      Step();
+      game.StepFrames();
       seen.push_back(View());
       if (seen.size() > static_cast<std::size_t>(perSecond)) {
         const Angles& a = seen[seen.size() - 1 - static_cast<std::size_t>(perSecond)];
@@ -152,7 +127,7 @@ class PersonAim : public ::testing::TestWithParam<int> {
     PlayerData::SetAimSensitivity(sensitivity);
     PlayerData::SetAimInvertY(invert);
     Down(Centre() + engine::Vec2{-200, -150});
-    StepSeconds(0.3);
+    game.StepSeconds(0.3);
     const Angles before = View();
     Drag({100, 100}, 25);
     const Angles after = View();
@@ -220,15 +195,15 @@ class PersonAim : public ::testing::TestWithParam<int> {
     return best;
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::World> world;
+  person::Game game;
+  engine::World* world = nullptr;
   engine::ScriptedInput* script = nullptr;
   engine::Vec2 finger{};
 };
 
 TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // At the first cover.
-  ASSERT_TRUE(person::StepToFirstCover(*world)) << "the player reaches the first cover";
+  ASSERT_TRUE(game.StepToFirstCover()) << "the player reaches the first cover";
   const auto* levels = Managers::LevelManager::Instance();
   ASSERT_TRUE(levels->CurrentLevel);
   SCOPED_TRACE(levels->CurrentLevel->Object().Name());
@@ -236,8 +211,8 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   // A tap opens the scope.
   Down(Centre());
   Up();
-  ASSERT_TRUE(StepUntil([this] { return ScopeOpen(); }, 2)) << "the tap opens the scope";
-  StepSeconds(0.5);
+  ASSERT_TRUE(game.StepUntil([this] { return ScopeOpen(); }, 2)) << "the tap opens the scope";
+  game.StepSeconds(0.5);
 
   // Away from the soldiers into the sky (where none can walk under the
   // crosshair while the finger rests), by a way along which the crosshair
@@ -288,7 +263,7 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   ASSERT_NE(soldier, nullptr);
   const engine::Ref<engine::SceneObject> aimed = soldier;
   Down(Centre() + engine::Vec2{0, -250});
-  StepSeconds(0.3);
+  game.StepSeconds(0.3);
   // Above the head first: follow the point 0.3 m over it until the
   // crosshair waits there, then come down onto the head with one quick
   // drag, so that the first frame the crosshair meets the head (when the
@@ -310,10 +285,10 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   ASSERT_EQ(steady, 30) << "the crosshair waits over the head";
   // The view covers about a fifteenth of a new turn in its first frame.
   MoveBy({0, -hold * 15.0f / kDegreesPerPixel});
-  const bool fired = StepUntil([&] { return gun->AmmoIn == 0; }, 0.5);
+  const bool fired = game.StepUntil([&] { return gun->AmmoIn == 0; }, 0.5);
   ASSERT_TRUE(fired) << "the rifle fires once the crosshair is on the head";
   // The held finger stays down through the shot's bullet camera.
-  EXPECT_TRUE(StepUntil(
+  EXPECT_TRUE(game.StepUntil(
       [&] {
         if (!aimed) return true;
         const auto* health = aimed->GetComponent<Controller::DamageManager>();

@@ -9,13 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "CommandLine.h"
-#include "GameApp.h"
 #include "PersonPlay.h"
 #include "audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
@@ -24,16 +20,13 @@
 #include "engine/math/Math.h"
 #include "engine/packages/bullettime/ActionCamera.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/GameManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 #include "ui/UIManager.h"
 #include "ui/framework/ModernToggleElement.h"
 #include "ui/framework/UIModule.h"
@@ -49,38 +42,20 @@ constexpr float kDegreesPerPixel = 0.05f;
 class PersonSettings : public ::testing::Test {
  protected:
   void SetUp() override { Start(); }
-  void TearDown() override { Stop(); }
 
   // The game started on the data folder, as a player starts it.
   void Start() {
-    app::Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path().string();
-    options.contentDir = SNIPER_SOURCE_DIR "/content";
-    const auto data = engine::DataFolder::Open(folder.Path());
-    ASSERT_TRUE(data);
-    world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-    ASSERT_TRUE(world);
-    script = &world->AddService(std::make_unique<engine::ScriptedInput>());
+    ASSERT_TRUE(game.Start());
+    world = &game.World();
+    script = &game.Script();
   }
   // The game closed: everything it saves as it quits is saved.
-  void Stop() {
-    if (!world) return;
-    world->Quit();
-    world.reset();
-  }
-
-  void Step(int frames = 1) { person::StepFrames(*world, frames); }
-  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
-  bool StepUntil(const std::function<bool()>& done, double seconds) {
-    return person::StepUntil(*world, done, seconds);
-  }
+  void Stop() { game.Stop(); }
 
   Controller::PlayerController* Player() const {
     return Controller::PlayerController::player.Get();
   }
-  bool AtFirstCover() { return person::StepToFirstCover(*world); }
+  bool AtFirstCover() { return game.StepToFirstCover(); }
   bool SettingsOpen() const {
     const auto* ui = Managers::UIManager::Instance();
     return ui != nullptr && ui->IsPopupActive<ViewModels::SettingsViewModel>();
@@ -91,46 +66,30 @@ class PersonSettings : public ::testing::Test {
 
   void Key(engine::Key key) {
     script->After(0, engine::InputEvent::KeyDown(key));
-    Step();
+    game.StepFrames();
     script->After(0, engine::InputEvent::KeyUp(key));
-    Step();
+    game.StepFrames();
   }
   // Esc, and the popup's opening or closing animation.
   void Escape() {
     Key(engine::Key::Escape);
-    StepSeconds(0.6);
+    game.StepSeconds(0.6);
   }
-  std::optional<engine::ui::VisibleElement> Find(const std::string& name) {
-    for (auto& e : world->GetService<engine::ui::CanvasSystem>()->VisibleElements()) {
-      if (e.name == name) return e;
-    }
-    return std::nullopt;
-  }
-  // A tap where the element shows, at `across` of its width.
+  // A tap where the element shows, at `across` of its width, and a switch's slide.
   bool Tap(const std::string& name, float across = 0.5f) {
-    const auto e = Find(name);
-    if (!e) return false;
-    const engine::Vec2 at{e->screenRect.x + e->screenRect.width * across,
-                          e->screenRect.y + e->screenRect.height * 0.5f};
-    script->After(0, engine::InputEvent::TouchDown(at));
-    Step();
-    script->After(0, engine::InputEvent::TouchUp(at));
-    Step();
-    StepSeconds(0.4);  // a switch's slide
+    if (!game.Tap(name, across)) return false;
+    game.StepSeconds(0.4);
     return true;
   }
-  engine::Vec2 Centre() const {
-    const engine::Screen& screen = engine::Screen::In(*world);
-    return {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
-  }
+  engine::Vec2 Centre() const { return game.Centre(); }
   float Yaw() const {
     const engine::Vec3 d =
         Weapons::FPSController::fpsController->FPSCamera->GetTransform().Forward();
     return std::atan2(d.x, d.z) * engine::kRad2Deg;
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::World> world;
+  person::Game game;
+  engine::World* world = nullptr;
   engine::ScriptedInput* script = nullptr;
 };
 
@@ -145,7 +104,7 @@ TEST_F(PersonSettings, SoundAndVibrationTurnedOffHoldAfterTheGameStartsAgain) {
   EXPECT_FALSE(PlayerData::VibrationEnabled());
   Escape();
   ASSERT_FALSE(SettingsOpen()) << "Esc closes it";
-  StepSeconds(0.2);
+  game.StepSeconds(0.2);
   EXPECT_GT(world->GetTime().TimeScale(), 0.0f) << "the mission goes on";
   EXPECT_TRUE(Managers::AudioManager::Instance()->_uiAudioSource->mute)
       << "muted at once, and still after the pause";
@@ -168,11 +127,11 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
   ASSERT_TRUE(AtFirstCover());
   // The scope, opened by a tap.
   script->After(0, engine::InputEvent::TouchDown(Centre()));
-  Step();
+  game.StepFrames();
   script->After(0, engine::InputEvent::TouchUp(Centre()));
-  ASSERT_TRUE(StepUntil(
+  ASSERT_TRUE(game.StepUntil(
       [this] { return Player()->fpsModObject && Player()->fpsModObject->ActiveInHierarchy(); }, 2));
-  StepSeconds(0.5);
+  game.StepSeconds(0.5);
 
   // The slider tapped at 2.0 on its scale of 0.25 to 3.
   Escape();
@@ -180,7 +139,7 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
   ASSERT_TRUE(Tap("AimSlider", (2.0f - 0.25f) / 2.75f));
   const float sensitivity = PlayerData::AimSensitivity();
   EXPECT_NEAR(sensitivity, 2.0f, 0.05f);
-  const auto shown = Find("AimValue");
+  const auto shown = game.Find("AimValue");
   ASSERT_TRUE(shown);
   EXPECT_EQ(shown->text, ViewModels::SettingsViewModel::SensitivityText(sensitivity));
   Escape();
@@ -189,14 +148,14 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
   // 100 pixels right, from a fresh touch away from the soldiers.
   const engine::Vec2 start = Centre() + engine::Vec2{-200, -150};
   script->After(0, engine::InputEvent::TouchDown(start));
-  Step();
-  StepSeconds(0.3);
+  game.StepFrames();
+  game.StepSeconds(0.3);
   const float before = Yaw();
   for (int i = 1; i <= 25; ++i) {
     script->After(0, engine::InputEvent::TouchMove(start + engine::Vec2{4.0f * i, 0}));
-    Step();
+    game.StepFrames();
   }
-  StepSeconds(0.5);
+  game.StepSeconds(0.5);
   float turn = Yaw() - before;
   if (turn > 180) turn -= 360;
   if (turn < -180) turn += 360;
@@ -205,7 +164,7 @@ TEST_F(PersonSettings, ASensitivitySetInThePopupTurnsTheNextDragByThatMuch) {
 
 TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollowed) {
   ASSERT_TRUE(AtFirstCover());
-  auto* game = Managers::GameManager::Instance();
+  auto* manager = Managers::GameManager::Instance();
   auto* camera = world->FindFirstObjectOfType<engine::ActionCamera>();
   ASSERT_NE(camera, nullptr);
 
@@ -213,7 +172,7 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   // popup closes.
   Escape();
   ASSERT_TRUE(SettingsOpen());
-  const auto restart = Find("RestartButton");
+  const auto restart = game.Find("RestartButton");
   ASSERT_TRUE(restart);
   EXPECT_TRUE(restart->interactable) << "a mission is in play";
   const std::int32_t preset = camera->presetIndex;
@@ -223,9 +182,9 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   camera->presetIndex = 1;
   camera->touchDisabled = true;
   Settings().view->restartButton->onClick.Invoke();
-  StepSeconds(2.5);  // longer than a restart's fade to black
+  game.StepSeconds(2.5);  // longer than a restart's fade to black
   EXPECT_FALSE(SettingsOpen());
-  EXPECT_NE(game->LastLevelEvent(), "level1_restart");
+  EXPECT_NE(manager->LastLevelEvent(), "level1_restart");
   camera->presetIndex = preset;
   camera->touchDisabled = touch;
 
@@ -233,8 +192,8 @@ TEST_F(PersonSettings, TheRestartStartsTheMissionAgainButNotWhileABulletIsFollow
   Escape();
   ASSERT_TRUE(SettingsOpen());
   ASSERT_TRUE(Tap("RestartButton"));
-  EXPECT_TRUE(StepUntil([&] { return game->LastLevelEvent() == "level1_restart"; }, 3));
-  EXPECT_TRUE(StepUntil([this] { return !SettingsOpen(); }, 2));
+  EXPECT_TRUE(game.StepUntil([&] { return manager->LastLevelEvent() == "level1_restart"; }, 3));
+  EXPECT_TRUE(game.StepUntil([this] { return !SettingsOpen(); }, 2));
   EXPECT_TRUE(AtFirstCover()) << "the mission is played again";
 }
 

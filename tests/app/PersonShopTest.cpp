@@ -7,24 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "CommandLine.h"
-#include "GameApp.h"
 #include "PersonPlay.h"
 #include "engine/core/World.h"
-#include "engine/input/ScriptedInput.h"
-#include "engine/ui/CanvasSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/player/PlayerController.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 #include "ui/UIManager.h"
 #include "ui/screens/shop/ShopViewModel.h"
 
@@ -34,43 +27,10 @@ using Managers::PlayerData;
 
 class PersonShop : public ::testing::Test {
  protected:
-  void TearDown() override { Stop(); }
-
-  void Start() {
-    app::Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path().string();
-    options.contentDir = SNIPER_SOURCE_DIR "/content";
-    const auto data = engine::DataFolder::Open(folder.Path());
-    ASSERT_TRUE(data);
-    world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-    ASSERT_TRUE(world);
-    script = &world->AddService(std::make_unique<engine::ScriptedInput>());
-  }
-  void Stop() {
-    if (!world) return;
-    world->Quit();
-    world.reset();
-  }
-  void StepSeconds(double seconds) { person::StepSeconds(*world, seconds); }
-
-  std::optional<engine::ui::VisibleElement> Find(const std::string& name) {
-    for (auto& e : world->GetService<engine::ui::CanvasSystem>()->VisibleElements()) {
-      if (e.name == name) return e;
-    }
-    return std::nullopt;
-  }
+  // A tap on the element, then the popup's animation and the page's settle.
   bool Tap(const std::string& name) {
-    const auto e = Find(name);
-    if (!e) return false;
-    const engine::Vec2 at{e->screenRect.x + e->screenRect.width * 0.5f,
-                          e->screenRect.y + e->screenRect.height * 0.5f};
-    script->After(0, engine::InputEvent::TouchDown(at));
-    person::StepFrames(*world);
-    script->After(0, engine::InputEvent::TouchUp(at));
-    person::StepFrames(*world);
-    StepSeconds(0.6);  // the popup's animation, the page's settle
+    if (!game.Tap(name)) return false;
+    game.StepSeconds(0.6);
     return true;
   }
   bool ShopOpen() const {
@@ -88,19 +48,17 @@ class PersonShop : public ::testing::Test {
     return image != nullptr ? image->picture : "<none>";
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::World> world;
-  engine::ScriptedInput* script = nullptr;
+  person::Game game;
 };
 
 TEST_F(PersonShop, ARifleBoughtInTheShopIsTheOneTheMissionUses) {
   // A player on the second level with coins to spend.
-  Start();
+  ASSERT_TRUE(game.Start());
   PlayerData::SetLastPlayedLevel(1);
   PlayerData::SetCoin(5000);
-  Stop();
-  Start();
-  ASSERT_TRUE(person::StepToFirstCover(*world));
+  game.Stop();
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.StepToFirstCover());
   EXPECT_EQ(ScopePicture(), "reticle_mildot") << "the first rifle's scope";
 
   ASSERT_TRUE(Tap("CoinShopButton"));
@@ -109,7 +67,7 @@ TEST_F(PersonShop, ARifleBoughtInTheShopIsTheOneTheMissionUses) {
   // then the one shown from the second level (95 damage, a clip of 7).
   ASSERT_TRUE(Tap("NextButton"));
   ASSERT_TRUE(Tap("NextButton"));
-  ASSERT_TRUE(Find("Name").has_value());
+  ASSERT_TRUE(game.Find("Name").has_value());
   ASSERT_TRUE(Tap("BuyButton"));
   EXPECT_EQ(PlayerData::Coin(), 2500);
   EXPECT_EQ(PlayerData::SelectedGun(), "2");
@@ -117,14 +75,14 @@ TEST_F(PersonShop, ARifleBoughtInTheShopIsTheOneTheMissionUses) {
   EXPECT_EQ(ScopePicture(), "reticle_circle") << "the new scope at once";
   ASSERT_TRUE(Tap("CloseCorner"));
   EXPECT_FALSE(ShopOpen());
-  EXPECT_TRUE(Find("CoinShopButton").has_value()) << "the coin counter stays in the mission";
+  EXPECT_TRUE(game.Find("CoinShopButton").has_value()) << "the coin counter stays in the mission";
 
   // The next start of the game plays with the rifle.
-  Stop();
-  Start();
-  ASSERT_TRUE(person::StepToFirstCover(*world));
+  game.Stop();
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.StepToFirstCover());
   EXPECT_EQ(ScopePicture(), "reticle_circle");
-  const auto clip = Find("BulletIndicator");
+  const auto clip = game.Find("BulletIndicator");
   ASSERT_TRUE(clip.has_value());
   EXPECT_EQ(clip->text, "x7") << "the rifle's clip on the top bar";
   EXPECT_EQ(PlayerData::GunDamage(), 95);

@@ -10,25 +10,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
-#include "GameApp.h"
 #include "PersonPlay.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "gameplay/enemies/EnemyManager.h"
 #include "gameplay/level/SniperTutorialBehaviour.h"
 #include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/FPSController.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -40,22 +35,10 @@ constexpr float kDegreesPerPixel = 0.05f;  // the view's turn per pixel of drag
 class PersonTutorial : public ::testing::Test {
  protected:
   void Start(int level) {
-    app::Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path().string();
-    options.contentDir = SNIPER_SOURCE_DIR "/content";
-    const auto data = engine::DataFolder::Open(folder.Path());
-    ASSERT_TRUE(data);
-    world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-    ASSERT_TRUE(world);
-    script = &world->AddService(std::make_unique<engine::ScriptedInput>());
+    ASSERT_TRUE(game.Start());
+    script = &game.Script();
     PlayerData::SetLastPlayedLevel(level);
   }
-  void TearDown() override {
-    if (world) world->Quit();
-  }
-  void Step(int frames = 1) { person::StepFrames(*world, frames); }
 
   // The prompt showing: "hold", "look", "release", "" (none) or "many".
   static std::string Showing() {
@@ -74,10 +57,6 @@ class PersonTutorial : public ::testing::Test {
       }
     }
     return count > 1 ? "many" : shown;
-  }
-  engine::Vec2 Centre() const {
-    const engine::Screen& screen = engine::Screen::In(*world);
-    return {static_cast<float>(screen.Width()) * 0.5f, static_cast<float>(screen.Height()) * 0.5f};
   }
   const engine::Camera& Scope() const {
     return *Weapons::FPSController::fpsController->FPSCamera.Get();
@@ -100,25 +79,22 @@ class PersonTutorial : public ::testing::Test {
     return soldier.GetTransform().Position() + engine::Vec3{0, 1.2f, 0};
   }
 
-  engine::testing::TempFolder folder;
-  std::unique_ptr<engine::World> world;
+  person::Game game;
   engine::ScriptedInput* script = nullptr;
   engine::Vec2 finger{};
 };
 
 TEST_F(PersonTutorial, HoldLookAndReleaseInTurn) {
   Start(0);
-  ASSERT_TRUE(person::StepToFirstCover(*world)) << "the player reaches the first cover";
-  Step(2);
+  ASSERT_TRUE(game.StepToFirstCover()) << "the player reaches the first cover";
+  game.StepFrames(2);
   EXPECT_EQ(Showing(), "hold") << "at the first cover";
 
   // The finger down, low on the screen: the scope opens, the look prompt shows.
-  finger = Centre() + engine::Vec2{0, -250};
+  finger = game.Centre() + engine::Vec2{0, -250};
   script->After(0, engine::InputEvent::TouchDown(finger));
-  ASSERT_TRUE(person::StepUntil(
-      *world, [] { return Showing() == "look"; }, 2));
-  ASSERT_TRUE(person::StepUntil(
-      *world,
+  ASSERT_TRUE(game.StepUntil([] { return Showing() == "look"; }, 2));
+  ASSERT_TRUE(game.StepUntil(
       [] {
         const auto* player = Controller::PlayerController::player.Get();
         return player != nullptr && player->fpsModObject &&
@@ -144,20 +120,20 @@ TEST_F(PersonTutorial, HoldLookAndReleaseInTurn) {
                             std::clamp(off.y / kDegreesPerPixel * 0.2f, -12.0f, 12.0f)};
     finger = finger + move;
     script->After(0, engine::InputEvent::TouchMove(finger));
-    Step();
+    game.StepFrames();
     released = Showing() == "release";
   }
   EXPECT_TRUE(released) << "the crosshair on a person shows the release prompt";
   script->After(0, engine::InputEvent::TouchUp(finger));
-  Step(2);
+  game.StepFrames(2);
   const std::string after = Showing();
   EXPECT_TRUE(after == "look" || after == "gone") << after;
 }
 
 TEST_F(PersonTutorial, ALevelWithoutATutorialShowsNone) {
   Start(2);
-  ASSERT_TRUE(person::StepToFirstCover(*world));
-  Step(2);
+  ASSERT_TRUE(game.StepToFirstCover());
+  game.StepFrames(2);
   EXPECT_EQ(Showing(), "gone");
 }
 

@@ -14,13 +14,11 @@
 #include <string>
 
 #include "Autoplay.h"
-#include "CommandLine.h"
-#include "GameApp.h"
+#include "PersonPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
 #include "persistence/PlayerData.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -31,18 +29,10 @@ struct Heard {
 
 // Plays `missions` missions; `muted`: the player has muted sound.
 Heard PlayMissions(int missions, bool muted) {
-  engine::testing::TempFolder folder;
-  app::Options options;
-  options.headless = true;
-  options.seed = 1;
-  options.dataDir = folder.Path().string();
-  options.contentDir = SNIPER_SOURCE_DIR "/content";
-  const auto data = engine::DataFolder::Open(folder.Path());
-  EXPECT_TRUE(data);
-  if (!data) return {};
-  std::unique_ptr<engine::World> world = app::CreateGameWorld(options, /*realTime=*/false, *data);
-  EXPECT_TRUE(world);
-  if (!world) return {};
+  person::Game game;
+  game.options.seed = 1;
+  if (!game.Start()) return {};
+  engine::World* world = &game.World();
   Managers::PlayerData::SetSoundEnabled(!muted);
   auto& bot = world->AddService(std::make_unique<app::Autoplay>(*world, missions, 1));
   auto& audio = *world->GetService<engine::AudioSystem>();
@@ -70,7 +60,7 @@ Heard PlayMissions(int missions, bool muted) {
   EXPECT_TRUE(soldierFired);
   EXPECT_TRUE(bot.Finished());
   EXPECT_EQ(bot.ExitStatus(), 0) << bot.Failure();
-  world->Quit();
+  game.Stop();
   return heard;
 }
 

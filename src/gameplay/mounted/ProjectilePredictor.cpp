@@ -117,9 +117,12 @@ void ProjectilePredictor::ShootBall() {
     marker->GetTransform().SetPosition(ball->GetTransform().Position());
     marker->GetTransform().SetLocalScale(engine::Vec3{1, 1, 1} * kMarkerScale);
     marker->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
-    marker
-        ->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Sphere, engine::Vec3{1, 1, 1})
-        ->SetMaterial(red);
+    if (i % kDotEvery == 0) {
+      marker
+          ->AddComponent<engine::MeshRenderer>(engine::PrimitiveShape::Sphere,
+                                               engine::Vec3{1, 1, 1} * kDotSize)
+          ->SetMaterial(red);
+    }
     markers_.emplace_back(marker);
   }
   world.Destroy(ball);

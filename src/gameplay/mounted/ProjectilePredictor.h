@@ -1,6 +1,6 @@
 #pragma once
 // ProjectilePredictor: the trajectory preview of a launched body, drawn in
-// the world as a trail of small red spheres.
+// the world as a dotted arc of small red spheres.
 //
 // While it is enabled it steps the game's physics itself (the engine's
 // automatic stepping off: one step of the physics step's time each step) and
@@ -8,11 +8,13 @@
 // its own, made once and found again by name. On a press, ShootBall(): a
 // ball at this object's place, pushed by the impulse applyForce (in this
 // object's frame, so the preview turns with a gun it sits on), is stepped
-// 500 times in the preview scene, and a marker (a red trigger sphere of
-// scale 0.8) is left at each predicted place; the previous press's markers
-// go first. When it is disabled or destroyed it removes its markers and
-// gives the engine's automatic stepping back as it found it. Main thread
-// only.
+// 500 times in the preview scene, and a marker (a trigger sphere of scale
+// 0.8) is left at each predicted place; the previous press's markers go
+// first. Every kDotEvery-th marker, from the first, is drawn as a small red
+// dot (kDotSize of the marker), so the arc reads as dots with gaps between
+// them rather than as one solid tube of overlapping spheres. When it is
+// disabled or destroyed it removes its markers and gives the engine's
+// automatic stepping back as it found it. Main thread only.
 
 #include <vector>
 
@@ -37,6 +39,8 @@ class ProjectilePredictor : public engine::Component {
   static constexpr const char* kPreviewSceneName = "ScenePredicitonPhysics";
   static constexpr int kPredictedSteps = 500;
   static constexpr float kMarkerScale = 0.8f;
+  static constexpr int kDotEvery = 4;
+  static constexpr float kDotSize = 0.3f;
 
   engine::Vec3 applyForce{0.0f, 20.0f, 15.0f};
   float ballMass = 1.0f;  // the previewed body's mass

@@ -116,14 +116,6 @@ void AdControls::Settled(AdType type) {
   --Steps;
 }
 
-engine::Routine AdControls::C_WaitForStartup() {
-  double waited = 0.0;
-  while (!StartupWaitOver(waited)) {
-    co_await engine::WaitRealSeconds{kStartupPollSeconds};
-    waited += kStartupPollSeconds;
-  }
-}
-
 bool AdControls::BannerReady() const {
   const AdSettings::AdZet* zet = AdSettings::AdZet::Instance();
   return _initialized && zet != nullptr && zet->IsBannerReady();

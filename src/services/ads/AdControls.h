@@ -5,10 +5,9 @@
 // connectivity, announces readiness changes to the screens and wraps
 // rewarded and interstitial shows in plain success and failure callbacks.
 //
-// The start-up wait: Initialize, then poll StartupWaitOver every 0.25 s of
-// real time. It holds until the SDK has reported that it started and every
-// ad kind whose first load was sent is ready or out of retries, and never
-// longer than kStartupWaitSeconds.
+// The start-up waits for Done() after Initialize: the SDK has reported that
+// it started and every ad kind whose first load was sent is ready or out of
+// retries (the start-up's own poll sets how often and how long it asks).
 //
 // Remote values are taken only when they are finite numbers; the delays are
 // held to 0 … 3600 s; anything else keeps the current value (logged).
@@ -20,7 +19,6 @@
 
 #include "core/SingletonBehaviour.h"
 #include "engine/core/Callback.h"
-#include "engine/routines/Routine.h"
 #include "services/ads/AdType.h"
 
 namespace engine {
@@ -38,8 +36,6 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
  public:
   static void Describe(engine::ComponentType<AdControls>& type);
 
-  static constexpr float kStartupWaitSeconds = 7.0f;
-  static constexpr float kStartupPollSeconds = 0.25f;
   static constexpr int kRetries = 2;
   static constexpr double kMaxDelaySeconds = 3600.0;
 
@@ -69,12 +65,6 @@ class AdControls final : public Veldmark::Core::SingletonBehaviour<AdControls> {
   bool Initialized() const { return _initialized; }
   // The SDK has started and no kind is still settling.
   bool Done() const { return _initialized && Steps <= 0; }
-  bool StartupWaitOver(double secondsWaited) const {
-    return Done() || secondsWaited >= kStartupWaitSeconds;
-  }
-  // The start-up's wait as a routine: polls StartupWaitOver every
-  // kStartupPollSeconds of real time and ends when it holds.
-  engine::Routine C_WaitForStartup();
 
   bool BannerReady() const;
   bool InterstitialReady() const;

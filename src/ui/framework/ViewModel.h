@@ -29,22 +29,30 @@
 // a closed or destroyed screen never receives a model callback.
 //
 // Subscriptions: screens subscribe in Bind with Watch (a Subject) and
-// Listen (a callback list of a component or scene object, a button's
-// clicks), or keep any scoped handle of Subscription.h with Track; they need
-// not remove them in Unbind. Watch and Listen bind the callback to the view
+// Listen (a callback list of a component or scene object; or of a
+// designer-set part of the view, a slider's or a switch's, skipped when the
+// part is absent), OnClick (a designer-set button's clicks, the same), or
+// keep any scoped handle of Subscription.h with Track; they need not remove
+// them in Unbind. Watch, Listen and OnClick bind the callback to the view
 // model, so it is dead from the moment the view model is destroyed, before
-// the end-of-frame tear-down drops the handles.
+// the end-of-frame tear-down drops the handles. A popup's Bind is, at its
+// simplest, a line per part (the no-internet popup's):
+//   if (Views::NoInternetConnectionView* v = view.Get()) {
+//     OnClick(v->_closebutton, [this] { Model().Close(); });
+//   }
 //
 // Main thread only.
 
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "core/Subject.h"
 #include "core/Subscription.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/View.h"
 
@@ -95,6 +103,19 @@ class ViewModel<> : public engine::Component {
   void Listen(const engine::EngineObject& owner, engine::CallbackList<Args...>& list, F&& fn) {
     Track(
         Subscription::To(owner, list, engine::Callback<Args...>::Owned(this, std::forward<F>(fn))));
+  }
+  // Adds fn to the `list` of `part`, a designer-set part of the view (a
+  // slider's onValueChanged, a switch's StateChanged), until the screen
+  // unbinds; nothing when the part is absent.
+  template <typename T, typename TOwner, typename... Args, typename F>
+  void Listen(const engine::Ref<T>& part, engine::CallbackList<Args...> TOwner::*list, F&& fn) {
+    if (T* p = part.Get()) Listen(*p, p->*list, std::forward<F>(fn));
+  }
+  // Runs fn on each click of the designer-set `button` until the screen
+  // unbinds; nothing when the button is absent.
+  template <typename F>
+  void OnClick(const engine::Ref<engine::ui::Button>& button, F&& fn) {
+    Listen(button, &engine::ui::Button::onClick, std::forward<F>(fn));
   }
   // Runs Bind and marks the screen bound.
   void DoBind();

@@ -6,10 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "content/TempContent.h"
 #include "GameComponents.h"
+#include "content/TempContent.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "persistence/PlayerData.h"
@@ -20,11 +19,8 @@ class GameplayWorld {
  public:
   GameplayWorld() {
     world = std::make_unique<engine::World>();
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world->AddService(
-        std::make_unique<engine::ContentService>(*world, std::move(registry), folder.Root()));
+        std::make_unique<engine::ContentService>(*world, MakeGameRegistry(), folder.Root()));
     Managers::PlayerData::Install(store);
   }
   ~GameplayWorld() {

@@ -12,7 +12,6 @@
 #include <string>
 
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -103,11 +102,8 @@ class StartupSceneTest : public ::testing::Test {
     canvas.fontFolder = (kContent / "fonts").string();
     canvasSystem = &world.AddService(std::make_unique<engine::ui::CanvasSystem>(world, canvas));
     engine::Tweens(world);
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     auto& contentService = world.AddService(
-        std::make_unique<engine::ContentService>(world, std::move(registry), content.Path()));
+        std::make_unique<engine::ContentService>(world, MakeGameRegistry(), content.Path()));
     world.AddService(
         std::make_unique<AppEnvironment>(Context(), std::make_unique<engine::FakeReachability>()));
     if (services) world.AddService(std::move(services));

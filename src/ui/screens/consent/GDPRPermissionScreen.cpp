@@ -24,12 +24,8 @@ void GDPRPermissionViewModel::Describe(engine::ComponentType<GDPRPermissionViewM
 void GDPRPermissionViewModel::Bind() {
   Views::GDPRPermissionView* v = view.Get();
   if (v == nullptr) return;
-  if (engine::ui::Button* agree = v->agreeButton.Get()) {
-    Listen(*agree, agree->onClick, [this] { Answer(true); });
-  }
-  if (engine::ui::Button* close = v->closeButton.Get()) {
-    Listen(*close, close->onClick, [this] { Answer(false); });
-  }
+  OnClick(v->agreeButton, [this] { Answer(true); });
+  OnClick(v->closeButton, [this] { Answer(false); });
 }
 
 void GDPRPermissionViewModel::Answer(bool agreed) {

@@ -24,9 +24,7 @@ std::int64_t DayOf(const DateTimeCode& date) {
 }
 
 ViewModels::DailyRewardViewModel* Screen() {
-  auto* module =
-      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
-  return module != nullptr ? module->Get<ViewModels::DailyRewardViewModel>() : nullptr;
+  return Veldmark::Core::UIModule::Screen<ViewModels::DailyRewardViewModel>();
 }
 
 }  // namespace
@@ -142,11 +140,7 @@ void DailyRewardModel::Open() {
 }
 
 void DailyRewardModel::Close() {
-  if (auto* screen = Screen()) {
-    screen->Close(CloseAction);
-  } else {
-    CloseAction.Invoke();
-  }
+  Veldmark::Core::UIModule::CloseScreen<ViewModels::DailyRewardViewModel>(CloseAction);
 }
 
 }  // namespace Models

@@ -83,12 +83,8 @@ void DailyRewardViewModel::Initialize() {
 void DailyRewardViewModel::Bind() {
   Views::DailyRewardView* v = view.Get();
   if (v == nullptr) return;
-  if (engine::ui::Button* close = v->closeButton.Get()) {
-    Listen(*close, close->onClick, [this] { Model().Close(); });
-  }
-  if (engine::ui::Button* take = v->takeRewardButton.Get()) {
-    Listen(*take, take->onClick, [this] { TakeRewardButtonClick(); });
-  }
+  OnClick(v->closeButton, [this] { Model().Close(); });
+  OnClick(v->takeRewardButton, [this] { TakeRewardButtonClick(); });
   AdjustDailyRewards();
   HighlightTakeButton(Model().CanOpen() && !Model().TakenToday());
 }

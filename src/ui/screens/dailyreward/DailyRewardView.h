@@ -6,17 +6,9 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/dailyreward/DailyRewardItemModel.h"
-
-namespace engine {
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
 
 namespace Views {
 

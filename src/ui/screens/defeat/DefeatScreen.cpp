@@ -1,8 +1,8 @@
 // The defeat popup: view and view model.
 #include <algorithm>
 
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/ads/AdControls.h"
@@ -47,13 +47,9 @@ void DefeatViewModel::Bind() {
   blockedByFocus_ = false;
   blockedByBackground_ = false;
   if (v->heartIndicator) v->heartIndicator->fillAmount = 1.0f;
-  if (engine::ui::Button* retry = v->retryButton.Get()) {
-    retry->SetInteractable(true);
-    Listen(*retry, retry->onClick, [this] { OnRetryClicked(); });
-  }
-  if (engine::ui::Button* cont = v->continueAdButton.Get()) {
-    Listen(*cont, cont->onClick, [this] { Model().Continue(); });
-  }
+  if (v->retryButton) v->retryButton->SetInteractable(true);
+  OnClick(v->retryButton, [this] { OnRetryClicked(); });
+  OnClick(v->continueAdButton, [this] { Model().Continue(); });
   Watch(model.Locked, [this](bool, const bool& locked) {
     if (Views::DefeatView* shown = view.Get()) shown->ToggleScreenBlocker(locked);
     Hold(blockedByLock_, locked);

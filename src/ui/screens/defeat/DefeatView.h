@@ -3,17 +3,8 @@
 // image whose fill shows the time left), the rewarded continue button and
 // the retry button. Designer-set; each may be absent.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Button;
-class Image;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

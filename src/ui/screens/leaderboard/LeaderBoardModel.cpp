@@ -149,14 +149,7 @@ void LeaderBoardModel::OrderBoard(std::int64_t day) {
 }
 
 void LeaderBoardModel::Close() {
-  auto* module =
-      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
-  auto* vm = module != nullptr ? module->Get<ViewModels::LeaderBoardViewModel>() : nullptr;
-  if (vm != nullptr) {
-    vm->Close(CloseAction);
-  } else {
-    CloseAction.Invoke();
-  }
+  Veldmark::Core::UIModule::CloseScreen<ViewModels::LeaderBoardViewModel>(CloseAction);
 }
 
 }  // namespace Models

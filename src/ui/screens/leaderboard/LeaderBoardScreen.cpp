@@ -79,9 +79,7 @@ void LeaderBoardViewModel::Initialize() {
 void LeaderBoardViewModel::Bind() {
   Views::LeaderBoardView* v = view.Get();
   if (v == nullptr) return;
-  if (engine::ui::Button* close = v->closeButton.Get()) {
-    Listen(*close, close->onClick, [this] { CloseLeaderBoard(); });
-  }
+  OnClick(v->closeButton, [this] { CloseLeaderBoard(); });
   const engine::WallTime now = GetWorld().GetClock().Now();
   Model().OrderBoard(Models::DateTimeCode::LocalNow(now).Ticks() /
                      Models::DateTimeCode::kTicksPerDay);

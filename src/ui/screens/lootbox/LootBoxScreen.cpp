@@ -11,6 +11,7 @@
 #include "persistence/InventoryManager.h"
 #include "ui/framework/DisplayFormat.h"
 #include "ui/framework/ScaleAnimation.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/common/UiTweens.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
 #include "ui/screens/lootbox/LootBoxView.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using Veldmark::Animations::ScaleAnimation;
+using Veldmark::Views::SetShown;
 
 engine::ui::UiRect* RectOf(engine::SceneObject* object) {
   return object != nullptr ? object->GetComponent<engine::ui::UiRect>() : nullptr;
@@ -50,15 +52,6 @@ engine::TweenHandle MoveTo(engine::SceneObject& object, engine::Vec2 end, float 
       .SetTarget(&object)
       .SetEase(ease)
       .UseRealTime();
-}
-
-void SetShown(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-
-template <typename T>
-engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
-  return ref ? &ref->Object() : nullptr;
 }
 
 std::string Upper(std::string text) {
@@ -178,9 +171,9 @@ void LootBoxViewModel::Bind() {
     v->uiFillMask->SetEnabled(true);
   }
   v->SetFillLevel(fill);
-  SetShown(v->shineEffect.Get(), false);
-  SetShown(ObjectOf(v->thumbnail), false);
-  SetShown(ObjectOf(v->lootBox), true);
+  SetShown(v->shineEffect, false);
+  SetShown(v->thumbnail, false);
+  SetShown(v->lootBox, true);
   if (v->lootBox) v->lootBox->ShowClosed();
   if (engine::ui::Text* top = v->topTextView.Get()) {
     top->text.clear();
@@ -190,27 +183,19 @@ void LootBoxViewModel::Bind() {
   }
   PutAt(v->lootBoxImage.Get(), PlaceOf(v->lootBoxClosed.Get()));
   const bool full = model.ShowAdContainer.Value();
-  SetShown(v->adButtonsContainer.Get(), full);
-  SetShown(v->defaultButtonsContainer.Get(), !full);
+  SetShown(v->adButtonsContainer, full);
+  SetShown(v->defaultButtonsContainer, !full);
   if (full) PrepareNoThanks();
 
   for (engine::ui::Button* b :
        {v->shopButton.Get(), v->continueButton.Get(), v->simpleClaimButton.Get()}) {
     if (b != nullptr) b->SetInteractable(true);
   }
-  if (engine::ui::Button* b = v->shopButton.Get()) {
-    Listen(*b, b->onClick, [this] { Model().OpenShop(); });
-  }
-  if (engine::ui::Button* b = v->continueButton.Get()) {
-    Listen(*b, b->onClick, [this] { OnContinueClicked(); });
-  }
-  if (engine::ui::Button* b = v->simpleClaimButton.Get()) {
-    Listen(*b, b->onClick, [this] { OnContinueClicked(); });
-  }
-  if (engine::ui::Button* b = v->claimWithAdButton.Get()) {
-    SetShown(&b->Object(), true);
-    Listen(*b, b->onClick, [this] { Model().ClaimWithAd(); });
-  }
+  OnClick(v->shopButton, [this] { Model().OpenShop(); });
+  OnClick(v->continueButton, [this] { OnContinueClicked(); });
+  OnClick(v->simpleClaimButton, [this] { OnContinueClicked(); });
+  SetShown(v->claimWithAdButton, true);
+  OnClick(v->claimWithAdButton, [this] { Model().ClaimWithAd(); });
   if (model.opened) ShowOpenedState();
 
   Watch(model.FillPercentage, [this](bool init, const float& value) {
@@ -239,7 +224,7 @@ void LootBoxViewModel::Unbind() {
   noThanksTween_.Kill();
   StopAdPulse();
   progressAnimator.reset();
-  if (Views::LootBoxView* v = view.Get()) SetShown(ObjectOf(v->lootBox), false);
+  if (Views::LootBoxView* v = view.Get()) SetShown(v->lootBox, false);
 }
 
 void LootBoxViewModel::OnFillChanged(float value) {
@@ -300,7 +285,7 @@ void LootBoxViewModel::ShowClaimButtons() {
   Views::LootBoxView* v = view.Get();
   if (v == nullptr) return;
   const bool owned = Model().rewardIsAlreadyUnlocked;
-  SetShown(ObjectOf(v->claimWithAdButton), !owned);
+  SetShown(v->claimWithAdButton, !owned);
   if (owned && v->simpleClaimButton) {
     noThanksTween_.Kill();
     engine::Tweens(GetWorld()).KillByTarget(&v->simpleClaimButton->Object());
@@ -320,7 +305,7 @@ void LootBoxViewModel::OnLidOpened() {
   }
   engine::ui::Image* thumb = v->thumbnail.Get();
   if (thumb == nullptr) {
-    SetShown(v->shineEffect.Get(), true);
+    SetShown(v->shineEffect, true);
     v->ToggleScreenBlocker(false);
     return;
   }
@@ -356,7 +341,7 @@ void LootBoxViewModel::ShowOpenedState() {
     ScaleAnimation::SetUniformScale(thumb->Object(), 1.0f);
     thumb->Object().SetActive(true);
   }
-  SetShown(v->shineEffect.Get(), true);
+  SetShown(v->shineEffect, true);
   ShowClaimButtons();
 }
 

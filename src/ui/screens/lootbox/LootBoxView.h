@@ -8,7 +8,6 @@
 // real time.
 
 #include "engine/core/Callback.h"
-#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Vec2.h"
 #include "engine/tween/TweenHandle.h"
@@ -16,11 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Behaviours {
 

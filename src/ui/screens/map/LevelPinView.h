@@ -5,17 +5,8 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
 #include "ui/framework/OnOffIndicator.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

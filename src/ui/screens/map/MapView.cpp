@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/EngineExtensions.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/TweenRunner.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
@@ -16,6 +16,7 @@
 #include "ui/framework/OnOffIndicator.h"
 #include "ui/framework/ScaleAnimation.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/common/UiTweens.h"
 #include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
@@ -27,6 +28,7 @@ namespace Views {
 namespace {
 
 using Veldmark::Animations::ScaleAnimation;
+using Veldmark::Views::SetShown;
 
 bool HasLootBox(std::int32_t level) {
   const Managers::LootBoxManager* boxes = Managers::LootBoxManager::Instance();
@@ -43,10 +45,6 @@ void SetTrailState(PinTrail& trail, bool passed) {
     if (dot) dot->SetState(passed);
   }
   if (trail.pinView) trail.pinView->SetState(passed);
-}
-
-void ShowButton(engine::ui::Button* button, bool shown) {
-  if (button != nullptr) button->Object().SetActive(shown);
 }
 
 }  // namespace
@@ -125,8 +123,8 @@ void MapView::Initialize(std::int32_t lastPlayedLevel, engine::Callback<> onCont
   // The calendar's button only while it has a day to offer.
   auto* module = Veldmark::Core::UIModule::Instance();
   auto* daily = module != nullptr ? module->GetModel<Models::DailyRewardModel>() : nullptr;
-  ShowButton(dailyRewardButton.Get(),
-             SceneHas("DailyRewardViewModel") && daily != nullptr && daily->CanOpen());
+  SetShown(dailyRewardButton,
+           SceneHas("DailyRewardViewModel") && daily != nullptr && daily->CanOpen());
   if (trailRoutine_) StopRoutine(trailRoutine_);
   trailRoutine_ = {};
   if (Object().ActiveInHierarchy()) trailRoutine_ = StartRoutine(C_TrailAnimation());
@@ -187,9 +185,9 @@ void MapView::OnDestroyed() {
 // --- The trail animation ---------------------------------------------------------------
 
 engine::Routine MapView::C_TrailAnimation() {
-  ShowButton(continueButton.Get(), false);
-  ShowButton(shopButton.Get(), false);
-  ShowButton(leaderBoardButton.Get(), false);
+  SetShown(continueButton, false);
+  SetShown(shopButton, false);
+  SetShown(leaderBoardButton, false);
   co_await engine::WaitRealSeconds{0.5f};
 
   const auto n = static_cast<std::int32_t>(trailPoints.size());

@@ -25,18 +25,9 @@
 #include "core/Subscription.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/map/PinTrail.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Button;
-class ScrollArea;
-}  // namespace ui
-}  // namespace engine
 
 namespace Views {
 

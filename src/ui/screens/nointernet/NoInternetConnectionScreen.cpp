@@ -22,10 +22,9 @@ void NoInternetConnectionViewModel::Describe(
 
 void NoInternetConnectionViewModel::Bind() {
   Model().Opened = true;
-  Views::NoInternetConnectionView* v = view.Get();
-  if (v == nullptr || !v->_closebutton) return;
-  engine::ui::Button& button = *v->_closebutton;
-  Listen(button, button.onClick, [this] { Model().Close(); });
+  if (Views::NoInternetConnectionView* v = view.Get()) {
+    OnClick(v->_closebutton, [this] { Model().Close(); });
+  }
 }
 
 }  // namespace ViewModels

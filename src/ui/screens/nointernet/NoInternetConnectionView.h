@@ -1,16 +1,8 @@
 #pragma once
 // The no-internet popup's view: an animated view with a close control.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

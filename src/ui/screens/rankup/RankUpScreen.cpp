@@ -13,6 +13,7 @@
 #include "engine/ui/UiRect.h"
 #include "persistence/PlayerData.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/rankup/RankManager.h"
 #include "ui/screens/rankup/RankUpViewModel.h"
 #include "ui/screens/rankup/RankView.h"
@@ -20,14 +21,7 @@
 namespace Models {
 
 void RankUpModel::Close() {
-  auto* module =
-      Veldmark::Core::UIModule::HasInstance() ? Veldmark::Core::UIModule::Instance() : nullptr;
-  auto* vm = module != nullptr ? module->Get<ViewModels::RankUpViewModel>() : nullptr;
-  if (vm != nullptr) {
-    vm->Close(CloseAction);
-  } else {
-    CloseAction.Invoke();
-  }
+  Veldmark::Core::UIModule::CloseScreen<ViewModels::RankUpViewModel>(CloseAction);
 }
 
 }  // namespace Models
@@ -81,10 +75,8 @@ void RankUpViewModel::Bind() {
   if (v == nullptr) return;
   if (engine::ui::UiRect* rect = RectOf(v->_oldRankContainer)) _oldRankPosition = rect->position;
   if (engine::ui::UiRect* rect = RectOf(v->_newRankContainer)) _newRankPosition = rect->position;
-  if (engine::ui::Button* close = v->_closeButton.Get()) {
-    Listen(*close, close->onClick, [this] { Model().Close(); });
-    close->Object().SetActive(false);
-  }
+  OnClick(v->_closeButton, [this] { Model().Close(); });
+  Veldmark::Views::SetShown(v->_closeButton, false);
   const Models::RankItem* previous = nullptr;
   const Models::RankItem* next = nullptr;
   Managers::RankManager* ranks = Managers::RankManager::Instance();

@@ -2,16 +2,8 @@
 // The rank-up screen's view: an animated view with the close button and
 // the old and the new rank's containers side by side. Designer-set.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

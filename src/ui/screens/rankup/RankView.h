@@ -3,16 +3,7 @@
 // and its name in upper case. Designer-set parts; each may be absent.
 
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Models {
 class RankItem;

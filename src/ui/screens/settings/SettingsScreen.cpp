@@ -11,6 +11,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/ModernToggleElement.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/settings/SettingsView.h"
 #include "ui/screens/settings/SettingsViewModel.h"
 
@@ -81,16 +82,13 @@ void SettingsViewModel::ShowQuality(engine::RenderQuality value) {
 void SettingsViewModel::Bind() {
   Views::SettingsView* v = view.Get();
   if (v == nullptr) return;
-  auto connect = [this](engine::Ref<engine::ui::Button>& ref, auto action) {
-    if (engine::ui::Button* button = ref.Get()) Listen(*button, button->onClick, action);
-  };
-  connect(v->pravicyPolitice, [this] { Model().OpenPrivacyPanel(); });
-  connect(v->bottomCloseButton, [this] { Model().Close(); });
-  connect(v->restartButton, [this] { Model().Restart(); });
-  connect(v->shopButton, [this] { Model().OpenShop(); });
-  connect(v->quitButton, [this] { Model().Quit(); });
+  OnClick(v->pravicyPolitice, [this] { Model().OpenPrivacyPanel(); });
+  OnClick(v->bottomCloseButton, [this] { Model().Close(); });
+  OnClick(v->restartButton, [this] { Model().Restart(); });
+  OnClick(v->shopButton, [this] { Model().OpenShop(); });
+  OnClick(v->quitButton, [this] { Model().Quit(); });
   if (v->restartButton) v->restartButton->SetInteractable(SettingsModel::RestartAvailable());
-  if (v->privacyPanel) v->privacyPanel->SetActive(false);
+  Veldmark::Views::SetShown(v->privacyPanel, false);
 
   // The stored values first, then the handlers: showing them writes nothing.
   if (v->audioToggle) v->audioToggle->Set(SettingsModel::Sounds());
@@ -113,34 +111,28 @@ void SettingsViewModel::Bind() {
       &v->qualityLowButton, &v->qualityMediumButton, &v->qualityHighButton};
   for (int i = 0; i < 3; ++i) {
     const auto quality = static_cast<engine::RenderQuality>(i);
-    connect(*qualityButtons[i], [this, quality] {
+    OnClick(*qualityButtons[i], [this, quality] {
       SettingsModel::SetQuality(quality);
       ShowQuality(quality);
     });
   }
-  connect(v->privacyClosedButton, [this] { Model().ClosedPrivacyPanel(); });
+  OnClick(v->privacyClosedButton, [this] { Model().ClosedPrivacyPanel(); });
 
-  if (Views::ModernToggleElement* toggle = v->audioToggle.Get()) {
-    Listen(*toggle, toggle->StateChanged, [](bool state) { SettingsModel::SetSounds(state); });
-  }
-  if (Views::ModernToggleElement* toggle = v->vibrationToggle.Get()) {
-    Listen(*toggle, toggle->StateChanged, [](bool state) { SettingsModel::SetVibrations(state); });
-  }
-  if (Views::ModernToggleElement* toggle = v->invertYToggle.Get()) {
-    Listen(*toggle, toggle->StateChanged, [](bool state) { SettingsModel::SetInvertY(state); });
-  }
-  if (engine::ui::Slider* slider = v->aimSensitivitySlider.Get()) {
-    Listen(*slider, slider->onValueChanged, [this](float value) {
-      SettingsModel::SetAimSensitivity(value);
-      ShowSensitivity(SettingsModel::AimSensitivity());
-    });
-  }
-  if (engine::ui::Slider* slider = v->musicVolumeSlider.Get()) {
-    Listen(*slider, slider->onValueChanged, [this](float value) {
-      SettingsModel::SetMusicVolume(value);
-      ShowVolume(SettingsModel::MusicVolume());
-    });
-  }
+  using Views::ModernToggleElement;
+  Listen(v->audioToggle, &ModernToggleElement::StateChanged,
+         [](bool state) { SettingsModel::SetSounds(state); });
+  Listen(v->vibrationToggle, &ModernToggleElement::StateChanged,
+         [](bool state) { SettingsModel::SetVibrations(state); });
+  Listen(v->invertYToggle, &ModernToggleElement::StateChanged,
+         [](bool state) { SettingsModel::SetInvertY(state); });
+  Listen(v->aimSensitivitySlider, &engine::ui::Slider::onValueChanged, [this](float value) {
+    SettingsModel::SetAimSensitivity(value);
+    ShowSensitivity(SettingsModel::AimSensitivity());
+  });
+  Listen(v->musicVolumeSlider, &engine::ui::Slider::onValueChanged, [this](float value) {
+    SettingsModel::SetMusicVolume(value);
+    ShowVolume(SettingsModel::MusicVolume());
+  });
 }
 
 void SettingsViewModel::EachFrame() {

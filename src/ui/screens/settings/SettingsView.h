@@ -7,19 +7,8 @@
 // its value label, the quality's three buttons (low, medium, high) with a
 // mark on the chosen one, and the quit button. Designer-set; each may be absent.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Button;
-class Slider;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -28,22 +28,9 @@
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Button;
-class Image;
-class PageSnap;
-class Slider;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Models {
 class ItemData;

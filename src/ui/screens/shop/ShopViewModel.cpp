@@ -21,6 +21,7 @@
 #include "ui/framework/IGameplay.h"
 #include "ui/framework/PageIndicatorElement.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/shop/ShopManager.h"
 #include "ui/screens/topbar/TopBarModel.h"
 
@@ -30,17 +31,7 @@ namespace {
 using Enumerations::ShopItemCategory;
 using Managers::ShopManager;
 using Models::ShopItemModel;
-
-void ShopToggle(engine::SceneObject* object, bool shown) {
-  if (object != nullptr) object->SetActive(shown);
-}
-template <typename T>
-void ShopToggle(const engine::Ref<T>& ref, bool shown) {
-  if (T* c = ref.Get()) c->Object().SetActive(shown);
-}
-void ShopToggle(const engine::Ref<engine::SceneObject>& ref, bool shown) {
-  ShopToggle(ref.Get(), shown);
-}
+using Veldmark::Views::SetShown;
 
 void ShopLabel(const engine::Ref<engine::ui::Text>& ref, std::string text) {
   if (engine::ui::Text* t = ref.Get()) t->text = std::move(text);
@@ -109,22 +100,18 @@ void ShopViewModel::Bind() {
          Controls::AdControls::RewardedReadyStatusChanged,
          [this](bool ready) { Model().CanWatchAds = ready; });
 
-  if (engine::ui::PageSnap* scroller = v->scroller.Get()) {
-    Listen(*scroller, scroller->onPageChanged, [this](int page) { OnSelectionChangeEnd(page); });
-  }
-  auto connect = [this](engine::Ref<engine::ui::Button>& ref, auto action) {
-    if (engine::ui::Button* button = ref.Get()) Listen(*button, button->onClick, action);
-  };
-  connect(v->buyButton, [this] { Model().BuyButton(); });
-  connect(v->unlockWithAdButton, [this] { Model().UnlockItemWithAd(); });
-  connect(v->closeButton, [this] { Model().Close(); });
-  connect(v->previousButton, [this] {
+  Listen(v->scroller, &engine::ui::PageSnap::onPageChanged,
+         [this](int page) { OnSelectionChangeEnd(page); });
+  OnClick(v->buyButton, [this] { Model().BuyButton(); });
+  OnClick(v->unlockWithAdButton, [this] { Model().UnlockItemWithAd(); });
+  OnClick(v->closeButton, [this] { Model().Close(); });
+  OnClick(v->previousButton, [this] {
     Views::ShopView* sv = view.Get();
     if (engine::ui::PageSnap* s = sv != nullptr ? sv->scroller.Get() : nullptr) {
       s->ScrollToPage(s->CurrentPage() - 1);
     }
   });
-  connect(v->nextButton, [this] {
+  OnClick(v->nextButton, [this] {
     Views::ShopView* sv = view.Get();
     if (engine::ui::PageSnap* s = sv != nullptr ? sv->scroller.Get() : nullptr) {
       s->ScrollToPage(s->CurrentPage() + 1);
@@ -140,7 +127,7 @@ void ShopViewModel::Bind() {
   if (image != nullptr && place != nullptr) {
     image->GetTransform().SetLocalPosition(place->GetTransform().LocalPosition());
   }
-  ShopToggle(v->storePlayerObject, true);
+  SetShown(v->storePlayerObject, true);
   // The stage starts dressed in the selection.
   if (ShopManager* shop = ShopManager::Instance()) {
     if (const ShopItemModel* armour = shop->GetSelectedItem(ShopItemCategory::Armor)) {
@@ -158,7 +145,7 @@ void ShopViewModel::Unbind() {
   if (engine::SceneObject* image = v->storePlayerImage.Get()) {
     image->GetTransform().SetLocalPosition({0, 0, 0});
   }
-  ShopToggle(v->storePlayerObject, false);
+  SetShown(v->storePlayerObject, false);
 }
 
 void ShopViewModel::ShowTabs(ShopItemCategory page) {
@@ -271,7 +258,7 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
     buy->SetInteractable(canUnlock);
     buy->Object().SetActive(!unlocked);
   }
-  ShopToggle(v->unlockWithAdButton, !unlocked);
+  SetShown(v->unlockWithAdButton, !unlocked);
 
   // The lit dot and the page.
   const auto& items = model.CurrentState.Value().items;
@@ -295,17 +282,17 @@ void ShopViewModel::UpdateSelectedItem(bool init, const std::string& itemId) {
   }
 
   if (unlocked) {
-    ShopToggle(v->moneyImageDisplay, false);
+    SetShown(v->moneyImageDisplay, false);
     ShopLabel(v->moneyTextDisplay, "SELECTED");
     if (engine::ui::Text* t = v->moneyTextDisplay.Get()) t->color = v->positiveFeedbackColor;
     Managers::Gameplay().InitializePlayer();
     return;
   }
   const bool revealed = entry != nullptr && entry->Item() != nullptr && entry->Item()->consumable;
-  ShopToggle(v->moneyImageDisplay, revealed);
+  SetShown(v->moneyImageDisplay, revealed);
   const bool adItem = entry != nullptr && entry->Item() != nullptr &&
                       entry->Item()->itemType == Enumerations::Type::adItem;
-  ShopToggle(v->unlockWithAdButton, adItem && revealed);
+  SetShown(v->unlockWithAdButton, adItem && revealed);
   if (entry != nullptr)
     ShopLabel(v->moneyTextDisplay, Utilities::DisplayFormat::Number(entry->Cost()));
   if (engine::ui::Text* t = v->moneyTextDisplay.Get()) {
@@ -320,31 +307,31 @@ void ShopViewModel::ItemStatsData(ShopItemModel& shopEntry) {
   if (v == nullptr || item == nullptr) return;
   const bool rifles = Model().SelectedPage.Value() == ShopItemCategory::SniperGun;
   auto showRows = [&](bool shown) {
-    ShopToggle(v->gunStabilityRow, shown);
-    ShopToggle(v->gunDamageRow, shown);
-    ShopToggle(v->gunAmmoRow, shown);
-    ShopToggle(v->itemNameRow, shown);
-    ShopToggle(v->armourNote, false);
+    SetShown(v->gunStabilityRow, shown);
+    SetShown(v->gunDamageRow, shown);
+    SetShown(v->gunAmmoRow, shown);
+    SetShown(v->itemNameRow, shown);
+    SetShown(v->armourNote, false);
   };
   if (!item->consumable) {
-    ShopToggle(v->unlockLevelDisplay, true);
+    SetShown(v->unlockLevelDisplay, true);
     ShopLabel(v->unlockLevelDisplay, fmt::format("LEVEL {}", shopEntry.showLevelId));
     if (engine::ui::Text* t = v->unlockLevelDisplay.Get()) t->color = v->negativeFeedbackColor;
-    ShopToggle(v->moneyTextDisplay, false);
-    ShopToggle(v->moneyImageDisplay, false);
+    SetShown(v->moneyTextDisplay, false);
+    SetShown(v->moneyImageDisplay, false);
     showRows(false);
     return;
   }
   shopEntry.showLevelId = 0;
-  ShopToggle(v->moneyTextDisplay, true);
-  ShopToggle(v->unlockLevelDisplay, false);
+  SetShown(v->moneyTextDisplay, true);
+  SetShown(v->unlockLevelDisplay, false);
   // The armour page shows the name alone.
   showRows(false);
-  ShopToggle(v->itemNameRow, true);
+  SetShown(v->itemNameRow, true);
   ShopLabel(v->itemName, item->itemName);
   const auto* rifle = dynamic_cast<const Models::WeaponItem*>(item);
   if (!rifles || rifle == nullptr) {
-    ShopToggle(v->armourNote, true);
+    SetShown(v->armourNote, true);
     return;
   }
   showRows(true);

@@ -1,14 +1,8 @@
 #pragma once
 // The celebration popup's view: an animated view with a close button.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -1,7 +1,7 @@
 // The top bar: view and view model.
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -9,11 +9,12 @@
 #include "ui/UIManager.h"
 #include "ui/framework/DisplayFormat.h"
 #include "ui/framework/UIModule.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/common/UiTweens.h"
+#include "ui/screens/settings/SettingsViewModel.h"
 #include "ui/screens/topbar/SlidingPanel.h"
 #include "ui/screens/topbar/TopBarView.h"
 #include "ui/screens/topbar/TopBarViewModel.h"
-#include "ui/screens/settings/SettingsViewModel.h"
 
 namespace Views {
 
@@ -68,14 +69,7 @@ bool TopBarView::HeadDistanceIndicatorShown() const {
 namespace ViewModels {
 namespace {
 
-void Show(engine::SceneObject* object, bool state) {
-  if (object != nullptr) object->SetActive(state);
-}
-
-template <typename T>
-engine::SceneObject* ObjectOf(const engine::Ref<T>& ref) {
-  return ref ? &ref->Object() : nullptr;
-}
+using Veldmark::Views::SetShown;
 
 bool SceneHas(std::string_view screen) {
   const Veldmark::Core::UIModule* module = Veldmark::Core::UIModule::Instance();
@@ -120,7 +114,7 @@ void TopBarViewModel::Bind() {
   Watch(model.Bullet, [this](bool, const std::int32_t& value) { OnBullet(value); });
   Watch(model.MountedWeapon, [this](bool, const std::string&) { OnBullet(Model().Bullet); });
   Watch(model.VisionButtonState, [this](bool, const bool& state) {
-    if (view) Show(ObjectOf(view->visionButton), state);
+    if (view) SetShown(view->visionButton, state);
   });
   Watch(model.VisionText, [this](bool, const std::string& text) {
     if (view && view->visionButtonCaption) view->visionButtonCaption->text = text;
@@ -145,21 +139,15 @@ void TopBarViewModel::Bind() {
   // map shows (the cartridges would be the last mission's).
   Watch(model.LevelIndicatorVisible, [this](bool, const bool& state) {
     if (!view) return;
-    Show(ObjectOf(view->levelIndicator), state);
-    if (view->bulletIndicator) Show(view->bulletIndicator->Object().Parent(), state);
+    SetShown(view->levelIndicator, state);
+    if (view->bulletIndicator) SetShown(view->bulletIndicator->Object().Parent(), state);
   });
   Watch(model.RightTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
   Watch(model.LeftTouchLine, [this](bool, const bool&) { RefreshTouchLines(); });
 
-  if (engine::ui::Button* settings = v->settingsButton.Get()) {
-    Listen(*settings, settings->onClick, [this] { Model().OpenSettingsPopup(); });
-  }
-  if (engine::ui::Button* shop = v->moneyIndicatorShopButton.Get()) {
-    Listen(*shop, shop->onClick, [this] { Model().OpenShop(); });
-  }
-  if (engine::ui::Button* vision = v->visionButton.Get()) {
-    Listen(*vision, vision->onClick, [this] { Model().VisionOpen(); });
-  }
+  OnClick(v->settingsButton, [this] { Model().OpenSettingsPopup(); });
+  OnClick(v->moneyIndicatorShopButton, [this] { Model().OpenShop(); });
+  OnClick(v->visionButton, [this] { Model().VisionOpen(); });
 }
 
 void TopBarViewModel::Unbind() {
@@ -169,9 +157,9 @@ void TopBarViewModel::Unbind() {
 void TopBarViewModel::OnSettingsButtonState(bool state) {
   Views::TopBarView* v = view.Get();
   if (v == nullptr) return;
-  Show(ObjectOf(v->settingsButton), state && SceneHas<SettingsViewModel>());
+  SetShown(v->settingsButton, state && SceneHas<SettingsViewModel>());
   if (v->moneyIndicatorShopButton) {
-    Show(v->moneyIndicatorShopButton->Object().Parent(), state && SceneHas("ShopViewModel"));
+    SetShown(v->moneyIndicatorShopButton->Object().Parent(), state && SceneHas("ShopViewModel"));
   }
   Model().ShowMoney = state;
 }
@@ -179,8 +167,8 @@ void TopBarViewModel::OnSettingsButtonState(bool state) {
 void TopBarViewModel::RefreshTouchLines() {
   Views::TopBarView* v = view.Get();
   if (v == nullptr) return;
-  Show(v->rightTouchLine.Get(), Model().RightTouchLine);
-  Show(v->leftTouchLine.Get(), Model().LeftTouchLine);
+  SetShown(v->rightTouchLine, Model().RightTouchLine);
+  SetShown(v->leftTouchLine, Model().LeftTouchLine);
 }
 
 void TopBarViewModel::OnBullet(std::int32_t count) {

@@ -18,18 +18,8 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Button;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -1,9 +1,10 @@
 // The update popup: model, view and view model.
-#include "startup/AppManager.h"
-#include "engine/reflect/ComponentRegistry.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRect.h"
+#include "startup/AppManager.h"
+#include "ui/framework/ViewParts.h"
 #include "ui/screens/update/ForceOfferUpdateModel.h"
 #include "ui/screens/update/ForceOfferUpdateView.h"
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
@@ -46,17 +47,15 @@ void ForceOfferUpdateViewModel::Initialize() {
 void ForceOfferUpdateViewModel::Bind() {
   Views::ForceOfferUpdateView* v = view.Get();
   if (v == nullptr) return;
+  OnClick(v->updateButton, [this] { OpenStorePage(); });
   if (engine::ui::Button* update = v->updateButton.Get()) {
-    Listen(*update, update->onClick, [this] { OpenStorePage(); });
     if (auto* rect = update->Object().GetComponent<engine::ui::UiRect>()) {
       if (!updateHome_) updateHome_ = rect->position;
       rect->position = Model().forceUpdate ? engine::Vec2{0.0f, updateHome_->y} : *updateHome_;
     }
   }
-  if (engine::ui::Button* close = v->closeButton.Get()) {
-    close->Object().SetActive(!Model().forceUpdate);
-    if (!Model().forceUpdate) Listen(*close, close->onClick, [this] { Model().Close(); });
-  }
+  Veldmark::Views::SetShown(v->closeButton, !Model().forceUpdate);
+  if (!Model().forceUpdate) OnClick(v->closeButton, [this] { Model().Close(); });
 }
 
 void ForceOfferUpdateViewModel::OpenStorePage() {

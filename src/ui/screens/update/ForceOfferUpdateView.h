@@ -4,16 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -4,16 +4,11 @@
 // that pulses while an ad is ready. Every element is designer-set; the
 // read-only accessors return them (null when the layout lacks one).
 
-#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/World.h"
 #include "engine/math/Quat.h"
@@ -21,11 +20,8 @@ class AllyInTheWay : public ::testing::Test {
  protected:
   AllyInTheWay() {
     Managers::PlayerData::Install(store);
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world->AddService(
-        std::make_unique<engine::ContentService>(*world, std::move(registry), SNIPER_CONTENT_DIR));
+        std::make_unique<engine::ContentService>(*world, MakeGameRegistry(), SNIPER_CONTENT_DIR));
     soldier = content->Instantiate("Targets/Soldier");
     soldier->GetTransform().SetPositionAndRotation({0, 0, 20}, engine::Quat::Euler(0, 180, 0));
     health = soldier->GetComponent<Controller::DamageManager>();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "FakePlayer.h"
 #include "GameplayWorld.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
@@ -12,67 +13,20 @@
 #include "gameplay/level/TutorialManager.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/MissionRecord.h"
+#include "links/FakeInterfaceLinks.h"
 #include "persistence/PlayerData.h"
 
 namespace {
 
 using Behaviours::SniperTutorialBehaviour;
+using gameplay_testing::FakePlayer;
 using gameplay_testing::GameplayWorld;
 
-// The player as the tutorial sees it: gun control, and its rig.
-class StandInPlayer : public engine::Component, public Mission::IPlayer {
- public:
-  bool GunControl() const override { return control; }
-  void SetGunControl(bool c) override { control = c; }
-  engine::SceneObject* Rig() const override { return rig.Get(); }
-  void OpenThirdPersonView(float) override {}
-  void ShowBonusView(float) override {}
-  void StopAtCover(float, engine::Vec3, const std::string&, const std::string&, float, bool, float,
-                   engine::Vec3) override {}
-  void PauseAtCover() override {}
-  ShotList Shots() const override { return {}; }
-  bool control = false;
-  engine::Ref<engine::SceneObject> rig;
-};
-
 // An interface with only an in-game panel.
-class PanelLinks final : public Links::InterfaceLinks {
+class PanelLinks final : public links_testing::FakeInterfaceLinks {
  public:
   explicit PanelLinks(engine::SceneObject* p) : panel(p) {}
   engine::SceneObject* InGamePanel() override { return panel.Get(); }
-  void SetClip(std::int32_t) override {}
-  void ShowMoney(std::int32_t) override {}
-  void SetSettingsButton(bool) override {}
-  void SetTouchLines(bool, bool) override {}
-  void AddHeadMoney(std::int32_t) override {}
-  void AddExMoney(std::int32_t) override {}
-  std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
-  void ClearVictoryCounters() override {}
-  void SetCrossHairShown(bool) override {}
-  void ShowHeadDistance(const std::string&) override {}
-  void HideHeadDistance() override {}
-  bool ContinueBought() override { return false; }
-  void ClearContinue() override {}
-  void InitializeScreens() override {}
-  bool HasScreens() override { return false; }
-  bool HasFade() override { return false; }
-  bool HasMap() override { return false; }
-  void ShowVictoryPopup(std::int32_t, engine::Callback<>, bool) override {}
-  void CloseVictoryPopup() override {}
-  void ShowDefeatPopup(engine::Callback<>) override {}
-  void CloseDefeatPopup() override {}
-  engine::TweenHandle FadeIn(float) override { return {}; }
-  engine::TweenHandle FadeOut(float) override { return {}; }
-  void ShowMap(engine::Callback<>) override {}
-  void HideMap() override {}
-  void ShowNoInternetPopup(bool) override {}
-  bool AnyPopupActive() override { return false; }
-  void ItemVisionOnLevel(Enumerations::Visions) override {}
-  const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
-  void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view) override {}
-  void SetScopePicture(const std::string&) override {}
-  void CollectLootBox(std::int32_t) override {}
-  bool ShowLootBoxPopup(std::int32_t, engine::Callback<>) override { return false; }
   engine::Ref<engine::SceneObject> panel;
 };
 
@@ -90,7 +44,7 @@ class Tutorial : public ::testing::Test {
     input = &w.world->AddService(std::make_unique<engine::Input>());
     engine::SceneObject* body = w.world->CreateObject("Player");
     body->SetTag("Player");
-    player = body->AddComponent<StandInPlayer>();
+    player = body->AddComponent<FakePlayer>();
     player->rig = w.world->CreateObject("Rig", body);
     Mission::Record::SetPlayer(player);
     soldier = w.world->CreateObject("Soldier");
@@ -131,7 +85,7 @@ class Tutorial : public ::testing::Test {
 
   GameplayWorld w;
   engine::Input* input = nullptr;
-  StandInPlayer* player = nullptr;
+  FakePlayer* player = nullptr;
   engine::SceneObject* soldier = nullptr;
   engine::SceneObject* panel = nullptr;
   Managers::TutorialManager* manager = nullptr;

@@ -11,7 +11,6 @@
 
 #include "GameComponents.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -25,11 +24,8 @@ namespace soldier_testing {
 class SoldierYard : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world.AddService(std::make_unique<engine::ContentService>(
-        world, std::move(registry), SNIPER_SOURCE_DIR "/content"));
+        world, MakeGameRegistry(), SNIPER_SOURCE_DIR "/content"));
     Managers::PlayerData::Install(store);
 
     engine::SceneObject* ground = world.CreateObject("Ground");

@@ -7,7 +7,6 @@
 
 #include "GameComponents.h"
 #include "HitsFixture.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/SafeInt.h"
 #include "engine/input/Input.h"
@@ -331,11 +330,8 @@ TEST_F(Explosives, ACrashPropGoesUpOnItsFirstContactOrThrowsWhatEntersItsZone) {
 class HazardTemplates : public ::testing::Test {
  protected:
   HazardTemplates() {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world.AddService(
-        std::make_unique<engine::ContentService>(world, std::move(registry), SNIPER_CONTENT_DIR));
+        std::make_unique<engine::ContentService>(world, MakeGameRegistry(), SNIPER_CONTENT_DIR));
     engine::SceneObject* ground = world.CreateObject("Ground");
     ground->GetTransform().SetPosition({0, -0.5f, 0});
     ground->AddComponent<engine::BoxCollider>()->SetSize({100, 1, 100});

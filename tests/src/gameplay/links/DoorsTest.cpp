@@ -9,6 +9,7 @@
 #include "PlayerBlockWorld.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/mission/MissionRecord.h"
+#include "links/FakeInterfaceLinks.h"
 
 namespace {
 
@@ -16,44 +17,22 @@ using Managers::PlayerData;
 
 // Links that write down what gameplay tells the screens, and answer as a
 // scene whose defeat popup sold a continue.
-class RecordingLinks final : public Links::InterfaceLinks {
+class RecordingLinks final : public links_testing::FakeInterfaceLinks {
  public:
   void SetClip(std::int32_t bullets) override { Note("clip " + std::to_string(bullets)); }
   void ShowMoney(std::int32_t coins) override { Note("money " + std::to_string(coins)); }
   void SetSettingsButton(bool shown) override { Note(shown ? "settings on" : "settings off"); }
-  void SetTouchLines(bool left, bool right) override {
-    (void)left;
-    (void)right;
-  }
   void AddHeadMoney(std::int32_t amount) override { Note("head " + std::to_string(amount)); }
   void AddExMoney(std::int32_t amount) override { Note("explosion " + std::to_string(amount)); }
-  std::optional<std::int32_t> EarnedMoney() override { return std::nullopt; }
   void ClearVictoryCounters() override { Note("counters cleared"); }
   void SetCrossHairShown(bool shown) override { Note(shown ? "crosshair on" : "crosshair off"); }
   void ShowHeadDistance(const std::string& text) override { Note("distance " + text); }
-  void HideHeadDistance() override {}
   bool ContinueBought() override { return continueBought; }
   void ClearContinue() override { continueBought = false; }
-  void InitializeScreens() override {}
-  bool HasScreens() override { return false; }
-  bool HasFade() override { return false; }
-  bool HasMap() override { return false; }
-  void ShowVictoryPopup(std::int32_t, engine::Callback<>, bool) override {}
-  void CloseVictoryPopup() override {}
-  void CollectLootBox(std::int32_t) override {}
-  bool ShowLootBoxPopup(std::int32_t, engine::Callback<>) override { return false; }
-  void ShowDefeatPopup(engine::Callback<>) override {}
-  void CloseDefeatPopup() override {}
-  engine::TweenHandle FadeIn(float) override { return {}; }
-  engine::TweenHandle FadeOut(float) override { return {}; }
-  void ShowMap(engine::Callback<>) override {}
-  void HideMap() override {}
-  void ShowNoInternetPopup(bool) override {}
   bool AnyPopupActive() override { return popupOpen; }
   void ItemVisionOnLevel(Enumerations::Visions vision) override {
     Note("vision " + std::to_string(static_cast<int>(vision)));
   }
-  const Models::ShopItemModel* ShopEntry(std::string_view) override { return nullptr; }
   void UnlockAndSelect(Enumerations::ShopItemCategory, std::string_view id) override {
     Note("select " + std::string(id));
   }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "FakePlayer.h"
 #include "GameComponents.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/ContentService.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -19,7 +19,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/enemies/DamageManager.h"
 #include "gameplay/mission/MissionRecord.h"
 #include "gameplay/mounted/AllAutoGunControl.h"
@@ -42,29 +44,13 @@ using GunType = AllAutoGunControl::GunType;
 using AirVersion = AllAutoGunControl::AirVersion;
 using TankVersion = AllAutoGunControl::TankVersion;
 
-// A player as far as the mounted gun asks: whether it has gun control.
-class FakePlayer : public engine::Component, public Mission::IPlayer {
- public:
-  bool control = false;
-  bool GunControl() const override { return control; }
-  void SetGunControl(bool on) override { control = on; }
-  engine::SceneObject* Rig() const override { return nullptr; }
-  void OpenThirdPersonView(float) override {}
-  void ShowBonusView(float) override {}
-  void StopAtCover(float, engine::Vec3, const std::string&, const std::string&, float, bool, float,
-                   engine::Vec3) override {}
-  void PauseAtCover() override {}
-  ShotList Shots() const override { return {}; }
-};
+using gameplay_testing::FakePlayer;
 
 class MountedWeapons : public ::testing::Test {
  protected:
   MountedWeapons() : physics(engine::Physics(world)) {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world.AddService(
-        std::make_unique<engine::ContentService>(world, std::move(registry), SNIPER_CONTENT_DIR));
+        std::make_unique<engine::ContentService>(world, MakeGameRegistry(), SNIPER_CONTENT_DIR));
     input = &world.AddService(std::make_unique<engine::Input>());
     engine::SceneObject* ground = world.CreateObject("Ground");
     ground->SetLayer(9);  // "Ground"
@@ -132,6 +118,22 @@ TEST_F(MountedWeapons, AMortarShellFliesThePreviewedArcAndItsBlastKillsTheSoldie
   }
   ASSERT_LT(landing.y, 0.0f);
   EXPECT_GT(landing.z, 25.0f) << "a shell lobbed well down the field";
+  // Every marker is a trigger at its place, but the arc is drawn as dots
+  // with gaps between them: each drawn dot is well clear of the next.
+  std::vector<const engine::SceneObject*> dots;
+  for (const auto& marker : preview->Markers()) {
+    EXPECT_NE(marker->GetComponent<engine::SphereCollider>(), nullptr);
+    if (marker->GetComponent<engine::MeshRenderer>() != nullptr) dots.push_back(marker.Get());
+  }
+  ASSERT_GT(dots.size(), 20u);
+  EXPECT_LT(dots.size(), preview->Markers().size() / 2);
+  for (std::size_t i = 1; i < dots.size(); ++i) {
+    const engine::MeshRenderer& shown = *dots[i]->GetComponent<engine::MeshRenderer>();
+    const float across = shown.size.x * dots[i]->GetTransform().LocalScale().x;
+    const float apart =
+        engine::Length(dots[i]->GetTransform().Position() - dots[i - 1]->GetTransform().Position());
+    EXPECT_GT(apart, 2.0f * across) << "dot " << i;
+  }
   Controller::DamageManager* there = PlaceSoldier({landing.x, 0, landing.z});
   Controller::DamageManager* far = PlaceSoldier({landing.x + 12, 0, landing.z});
 

@@ -14,7 +14,6 @@
 #include "GameComponents.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/haptics/RecordingHaptics.h"
 #include "engine/input/Input.h"
@@ -85,11 +84,8 @@ class PlayerBlockWorld : public ::testing::Test {
   static constexpr engine::Vec2 kScreenCentre{960.0f, 540.0f};
 
   PlayerBlockWorld() {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
     content = &world.AddService(std::make_unique<engine::ContentService>(
-        world, std::move(registry), SNIPER_SOURCE_DIR "/content"));
+        world, MakeGameRegistry(), SNIPER_SOURCE_DIR "/content"));
     input = &world.AddService(std::make_unique<engine::Input>());
     script = &world.AddService(std::make_unique<engine::ScriptedInput>());
     haptics = &world.AddService(std::make_unique<engine::RecordingHaptics>());

@@ -5,7 +5,6 @@
 
 #include "GameComponents.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/core/World.h"
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -31,10 +30,7 @@ using Managers::PlayerData;
 class ShippedLevels : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto registry = std::make_unique<engine::ComponentRegistry>();
-    engine::RegisterEngineComponents(*registry);
-    RegisterGameComponents(*registry);
-    world.AddService(std::make_unique<engine::ContentService>(world, std::move(registry),
+    world.AddService(std::make_unique<engine::ContentService>(world, MakeGameRegistry(),
                                                               SNIPER_SOURCE_DIR "/content"));
     PlayerData::Install(store);
     levels = world.CreateObject("LevelManager")->AddComponent<Managers::LevelManager>();

@@ -11,7 +11,6 @@
 
 #include "ScriptedAds.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -19,6 +18,7 @@
 #include "services/ads/AdSdkPreset.h"
 #include "services/ads/AdZetHelpers.h"
 #include "services/ads/DefaultMediation.h"
+#include "startup/scene/AppInitializer.h"
 
 namespace AdTests {
 namespace {
@@ -28,6 +28,11 @@ using AdSettings::SimulatedAdSdk;
 using Controls::AdControls;
 using Managers::AdManager;
 using Managers::AdType;
+
+// The start-up's wait for the ad controls: a poll every 0.25 s of real time,
+// 7 s at most.
+constexpr double kPoll = Managers::AppInitializer::kAdControlsPollSeconds;
+constexpr double kWaitLimit = Managers::AppInitializer::kAdControlsWaitLimit;
 
 AdSdkPreset Named(const std::string& name) {
   std::optional<AdSdkPreset> p = AdSdkPreset::Named(name);
@@ -66,13 +71,13 @@ class AdsTest : public ::testing::Test {
   void Run(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += 1.0 / 120.0) world.StepFrame();
   }
-  // Seconds (to the frame) until the start-up wait is over, as the start-up
-  // polls it.
+  // Seconds (to the poll) until the start-up's wait for the ad controls is
+  // over, polled as the start-up polls them.
   double StartupWait() {
     double waited = 0.0;
-    while (!controls->StartupWaitOver(waited)) {
-      Run(AdControls::kStartupPollSeconds);
-      waited += AdControls::kStartupPollSeconds;
+    while (!controls->Done() && waited < kWaitLimit) {
+      Run(kPoll);
+      waited += kPoll;
     }
     return waited;
   }
@@ -242,9 +247,9 @@ TEST_F(AdsTest, EveryPresetEndsTheStartupWaitWithinSevenSeconds) {
     AdControls* ads = AdControls::Instance();
     ads->Initialize();
     double waited = 0.0;
-    while (!ads->StartupWaitOver(waited)) {
+    while (!ads->Done() && waited < kWaitLimit) {
       for (int f = 0; f < 30; ++f) w.StepFrame();
-      waited += AdControls::kStartupPollSeconds;
+      waited += kPoll;
     }
     EXPECT_LE(waited, c.waitAtMost) << c.preset;
     if (std::string(c.preset) != "flaky") {
@@ -266,29 +271,6 @@ TEST_F(AdsTest, EveryPresetEndsTheStartupWaitWithinSevenSeconds) {
   for (int f = 0; f < 120 * 12; ++f) w.StepFrame();
   EXPECT_TRUE(AdControls::Instance()->RewardedVideoReady());
   EXPECT_TRUE(slow.IsInterstitialReady());
-}
-
-// The routine the start-up awaits: over once the first ads settled, or at
-// 7 s when the SDK never answers.
-TEST_F(AdsTest, TheStartupWaitRoutineEndsWithTheWait) {
-  struct Case {
-    const char* preset;
-    double atLeast, atMost;
-  };
-  for (const Case& c : {Case{"rewarded-only", 0.5, 2.5}, Case{"never-answers", 7.0, 7.3}}) {
-    engine::World w;
-    AdSettings::CreateAdLayer(w, Named(c.preset), nullptr, {});
-    AdControls* ads = AdControls::Instance();
-    ads->Initialize();
-    const engine::RoutineHandle wait = ads->StartRoutine(ads->C_WaitForStartup());
-    int frames = 0;
-    while (w.GetScheduler().IsRunning(wait) && frames < 120 * 10) {
-      w.StepFrame();
-      ++frames;
-    }
-    EXPECT_GE(frames / 120.0, c.atLeast) << c.preset;
-    EXPECT_LE(frames / 120.0, c.atMost) << c.preset;
-  }
 }
 
 TEST_F(AdsTest, AnswersComeAFrameLaterAtTheEarliest) {

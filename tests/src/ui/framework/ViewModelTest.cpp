@@ -7,8 +7,11 @@
 #include "../ScreenFixture.h"
 #include "core/Subject.h"
 #include "engine/log/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRect.h"
 #include "ui/framework/ScaleAnimation.h"
+#include "ui/framework/ViewParts.h"
 
 namespace ScreenTests {
 namespace {
@@ -160,6 +163,62 @@ TEST_F(ViewModelTest, ASubscriptionMayOutliveItsSubject) {
   EXPECT_TRUE(handle.Connected());
   handle.Reset();  // the subject is gone: nothing to remove, nothing touched
   EXPECT_FALSE(handle.Connected());
+}
+
+// A view with a button, a slider and a button the designer left unset.
+class PartsView final : public AnimatedView {
+ public:
+  engine::Ref<engine::ui::Button> button;
+  engine::Ref<engine::ui::Button> unset;
+  engine::Ref<engine::ui::Slider> slider;
+};
+
+class PartsViewModel final : public ViewModel<PartsView, CounterModel> {
+ public:
+  void Bind() override {
+    OnClick(view->button, [this] { heard.push_back("click"); });
+    OnClick(view->unset, [this] { heard.push_back("unset"); });
+    Listen(view->slider, &engine::ui::Slider::onValueChanged,
+           [this](float value) { heard.push_back("slide " + std::to_string(value)); });
+    Veldmark::Views::SetShown(view->unset, true);
+  }
+  void Unbind() override {}
+  std::vector<std::string> heard;
+};
+
+TEST_F(ViewModelTest, ThePartsOfTheViewAreHeardWhileBoundAndAnAbsentOneIsSkipped) {
+  auto* screen = MakeScreen<PartsViewModel, PartsView>("Screen");
+  PartsView& parts = *screen->view;
+  parts.button = world.CreateObject("Button", &parts.Object())->AddComponent<engine::ui::Button>();
+  parts.slider = world.CreateObject("Slider", &parts.Object())->AddComponent<engine::ui::Slider>();
+  module->InitializeModule();
+  screen->OpenImmediate();
+  parts.button->onClick.Invoke();
+  parts.slider->onValueChanged.Invoke(0.5f);
+  screen->CloseImmediate();
+  parts.button->onClick.Invoke();
+  parts.slider->onValueChanged.Invoke(1.0f);
+  EXPECT_EQ(screen->heard, (std::vector<std::string>{"click", "slide " + std::to_string(0.5f)}));
+
+  Veldmark::Views::SetShown(parts.button, false);
+  EXPECT_FALSE(parts.button->Object().ActiveSelf());
+  EXPECT_EQ(Veldmark::Views::ObjectOf(parts.slider), &parts.slider->Object());
+  EXPECT_EQ(Veldmark::Views::ObjectOf(parts.unset), nullptr);
+}
+
+TEST_F(ViewModelTest, AModelClosesItsScreenThroughTheModuleOrGoesOnWithoutIt) {
+  auto* screen = MakeScreen<CounterViewModel>("Screen");
+  module->InitializeModule();
+  ASSERT_EQ(Veldmark::Core::UIModule::Instance(), module);
+  int closed = 0;
+  Veldmark::Core::UIModule::CloseScreen<PartsViewModel>([&] { ++closed; });
+  EXPECT_EQ(closed, 1) << "no such screen: the action runs at once";
+  screen->OpenImmediate();
+  Veldmark::Core::UIModule::CloseScreen<CounterViewModel>([&] { ++closed; });
+  EXPECT_EQ(closed, 1) << "not before the close animation has run";
+  Run(0.5);
+  EXPECT_EQ(closed, 2);
+  EXPECT_FALSE(screen->view->IsActive());
 }
 
 TEST_F(ViewModelTest, AScreenWithoutAViewReportsItAndStaysClosed) {

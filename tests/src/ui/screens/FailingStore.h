@@ -1,9 +1,12 @@
 #pragma once
-// A memory store whose `failing`-th write (counted from 1) fails: for the
-// one-step writes (WriteTogether) of a purchase or a loot box.
+// A memory store whose writes fail as a full or read-only disk's would: the
+// `failing`-th write (counted from 1; for the one-step writes, WriteTogether,
+// of a purchase or a loot box), and every write of a key in `failingKeys`
+// (all of them when it holds "*").
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -14,13 +17,13 @@ namespace TestStores {
 class FailingStore final : public engine::IPreferenceStore {
  public:
   bool SetInt(std::string_view key, std::int32_t value) override {
-    return Pass() && inner.SetInt(key, value);
+    return Pass(key) && inner.SetInt(key, value);
   }
   bool SetFloat(std::string_view key, float value) override {
-    return Pass() && inner.SetFloat(key, value);
+    return Pass(key) && inner.SetFloat(key, value);
   }
   bool SetString(std::string_view key, std::string_view value) override {
-    return Pass() && inner.SetString(key, value);
+    return Pass(key) && inner.SetString(key, value);
   }
   std::int32_t GetInt(std::string_view key, std::int32_t d) const override {
     return inner.GetInt(key, d);
@@ -39,10 +42,13 @@ class FailingStore final : public engine::IPreferenceStore {
 
   engine::MemoryPreferenceStore inner;
   int writes = 0;
-  int failing = 0;  // 0: none fails
+  int failing = 0;  // 0: none fails by its count
+  std::set<std::string, std::less<>> failingKeys;
 
  private:
-  bool Pass() { return ++writes != failing; }
+  bool Pass(std::string_view key) {
+    return ++writes != failing && !failingKeys.contains("*") && !failingKeys.contains(key);
+  }
 };
 
 }  // namespace TestStores

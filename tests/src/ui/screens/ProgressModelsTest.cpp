@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "FailingStore.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
@@ -22,45 +23,11 @@ namespace {
 
 using Managers::PlayerData;
 
-// A store whose writes of the listed keys fail (all of them when the list
-// holds "*"), as a full or read-only disk would.
-class FailingStore final : public engine::IPreferenceStore {
- public:
-  std::set<std::string, std::less<>> failing;
-
-  bool Fails(std::string_view key) const { return failing.contains("*") || failing.contains(key); }
-  bool SetInt(std::string_view key, std::int32_t value) override {
-    return !Fails(key) && inner.SetInt(key, value);
-  }
-  bool SetFloat(std::string_view key, float value) override {
-    return !Fails(key) && inner.SetFloat(key, value);
-  }
-  bool SetString(std::string_view key, std::string_view value) override {
-    return !Fails(key) && inner.SetString(key, value);
-  }
-  std::int32_t GetInt(std::string_view key, std::int32_t d) const override {
-    return inner.GetInt(key, d);
-  }
-  float GetFloat(std::string_view key, float d) const override { return inner.GetFloat(key, d); }
-  std::string GetString(std::string_view key, std::string_view d) const override {
-    return inner.GetString(key, d);
-  }
-  bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
-  bool DeleteKey(std::string_view key) override { return inner.DeleteKey(key); }
-  bool DeleteAll() override { return inner.DeleteAll(); }
-  bool Flush() override { return true; }
-  bool WriteTogether(const std::function<bool()>& writes) override {
-    return inner.WriteTogether(writes);
-  }
-
-  engine::MemoryPreferenceStore inner;
-};
-
 class ProgressTest : public ::testing::Test {
  protected:
   void SetUp() override { PlayerData::Install(store); }
   void TearDown() override { PlayerData::Uninstall(); }
-  FailingStore store;
+  TestStores::FailingStore store;
 };
 
 // --- Rank ladder ---------------------------------------------------------------
@@ -356,10 +323,10 @@ TEST_F(ProgressTest, AFailingWriteLeavesTheRewardAndTheDayAsTheyWere) {
     PlayerData::SetIsFirstDay(true);
     Models::DailyRewardModel model = Launch(Noon(1));
     const std::int32_t coins = PlayerData::Coin();
-    store.failing = {key};
+    store.failingKeys = {key};
     engine::LogCapture quiet;
     EXPECT_FALSE(model.TakeReward()) << key;
-    store.failing.clear();
+    store.failingKeys.clear();
     EXPECT_EQ(PlayerData::Coin(), coins) << key;
     EXPECT_FALSE(PlayerData::IsTodayRewardTaken()) << key;
     EXPECT_TRUE(model.TakeReward()) << key << ": the day can still be taken";
@@ -385,12 +352,12 @@ TEST_F(ProgressTest, AnItemDayUnlocksTheItemOnceThroughTheShop) {
   const std::int32_t coins = PlayerData::Coin();
 
   // A failed store of the inventory leaves the item out and the day open.
-  store.failing = {"Inventory"};
+  store.failingKeys = {"Inventory"};
   {
     engine::LogCapture quiet;
     EXPECT_FALSE(launch(1).TakeReward());
   }
-  store.failing.clear();
+  store.failingKeys.clear();
   EXPECT_EQ(inventory->GetQuantity("100"), 0);
   EXPECT_FALSE(PlayerData::IsTodayRewardTaken());
 
