@@ -200,17 +200,11 @@ void CrossPromoViewModel::Bind() {
       {v->promoSmallMapButton, &CrossPromoViewModel::SmallMapButtonAction},
       {v->promoSmallWinButton, &CrossPromoViewModel::SmallWinButtonAction},
       {v->promoLargeWinButton, &CrossPromoViewModel::LargeWinButtonAction}};
-  for (const auto& [ref, action] : slots) {
-    if (engine::ui::Button* button = ref.Get()) {
-      Listen(*button, button->onClick, [this, action = action] { (this->*action)(); });
-    }
+  for (const auto& [button, action] : slots) {
+    OnClick(button, [this, action = action] { (this->*action)(); });
   }
-  for (const engine::Ref<engine::ui::Button>& way :
-       {v->promoLargeWinCloseButton, v->noThanksButton}) {
-    if (engine::ui::Button* button = way.Get()) {
-      Listen(*button, button->onClick, [this] { Close(Model().CloseAction); });
-    }
-  }
+  OnClick(v->promoLargeWinCloseButton, [this] { Close(Model().CloseAction); });
+  OnClick(v->noThanksButton, [this] { Close(Model().CloseAction); });
   // What the player sees now counts as shown.
   Models::CrossPromoModel& model = Model();
   const std::pair<engine::SceneObject*, const std::optional<Models::CrossPromoItem>*> shown[] = {

@@ -4,19 +4,8 @@
 // object that holds the slot, the large slot's close button and title, and
 // a "no thanks" button that closes the popup too. Designer-set.
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Button;
-class Image;
-class Text;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 

@@ -36,27 +36,22 @@ void RateUsViewModel::Describe(engine::ComponentType<RateUsViewModel>& type) {
 void RateUsViewModel::Bind() {
   Views::RateUsView* v = view.Get();
   if (v == nullptr) return;
-  for (const engine::Ref<engine::ui::Button>& way : {v->_closeButton, v->_laterButton}) {
-    if (engine::ui::Button* button = way.Get()) {
-      Listen(*button, button->onClick, [this] { Model().Close(); });
-    }
-  }
-  if (engine::SceneObject* before = v->BeforeEvaluationText()) before->SetActive(true);
-  if (engine::SceneObject* after = v->AfterEvaluationText()) after->SetActive(false);
+  OnClick(v->_closeButton, [this] { Model().Close(); });
+  OnClick(v->_laterButton, [this] { Model().Close(); });
+  Veldmark::Views::SetShown(v->_beforeEvaluationText, true);
+  Veldmark::Views::SetShown(v->_afterEvaluationText, false);
   for (std::size_t i = 0; i < v->_stars.size(); ++i) {
     PaintStar(v->_stars[i], engine::Color{1, 1, 1, 0});
-    if (engine::ui::Button* star = v->_stars[i].Get()) {
-      const auto value = static_cast<std::int32_t>(i + 1);
-      Listen(*star, star->onClick, [this, value] { Rate(value); });
-    }
+    const auto value = static_cast<std::int32_t>(i + 1);
+    OnClick(v->_stars[i], [this, value] { Rate(value); });
   }
 }
 
 void RateUsViewModel::Rate(std::int32_t value) {
   Views::RateUsView* v = view.Get();
   if (v == nullptr) return;
-  if (engine::SceneObject* before = v->BeforeEvaluationText()) before->SetActive(false);
-  if (engine::SceneObject* after = v->AfterEvaluationText()) after->SetActive(true);
+  Veldmark::Views::SetShown(v->_beforeEvaluationText, false);
+  Veldmark::Views::SetShown(v->_afterEvaluationText, true);
   for (std::int32_t i = 0; i < value && i < static_cast<std::int32_t>(v->_stars.size()); ++i) {
     PaintStar(v->_stars[static_cast<std::size_t>(i)], engine::Color::White());
   }

@@ -6,17 +6,8 @@
 
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "ui/framework/AnimatedView.h"
-
-namespace engine {
-template <typename T>
-class ComponentType;
-class SceneObject;
-namespace ui {
-class Button;
-}  // namespace ui
-}  // namespace engine
+#include "ui/framework/ViewParts.h"
 
 namespace Views {
 
@@ -29,11 +20,6 @@ class RateUsView final : public Veldmark::Views::AnimatedView {
   engine::Ref<engine::SceneObject> _beforeEvaluationText;
   engine::Ref<engine::SceneObject> _afterEvaluationText;
   std::vector<engine::Ref<engine::ui::Button>> _stars;
-
-  engine::ui::Button* CloseButton() const { return _closeButton.Get(); }
-  engine::SceneObject* BeforeEvaluationText() const { return _beforeEvaluationText.Get(); }
-  engine::SceneObject* AfterEvaluationText() const { return _afterEvaluationText.Get(); }
-  const std::vector<engine::Ref<engine::ui::Button>>& Stars() const { return _stars; }
 };
 
 }  // namespace Views
