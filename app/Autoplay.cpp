@@ -61,6 +61,8 @@ void Autoplay::EnableShopping() {
   bot_.EnableShopping();
 }
 
+void Autoplay::UseHand(const AutoplayHand& hand) { bot_.UseHand(hand); }
+
 void Autoplay::BeginFrame(engine::World&) {
   if (finished_) return;
   bot_.Step();
@@ -210,6 +212,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
       world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
   if (options.autoplayAds) autoplay.WatchAds();
   if (options.autoplayShop) autoplay.EnableShopping();
+  if (options.autoplayHand) autoplay.UseHand(AutoplayHand(*options.autoplayHand, seed));
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "AutoplayHand.h"
 #include "StashTool.h"
 
 namespace app {
@@ -35,6 +36,8 @@ struct Options {
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
   bool autoplayShop = false;   // the bot also buys rifles between missions (implies --autoplay)
+  // The bot's finger moves as a person's does (--autoplay-hand person; implies --autoplay).
+  std::optional<AutoplayHand::Pace> autoplayHand;
   // Stored aim settings to set before the game starts (unset: keep them).
   std::optional<float> aimSensitivity;
   std::optional<bool> invertY;

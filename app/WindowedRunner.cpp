@@ -138,6 +138,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                        : nullptr;
   if (autoplay != nullptr && options.autoplayAds) autoplay->WatchAds();
   if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
+  if (autoplay != nullptr && options.autoplayHand)
+    autoplay->UseHand(AutoplayHand(*options.autoplayHand, options.seed.value_or(1)));
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   // A level's frames are counted from the player's arrival at the first
