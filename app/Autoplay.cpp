@@ -10,6 +10,7 @@
 #include <ctime>
 #include <nlohmann/json.hpp>
 
+#include "BenchLevel.h"
 #include "CommandLine.h"
 #include "GameApp.h"
 #include "engine/core/World.h"
@@ -95,7 +96,7 @@ void Autoplay::EndFrame(engine::World&) {
       }
       break;
     case Phase::Playing:
-      if (reported_ >= missions_) {
+      if (reported_ >= missions_ || (untilWon_ && wins_ > 0)) {
         // The missions asked for are done and the game has gone on.
         finished_ = true;
         bot_.Release();
@@ -207,12 +208,15 @@ void Autoplay::PrintSummary(double realSeconds, double cpuSeconds) {
 int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder) {
   std::unique_ptr<engine::World> world = CreateGameWorld(options, /*realTime=*/false, folder);
   if (!world) return 1;
+  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel))
+    return *status;
   const std::uint64_t seed = options.seed.value_or(1);
-  auto& autoplay =
-      world->AddService(std::make_unique<Autoplay>(*world, options.levels, seed, options.started));
+  auto& autoplay = world->AddService(std::make_unique<Autoplay>(
+      *world, options.tries.value_or(options.levels), seed, options.started));
+  if (options.tries) autoplay.StopAtFirstWin();
   if (options.autoplayAds) autoplay.WatchAds();
   if (options.autoplayShop) autoplay.EnableShopping();
-  if (options.autoplayHand) autoplay.UseHand(AutoplayHand(*options.autoplayHand, seed));
+  if (const auto hand = AutoplayHand::Named(options.autoplayHand)) autoplay.UseHand(AutoplayHand(*hand, seed));
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

@@ -58,6 +58,11 @@ class Autoplay final : public engine::WorldService {
   // interstitials; the mission lines add ads_watched and coins_from_ads.
   void WatchAds();
 
+  // The run ends at the first won mission (once the game has gone on to the
+  // next level), or when the missions asked for are done: a level played
+  // until it is won, within that many tries.
+  void StopAtFirstWin() { untilWon_ = true; }
+
   // The bot visits the shop between missions and each mission line names
   // the rifle it was played with ("rifle") and what the shop took after it
   // ("shop_spent").
@@ -88,6 +93,7 @@ class Autoplay final : public engine::WorldService {
   std::unique_ptr<AutoplayAds> ads_;
   bool finished_ = false;
   bool shopping_ = false;
+  bool untilWon_ = false;
   bool summaryPrinted_ = false;
   std::string failure_;
 

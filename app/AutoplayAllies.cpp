@@ -1,8 +1,10 @@
 #include "AutoplayAllies.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/math/Mathf.h"
 #include "engine/packages/bullettime/HitReceiver.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -13,6 +15,7 @@
 #include "gameplay/hazards/ExplosionObjects.h"
 #include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/player/PlayerController.h"
 #include "gameplay/weapon/Gun.h"
 
 namespace app {
@@ -32,6 +35,24 @@ bool Unpaid(const Behaviours::Hit_Chest& chest) {
   return chest.Object().ActiveInHierarchy() && collider != nullptr && collider->Enabled();
 }
 
+// Whether `object` lies within kAheadDegrees of the way the player faces
+// (toward the open group), on the ground plane. A person shoots the chests
+// in front of the cover and leaves those the route has passed.
+constexpr float kAheadDegrees = 60.0f;
+
+bool Ahead(const engine::SceneObject& object) {
+  const Controller::PlayerController* player = Controller::PlayerController::player.Get();
+  const engine::SceneObject* facing = player != nullptr ? player->lookTarget.Get() : nullptr;
+  if (facing == nullptr) return true;
+  const engine::Vec3 at = player->GetTransform().Position();
+  engine::Vec3 toObject = object.GetTransform().Position() - at;
+  engine::Vec3 toGroup = facing->GetTransform().Position() - at;
+  toObject.y = toGroup.y = 0.0f;
+  const float lengths = engine::Length(toObject) * engine::Length(toGroup);
+  if (lengths <= 0.0f) return true;
+  return engine::Dot(toObject, toGroup) / lengths >= std::cos(kAheadDegrees * engine::kDeg2Rad);
+}
+
 }  // namespace
 
 engine::SceneObject* ChooseStoryTarget(engine::World& world) {
@@ -47,7 +68,7 @@ engine::SceneObject* ChooseStoryTarget(engine::World& world) {
   }
   if (world.FindFirstObjectOfType<Behaviours::BonusLevel>() == nullptr) return nullptr;
   for (Behaviours::Hit_Chest* chest : world.FindObjectsOfType<Behaviours::Hit_Chest>()) {
-    if (Unpaid(*chest)) return &chest->Object();
+    if (Unpaid(*chest) && Ahead(chest->Object())) return &chest->Object();
   }
   return nullptr;
 }

@@ -4,7 +4,9 @@
 //
 // The bot stops a driving vehicle first (it shoots the vehicle's explosive
 // look: the convoy is blown up before it reaches the line), then, on a bonus
-// level, shoots each treasure chest that has not paid, then the soldiers.
+// level, shoots each treasure chest that has not paid and lies ahead (within
+// 60 degrees of the way the player faces; a chest the route has passed is
+// left), then the soldiers.
 // The referee counts the level's allies and whether an end line was crossed
 // for the mission's line, and treats a shot whose bullet would first strike
 // an ally as a broken rule. Main thread only.

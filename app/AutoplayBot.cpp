@@ -42,7 +42,9 @@ namespace {
 // Buttons that go on without an ad, by the words in their object's name, in
 // order of preference. On the defeat popup "continue" is the paid continue,
 // so there only retrying and closing count.
-constexpr std::array<std::string_view, 6> kGoOnWords = {"continue", "retry", "nothanks",
+// The ways past a popup offered on the map ("later", "no thanks", close)
+// come before "play", so a promotion's store button is never chosen.
+constexpr std::array<std::string_view, 7> kGoOnWords = {"continue", "retry", "nothanks", "later",
                                                         "skip",     "close", "play"};
 constexpr std::array<std::string_view, 3> kDefeatWords = {"retry", "nothanks", "close"};
 // Words that mark a button as asking for an ad (or spending something).

@@ -7,6 +7,9 @@
 #include <fstream>
 #include <vector>
 
+#include "persistence/PlayerData.h"
+#include "startup/SceneNames.h"
+
 namespace app {
 namespace {
 
@@ -39,9 +42,8 @@ std::vector<std::string> Names(const nlohmann::json& fields, const char* key) {
 
 }  // namespace
 
-std::variant<std::int32_t, std::string> BenchLevelNumber(const std::string& contentDir,
-                                                         std::string_view sceneName,
-                                                         std::string_view levelName) {
+std::variant<CampaignLevels, std::string> ReadCampaignLevels(const std::string& contentDir,
+                                                             std::string_view sceneName) {
   const std::filesystem::path path =
       std::filesystem::path(contentDir) / "scenes" / (std::string(sceneName) + ".json");
   std::ifstream in(path);
@@ -50,14 +52,35 @@ std::variant<std::int32_t, std::string> BenchLevelNumber(const std::string& cont
   if (scene.is_discarded()) return fmt::format("cannot read the game scene {}", path.string());
   const nlohmann::json* fields = FindLevelManager(scene);
   if (fields == nullptr) return fmt::format("the game scene {} has no level manager", path.string());
-  std::vector<std::string> names = Names(*fields, "levelNameList");
-  for (const std::string& looped : Names(*fields, "loopedLevelNameList")) names.push_back(looped);
+  return CampaignLevels{Names(*fields, "levelNameList"), Names(*fields, "loopedLevelNameList")};
+}
+
+std::variant<std::int32_t, std::string> BenchLevelNumber(const std::string& contentDir,
+                                                         std::string_view sceneName,
+                                                         std::string_view levelName) {
+  auto lists = ReadCampaignLevels(contentDir, sceneName);
+  if (const std::string* problem = std::get_if<std::string>(&lists)) return *problem;
+  const CampaignLevels& levels = std::get<CampaignLevels>(lists);
+  std::vector<std::string> names = levels.designed;
+  names.insert(names.end(), levels.looped.begin(), levels.looped.end());
   std::string known;
   for (std::size_t i = 0; i < names.size(); ++i) {
     if (names[i] == levelName) return static_cast<std::int32_t>(i);
     known += (i == 0 ? "" : ", ") + names[i];
   }
   return fmt::format("no campaign level '{}'; the levels are {}", levelName, known);
+}
+
+std::optional<int> StoreBenchLevel(const std::string& contentDir, const std::string& levelName) {
+  if (levelName.empty()) return std::nullopt;
+  auto number = BenchLevelNumber(contentDir, ProjectConstants::SceneNames::kGameScene, levelName);
+  if (const std::string* problem = std::get_if<std::string>(&number)) {
+    fmt::print(stderr, "sniper: --bench-level: {}\n", *problem);
+    return 2;
+  }
+  // The level manager loads the stored level at the game's start.
+  Managers::PlayerData::SetLastPlayedLevel(std::get<std::int32_t>(number));
+  return std::nullopt;
 }
 
 }  // namespace app

@@ -93,15 +93,37 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--autoplay-shop", options.autoplayShop,
                "With the bot: between missions it buys, in the shop, the strongest rifle the "
                "coins cover, and each mission line names the rifle (implies --autoplay)");
-  cli.add_option_function<std::string>(
-         "--autoplay-hand",
-         [&options](const std::string& name) { options.autoplayHand = AutoplayHand::Named(name); },
-         "How the bot's finger moves: bot (steady and quick, the default) or person (slower "
-         "after each shot, half as fast across the screen, trembling by a pixel or two), to "
-         "see what a level asks of a person (implies --autoplay)")
+  cli.add_option("--autoplay-hand", options.autoplayHand,
+                 "How the bot's finger moves: bot (steady and quick, the default) or person "
+                 "(slower after each shot, half as fast across the screen, trembling by a pixel "
+                 "or two), to see what a level asks of a person (implies --autoplay; with "
+                 "--report, every run plays so)")
       ->check(CLI::IsMember({"bot", "person"}));
   cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
       ->check(CLI::Range(1, 100000));
+  CLI::Option* tries =
+      cli.add_option("--tries", options.tries,
+                     "With the bot: play the stored level (see --bench-level) until it is won, at "
+                     "most N tries, a loss retried from the defeat screen (instead of --levels)")
+          ->check(CLI::Range(1, 100));
+  cli.add_flag(
+      "--report", options.report,
+      "With --headless --autoplay: the balance report. The bot plays every campaign level with "
+      "each seed (--seeds) from a fresh data folder, up to three tries, in child processes "
+      "(--jobs), and a table per level is printed");
+  CLI::Option* seeds =
+      cli.add_option("--seeds", options.reportSeeds,
+                     "The report's seeds: one (3), a range (1-10, the default) or a list (1,4,7)");
+  CLI::Option* reportLevels =
+      cli.add_option("--report-levels", options.reportLevels,
+                     "The report plays only these campaign levels (NAME,NAME,...)")
+          ->delimiter(',');
+  CLI::Option* reportJson = cli.add_option("--report-json", options.reportJson,
+                                           "The report also writes its JSON form to FILE")
+                                ->check(NotEmpty);
+  CLI::Option* jobs = cli.add_option("--jobs", options.jobs,
+                                     "Levels the report plays at once (default: the CPU count)")
+                          ->check(CLI::Range(1, 1024));
   cli.add_option("--aim-sensitivity", options.aimSensitivity,
                  "Store the aim's sensitivity: the view's turn per pixel of drag times X "
                  "(default 1; kept for later runs)")
@@ -113,6 +135,9 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       "check-content",
       "Load and check every content file; list the problems and exit with 1 if there are any");
   check->fallthrough();
+  check->add_flag("--summary", options.contentSummary,
+                  "Also print what the campaign holds: levels per theme, vision mode and kind of "
+                  "mission, and a line per level");
   check->callback([&options] { options.checkContent = true; });
   cli.add_flag("--offline", options.offline, "Start with the network forced offline");
   cli.add_option("--ads", options.ads,
@@ -156,14 +181,47 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
     return 2;
   }
   if (!options.benchLevel.empty() &&
-      (options.benchScene || !options.scene.empty() || options.headless)) {
-    fmt::print(stderr, "sniper: --bench-level starts the game in the window; it goes with none of "
-                       "--bench-scene, --scene and --headless\n");
+      (options.benchScene || !options.scene.empty() || (options.headless && !options.autoplay))) {
+    fmt::print(stderr, "sniper: --bench-level starts the game in the window (or headless, with "
+                       "the bot); it goes with none of --bench-scene, --scene and --headless "
+                       "without --autoplay\n");
+    return 2;
+  }
+  for (const CLI::Option* option : {seeds, reportLevels, reportJson, jobs}) {
+    if (option->count() > 0 && !options.report) {
+      fmt::print(stderr, "sniper: {} goes with --report\n", option->get_name());
+      return 2;
+    }
+  }
+  if (options.report) {
+    if (!options.headless || !options.autoplay) {
+      fmt::print(stderr, "sniper: --report needs --headless --autoplay: the bot plays the levels "
+                         "without a window\n");
+      return 2;
+    }
+    // Each level and seed is played from a fresh folder of the report's own.
+    if (!options.dataDir.empty() || options.seed || !options.benchLevel.empty() ||
+        tries->count() > 0 || cli.get_option("--levels")->count() > 0 || !options.scene.empty() ||
+        options.autoplayShop || options.autoplayAds) {
+      fmt::print(stderr, "sniper: --report plays every campaign level from fresh data folders "
+                         "of its own: it goes with none of --data-dir, --seed (use --seeds), "
+                         "--bench-level (use --report-levels), --tries, --levels, --scene, "
+                         "--autoplay-shop and --autoplay-ads\n");
+      return 2;
+    }
+  }
+  if (options.tries && !(options.autoplay || options.autoplayShop || options.autoplayAds)) {
+    fmt::print(stderr, "sniper: --tries goes with --autoplay\n");
+    return 2;
+  }
+  if (options.tries && cli.get_option("--levels")->count() > 0) {
+    fmt::print(stderr,
+               "sniper: --tries plays one level until it is won; it goes without --levels\n");
     return 2;
   }
   // The bot's own ways of playing bring the bot: without it they would start
   // a headless game that nobody plays and that never ends.
-  if (options.autoplayShop || options.autoplayAds || options.autoplayHand) options.autoplay = true;
+  if (options.autoplayShop || options.autoplayAds || !options.autoplayHand.empty()) options.autoplay = true;
   // With --scene the bot plays that scene's levels (a game scene such as
   // HazardTests).
   if (options.autoplay &&

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
-#include "AutoplayHand.h"
 #include "StashTool.h"
 
 namespace app {
@@ -26,6 +26,7 @@ struct Options {
   std::string passPhraseFile;  // empty: the environment variable, else the built-in phrase
   StashToolOptions stash;      // `sniper stash ...` instead of the game
   bool checkContent = false;   // the `check-content` command
+  bool contentSummary = false;  // check-content --summary
   bool events = false;         // the `events` command
   bool notifications = false;  // the `notifications` command
   // The consent-region address and its time-out (unset: the content's
@@ -36,8 +37,18 @@ struct Options {
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
   bool autoplayShop = false;   // the bot also buys rifles between missions (implies --autoplay)
-  // The bot's finger moves as a person's does (--autoplay-hand person; implies --autoplay).
-  std::optional<AutoplayHand::Pace> autoplayHand;
+  // How the bot's finger moves (AutoplayHand::Named: "bot" or "person"; set,
+  // it implies --autoplay).
+  std::string autoplayHand;
+  // With the bot: play the stored level until it is won, at most this many
+  // tries (instead of --levels).
+  std::optional<int> tries;
+  // The balance report (BalanceReport.h).
+  bool report = false;
+  std::string reportSeeds = "1-10";
+  std::vector<std::string> reportLevels;  // empty: every campaign level
+  std::string reportJson;                 // empty: no JSON form
+  std::optional<int> jobs;                // children at once; unset: the CPU count
   // Stored aim settings to set before the game starts (unset: keep them).
   std::optional<float> aimSensitivity;
   std::optional<bool> invertY;

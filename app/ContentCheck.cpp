@@ -1,11 +1,14 @@
 #include "ContentCheck.h"
 
+#include "BenchLevel.h"
 #include "ContentRules.h"
+#include "ContentSummary.h"
 #include "GameComponents.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/EngineComponents.h"
 #include "engine/model/Model.h"
+#include "startup/SceneNames.h"
 
 #include <fmt/core.h>
 
@@ -13,7 +16,7 @@
 
 namespace app {
 
-int CheckContent(const std::string& contentDir) {
+int CheckContent(const std::string& contentDir, bool summary) {
   std::error_code ec;
   if (!std::filesystem::is_directory(contentDir, ec)) {
     fmt::print(stderr, "sniper: no content folder at {}\n", contentDir);
@@ -28,6 +31,15 @@ int CheckContent(const std::string& contentDir) {
   // The game's own rules, over the files that loaded.
   for (engine::ContentError& e : ContentRules(library).Check()) errors.push_back(std::move(e));
   for (const engine::ContentError& e : errors) fmt::print(stderr, "{}\n", e.Text());
+  if (summary) {
+    auto lists = ReadCampaignLevels(contentDir, ProjectConstants::SceneNames::kGameScene);
+    if (const auto* campaign = std::get_if<CampaignLevels>(&lists)) {
+      fmt::print("{}", ContentSummaryText(library, campaign->designed, campaign->looped));
+    } else {
+      fmt::print(stderr, "sniper: check-content --summary: {}\n", std::get<std::string>(lists));
+      return 1;
+    }
+  }
   if (!errors.empty()) {
     fmt::print("content: {} problem(s) in {} file(s) checked\n", errors.size(),
                library.FileCount());

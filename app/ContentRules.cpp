@@ -1,4 +1,6 @@
 #include "ContentRules.h"
+#include "LevelTemplates.h"
+#include "SegmentHit.h"
 
 // Sections: tags; the default rifle; levels, in passes (route, groups,
 // spawners, soldiers, the shot budget).
@@ -27,6 +29,7 @@
 #include "engine/packages/waypoints/WaypointMover.h"
 #include "engine/packages/waypoints/WaypointPath.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"
 #include "gameplay/allies/AllyControl.h"
@@ -42,6 +45,9 @@
 #include "gameplay/hits/Hit_Head.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/allies/VehicleBehaviour.h"
+#include "gameplay/mounted/AllAutoGunControl.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
 #include "catalogue/Catalogue.h"
@@ -55,6 +61,7 @@
 #include "ui/screens/common/ContentText.h"
 #include "ui/screens/dailyreward/DailyRewardItemData.h"
 #include "ui/screens/leaderboard/LeagueData.h"
+#include "ui/screens/crosspromo/CrossPromoItem.h"
 #include "ui/screens/rankup/RankManager.h"
 #include "catalogue/ItemType.h"
 #include "catalogue/WeaponItem.h"
@@ -76,29 +83,6 @@ namespace fs = std::filesystem;
 using engine::ContentError;
 
 constexpr std::string_view kLevelFolder = "LevelPrefabs";
-
-// The content names (relative path without ".json") of the files in `dir`.
-std::vector<std::string> NamesUnder(const fs::path& dir) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return names;
-  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    fs::path relative = fs::relative(it->path(), dir, ec);
-    relative.replace_extension();
-    names.push_back(relative.generic_string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-std::string PathOf(const engine::SceneObject& object) {
-  std::string path = object.Name();
-  for (const engine::SceneObject* p = object.Parent(); p != nullptr; p = p->Parent()) {
-    path = p->Name() + "/" + path;
-  }
-  return path;
-}
 
 DefaultRifle ReadDefaultRifle(const fs::path& root) {
   DefaultRifle rifle;
@@ -124,21 +108,6 @@ std::int32_t ShotsFor(std::int32_t health, std::int32_t damage, float bestMultip
   return std::max(1, (health + perShot - 1) / perShot);
 }
 
-// A copy of the template's first root, inactive (no component starts), in
-// the scratch world; nullptr when it has none.
-engine::SceneObject* InactiveCopy(engine::World& world, const engine::ObjectTemplate& file) {
-  std::vector<std::pair<engine::SceneObject*, bool>> roots;
-  file.Build(world, nullptr, roots);
-  return roots.empty() ? nullptr : roots.front().first;
-}
-
-template <typename T>
-std::vector<T*> All(const engine::SceneObject& under) {
-  std::vector<T*> out;
-  under.GetComponentsInChildren<T>(out, /*includeInactive=*/true);
-  return out;
-}
-
 // The shots one soldier takes from the rifle, hit where it is weakest (the
 // head zone with the largest multiplier; the plain damage without one), and
 // its own content errors (animation names).
@@ -146,7 +115,7 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
                           std::vector<ContentError>& errors, const std::string& file) {
   if (const auto* brain = soldier.GetComponent<Controller::EnemyAdvanced>()) {
     if (brain->animString.size() < 4 || brain->animString2.size() < 4) {
-      errors.push_back({file, PathOf(soldier),
+      errors.push_back({file, ObjectPath(soldier),
                         fmt::format("a soldier needs at least 4 animation names in animString and "
                                     "animString2 ({} and {} given)",
                                     brain->animString.size(), brain->animString2.size())});
@@ -156,7 +125,7 @@ std::int32_t SoldierShots(const engine::SceneObject& soldier, std::int32_t damag
   if (health == nullptr) return 0;
   float best = 1.0f;
   bool zoned = false;
-  for (const Behaviours::Hit_Head* head : All<Behaviours::Hit_Head>(soldier)) {
+  for (const Behaviours::Hit_Head* head : AllUnder<Behaviours::Hit_Head>(soldier)) {
     best = zoned ? std::max(best, head->DamageMult) : head->DamageMult;
     zoned = true;
   }
@@ -182,6 +151,7 @@ std::vector<ContentError> ContentRules::Check() {
   CheckLootBoxes(errors);
   CheckExplosives(errors);
   CheckLevels(errors);
+  CheckLevelLists(errors);
   CheckProgress(errors);
   // A soldier template used by several spawners is reported once.
   std::vector<ContentError> unique;
@@ -217,6 +187,10 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
   constexpr const char* kCalendar = "progress/calendar.json";
   if (auto text = read(kRanks)) report(kRanks, Managers::RankManager::Parse(*text, kRanks).errors);
   if (auto text = read(kLeagues)) report(kLeagues, Models::ParseLeagues(*text, kLeagues).errors);
+  constexpr const char* kPromotions = "promotions/CrossPromotions.json";
+  if (auto text = read(kPromotions)) {
+    report(kPromotions, Models::CrossPromotions::Parse(*text, kPromotions).errors);
+  }
   if (auto text = read(kCalendar)) {
     const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);
     report(kCalendar, calendar.errors);
@@ -243,10 +217,10 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
       errors.push_back({file->File(), object.path, fmt::format("unknown tag '{}'", object.tag)});
     }
   };
-  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "templates")) {
     check(library_.LoadTemplate(name).get());
   }
-  for (const std::string& name : NamesUnder(library_.Root() / "scenes")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "scenes")) {
     check(library_.LoadScene(name).get());
   }
 }
@@ -255,14 +229,14 @@ void ContentRules::CheckTags(std::vector<ContentError>& errors) {
 
 void ContentRules::CheckExplosives(std::vector<ContentError>& errors) {
   engine::World scratch;
-  for (const std::string& name : NamesUnder(library_.Root() / "templates")) {
+  for (const std::string& name : ContentNamesUnder(library_.Root() / "templates")) {
     auto file = library_.LoadTemplate(name);
     if (file == nullptr) continue;
     engine::SceneObject* root = InactiveCopy(scratch, *file);
     if (root == nullptr) continue;
-    for (const auto* explosive : All<Behaviours::ExplosionObjects>(*root)) {
+    for (const auto* explosive : AllUnder<Behaviours::ExplosionObjects>(*root)) {
       if (!explosive->explosionEffects.empty() && explosive->explosionEffects[0].IsSet()) continue;
-      errors.push_back({file->File(), PathOf(explosive->Object()),
+      errors.push_back({file->File(), ObjectPath(explosive->Object()),
                         "an explosive object needs an explosion effect (explosionEffects[0])"});
     }
     scratch.Destroy(root);
@@ -283,8 +257,7 @@ using LevelError = std::function<void(const engine::SceneObject* at, std::string
 // the first route's waypoints, the covers the groups are faced from.
 std::vector<engine::SceneObject*> CheckRoute(engine::SceneObject* root, engine::World& scratch,
                                              const LevelError& error) {
-  std::vector<engine::SceneObject*> waypoints;
-  const auto routes = All<Behaviours::WPController>(*root);
+  const auto routes = AllUnder<Behaviours::WPController>(*root);
   if (routes.empty()) error(root, "no route (a WPController with its waypoint path)");
   for (Behaviours::WPController* route : routes) {
     const auto* path = route->Object().GetComponent<engine::WaypointPath>();
@@ -313,11 +286,8 @@ std::vector<engine::SceneObject*> CheckRoute(engine::SceneObject* root, engine::
         error(&route->Object(), fmt::format("'{}' is not a cover template", cover->Name()));
       }
     }
-    if (waypoints.empty()) {
-      for (const auto& wp : path->waypoints) waypoints.push_back(wp.Get());
-    }
   }
-  return waypoints;
+  return RouteWaypoints(*root);
 }
 
 // One spawner of a group faced from `cover`: its reach, its tag and its
@@ -416,7 +386,7 @@ bool Crosses(const Polyline& line, const engine::BoxCollider& trigger) {
 
 void CheckStory(engine::SceneObject* root, const LevelError& error) {
   std::vector<std::pair<const engine::BoxCollider*, const engine::SceneObject*>> lines;
-  for (Behaviours::EndOfLine* line : All<Behaviours::EndOfLine>(*root)) {
+  for (Behaviours::EndOfLine* line : AllUnder<Behaviours::EndOfLine>(*root)) {
     const auto* trigger = line->Object().GetComponent<engine::BoxCollider>();
     if (trigger == nullptr || !trigger->IsTrigger()) {
       error(&line->Object(), "an end line needs a box collider that is a trigger beside it");
@@ -426,10 +396,10 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
   }
   // What moves toward the lines: vehicles on splines, and every route.
   std::vector<Polyline> movers;
-  for (engine::SplineMover* mover : All<engine::SplineMover>(*root)) {
+  for (engine::SplineMover* mover : AllUnder<engine::SplineMover>(*root)) {
     if (const engine::Spline* spline = mover->spline.Get()) movers.push_back(SplinePoints(*spline));
   }
-  for (engine::WaypointPath* path : All<engine::WaypointPath>(*root))
+  for (engine::WaypointPath* path : AllUnder<engine::WaypointPath>(*root))
     movers.push_back(RoutePoints(*path));
   for (const auto& line : lines) {
     // Named, not bound: a structured binding can't be captured by clang 14.
@@ -438,7 +408,7 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
                                      [&](const Polyline& l) { return Crosses(l, trigger); });
     if (!reached) error(line.second, "no spline or route reaches this end line");
   }
-  for (Controller::AllyControl* ally : All<Controller::AllyControl>(*root)) {
+  for (Controller::AllyControl* ally : AllUnder<Controller::AllyControl>(*root)) {
     const auto* mover = ally->Object().GetComponent<engine::WaypointMover>();
     const engine::WaypointPath* path = mover != nullptr ? mover->path.Get() : nullptr;
     if (path == nullptr || path->Count() < 1) {
@@ -449,12 +419,13 @@ void CheckStory(engine::SceneObject* root, const LevelError& error) {
     for (const auto& [trigger, at] : lines) {
       if (Crosses(route, *trigger)) {
         error(&ally->Object(),
-              fmt::format("the ally's route crosses the end line '{}'", PathOf(*at)));
+              fmt::format("the ally's route crosses the end line '{}'", ObjectPath(*at)));
       }
     }
   }
   if (root->GetComponent<Behaviours::BonusLevel>() != nullptr &&
-      All<Behaviours::Hit_Chest>(*root).empty() && All<Behaviours::Hit_Bonus>(*root).empty()) {
+      AllUnder<Behaviours::Hit_Chest>(*root).empty() &&
+      AllUnder<Behaviours::Hit_Bonus>(*root).empty()) {
     error(root,
           "a bonus level needs at least one bonus object (a treasure chest or a bonus target)");
   }
@@ -501,39 +472,270 @@ std::int32_t CheckGroups(engine::SceneObject* root,
                          const DefaultRifle& rifle, engine::World& scratch,
                          std::vector<ContentError>& errors, const std::string& file,
                          const LevelError& error) {
-  const auto controllers = All<Controller::EnemyController>(*root);
+  const auto controllers = AllUnder<Controller::EnemyController>(*root);
   if (controllers.empty()) error(root, "no enemy groups (an EnemyController)");
   std::int32_t shots = 0;
   for (Controller::EnemyController* controller : controllers) {
     if (controller->enemyPosList.empty()) {
       error(&controller->Object(), "the enemy controller lists no groups");
     }
-    for (std::size_t g = 0; g < controller->enemyPosList.size(); ++g) {
-      engine::SceneObject* group = controller->enemyPosList[g].Get();
-      if (group == nullptr) continue;
-      std::int32_t soldiers = 0;
-      // Soldiers placed by hand.
-      for (Controller::DamageManager* health : All<Controller::DamageManager>(*group)) {
-        const engine::SceneObject& o = health->Object();
-        if (health->IsPlayer) continue;
-        if (o.GetComponent<Behaviours::LiveTarget>() == nullptr &&
-            o.GetComponent<Controller::EnemyAdvanced>() == nullptr) {
-          continue;
-        }
-        ++soldiers;
-        shots += SoldierShots(o, rifle.damage, errors, file);
-      }
-      // Soldiers made by spawners, each spawner counted at its most.
-      const engine::SceneObject* cover = g < waypoints.size() ? waypoints[g] : nullptr;
-      for (Controller::EnemySpawner* spawner : All<Controller::EnemySpawner>(*group)) {
-        CheckSpawner(spawner, cover, rifle, scratch, errors, error, soldiers, shots);
-      }
-      if (soldiers == 0) {
-        error(group, fmt::format("group {} creates no soldier: it could never be cleared", g));
-      }
+  }
+  for (const LevelGroup& group : LevelGroups(*root, waypoints)) {
+    std::int32_t soldiers = 0;
+    // Soldiers placed by hand.
+    for (Controller::DamageManager* health : group.placed) {
+      ++soldiers;
+      shots += SoldierShots(health->Object(), rifle.damage, errors, file);
+    }
+    // Soldiers made by spawners, each spawner counted at its most.
+    for (Controller::EnemySpawner* spawner : group.spawners) {
+      CheckSpawner(spawner, group.cover, rifle, scratch, errors, error, soldiers, shots);
+    }
+    if (soldiers == 0) {
+      error(group.group,
+            fmt::format("group {} creates no soldier: it could never be cleared", group.index));
     }
   }
   return shots;
+}
+
+// --- The line of fire --------------------------------------------------------------
+//
+// Each group must be seen from the cover it is faced from: a straight line
+// from the player's eye there (the cover's fpsCamAlignPos above the
+// waypoint) to the head of a soldier standing at each of the group's spawn
+// points (and at each soldier placed by hand) meets none of the level's
+// solid colliders. What moves (allies and vehicles on their routes), the
+// soldiers themselves and triggers are not in the way; the covers' own
+// colliders, placed at their waypoints, are.
+
+// The middle of a standing soldier's head, above his feet.
+constexpr float kHeadHeight = 1.6f;
+// The eye's height above a waypoint when its cover does not say.
+constexpr float kDefaultEyeHeight = 1.6f;
+
+bool InTheWay(const engine::Collider& collider) {
+  const engine::SceneObject& o = collider.Object();
+  return !collider.IsTrigger() && !OnOrAbove<engine::WaypointMover>(o) &&
+         !OnOrAbove<engine::SplineMover>(o) && !OnOrAbove<Controller::EnemyAdvanced>(o) &&
+         !OnOrAbove<Behaviours::LiveTarget>(o);
+}
+
+// The first collider the segment meets, with the fraction of the way.
+std::pair<const engine::Collider*, float> FirstHit(
+    const std::vector<const engine::Collider*>& colliders, engine::Vec3 a, engine::Vec3 b) {
+  std::pair<const engine::Collider*, float> first{nullptr, 2.0f};
+  for (const engine::Collider* collider : colliders) {
+    const std::optional<float> t = SegmentHit(*collider, a, b);
+    if (t && *t < first.second) first = {collider, *t};
+  }
+  return first;
+}
+
+// Where someone standing at `point` has his feet: the point dropped onto
+// what lies below it (as the spawner drops its soldiers), or the point
+// itself with nothing below.
+engine::Vec3 FeetAt(const std::vector<const engine::Collider*>& solid, engine::Vec3 point) {
+  const engine::Vec3 top = point + engine::Vec3{0, 2, 0};
+  const engine::Vec3 bottom = point - engine::Vec3{0, 50, 0};
+  const auto [ground, t] = FirstHit(solid, top, bottom);
+  return ground != nullptr ? engine::Lerp(top, bottom, t) : point;
+}
+
+std::string PointText(engine::Vec3 p) {
+  return fmt::format("({:.1f}, {:.1f}, {:.1f})", p.x, p.y, p.z);
+}
+
+void CheckLineOfFire(engine::SceneObject* root, engine::World& scratch,
+                     const std::vector<engine::SceneObject*>& waypoints, const LevelError& error) {
+  std::vector<const engine::Collider*> solid;
+  for (const engine::Collider* collider : AllUnder<engine::Collider>(*root)) {
+    if (InTheWay(*collider)) solid.push_back(collider);
+  }
+  // The covers, copied to their waypoints; the eye's height at each.
+  std::vector<float> eyeHeights(waypoints.size(), kDefaultEyeHeight);
+  const auto routes = AllUnder<Behaviours::WPController>(*root);
+  if (!routes.empty()) {
+    const Behaviours::WPController& route = *routes.front();
+    for (std::size_t w = 0; w < waypoints.size(); ++w) {
+      const engine::TemplateRef& ref =
+          w < route.CoverPrefabList.size() ? route.CoverPrefabList[w] : route.dummyCoverPrefab;
+      if (!ref.IsSet() || waypoints[w] == nullptr) continue;
+      engine::SceneObject* cover = InactiveCopy(scratch, *ref.Get());
+      if (cover == nullptr) continue;
+      cover->GetTransform().SetPosition(waypoints[w]->GetTransform().Position());
+      if (const auto* stop = cover->GetComponent<Behaviours::CoverBehaviour>())
+        eyeHeights[w] = stop->fpsCamAlignPos.y;
+      for (const engine::Collider* collider : AllUnder<engine::Collider>(*cover)) {
+        if (InTheWay(*collider)) solid.push_back(collider);
+      }
+    }
+  }
+  for (const LevelGroup& group : LevelGroups(*root, waypoints)) {
+    if (group.cover == nullptr) continue;
+    // The player stands on the ground at his cover, or at the waypoint above it.
+    const engine::Vec3 at = group.cover->GetTransform().Position();
+    const engine::Vec3 feet = FeetAt(solid, at);
+    const engine::Vec3 eye{at.x, std::max(at.y, feet.y) + eyeHeights[group.index], at.z};
+    std::vector<std::pair<engine::Vec3, const engine::SceneObject*>> heads;
+    for (const Controller::DamageManager* soldier : group.placed) {
+      heads.emplace_back(
+          soldier->Object().GetTransform().Position() + engine::Vec3{0, kHeadHeight, 0},
+          &soldier->Object());
+    }
+    for (const Controller::EnemySpawner* spawner : group.spawners) {
+      if (spawner->MaxObject <= 0) continue;
+      for (const engine::Vec3& point : SpawnPoints(*spawner))
+        heads.emplace_back(FeetAt(solid, point) + engine::Vec3{0, kHeadHeight, 0},
+                           &spawner->Object());
+    }
+    for (const auto& [head, from] : heads) {
+      // Short of the head by a little: the line is to the soldier, not past him.
+      const float length = engine::Distance(eye, head);
+      if (length < 0.5f) continue;
+      const engine::Vec3 end = engine::Lerp(eye, head, (length - 0.25f) / length);
+      const auto [blocker, t] = FirstHit(solid, eye, end);
+      if (blocker == nullptr) continue;
+      error(group.group,
+            fmt::format("group {} is out of the line of fire from its cover {}: the line from the "
+                        "eye there {} to a soldier's head at {} ({}) is blocked by {} {:.1f} m "
+                        "from the eye",
+                        group.index, group.cover->Name(), PointText(eye), PointText(head),
+                        ObjectPath(*from), ObjectPath(blocker->Object()), t * length));
+      break;
+    }
+  }
+}
+
+// --- The shot budget ----------------------------------------------------------------
+//
+// The default rifle's clip (its gunAmmo) is every shot the player has: its
+// spare cartridges are none, so it never reloads, and an empty clip with
+// groups left loses the level. A level needs a shot for each hit that fells
+// a soldier (on his weakest zone) and for each hit that stops a vehicle
+// driving toward an end line (its explosive's health against the rifle's
+// damage); explosions that fell several at once are not counted on, and
+// bonus objects are not needed to win. A level that hands the player a
+// mounted weapon (SelectMountedGun) is played without the rifle: no budget.
+
+// A vehicle to stop: its explosive (the one fewest hits set off), the hits
+// that takes, and where its mover starts it: the point on its road and the
+// heading along it (the vehicle faces along the curve).
+struct VehicleToStop {
+  const Behaviours::VehicleBehaviour* vehicle = nullptr;
+  const engine::SplineMover* mover = nullptr;
+  const Behaviours::ExplosionObjects* explosive = nullptr;
+  std::int32_t shots = 0;
+  engine::Vec3 start{};
+  float heading = 0;  // radians about the vertical, 0 along +z
+
+  // A point given in the vehicle's own frame, where it starts.
+  engine::Vec3 ToWorld(engine::Vec3 v) const {
+    const float c = std::cos(heading), s = std::sin(heading);
+    return start + engine::Vec3{c * v.x + s * v.z, v.y, -s * v.x + c * v.z};
+  }
+  engine::Vec3 ToLocal(engine::Vec3 w) const {
+    const engine::Vec3 d = w - start;
+    const float c = std::cos(heading), s = std::sin(heading);
+    return {c * d.x - s * d.z, d.y, s * d.x + c * d.z};
+  }
+  // The explosive's place in the vehicle's frame (as the template holds it).
+  engine::Vec3 ExplosiveOffset() const {
+    return explosive->Object().GetTransform().Position() -
+           vehicle->Object().GetTransform().Position();
+  }
+};
+
+// Whether the blast of `from` reaches the explosive of `to` (so that it
+// explodes by chain). Vehicles driving one road at one speed keep their
+// spacing, so where they start tells; others are not counted on.
+bool BlastReaches(const VehicleToStop& from, const VehicleToStop& to) {
+  if (from.mover->spline.Get() != to.mover->spline.Get() || from.mover->speed != to.mover->speed)
+    return false;
+  const engine::Vec3 centre = from.ToWorld(
+      from.ExplosiveOffset() +
+      (from.explosive->explosionPos == engine::Vec3{}
+           ? engine::Vec3{}
+           : from.explosive->explosionPos - from.explosive->Object().GetTransform().Position()));
+  const engine::SceneObject& struck = to.explosive->Object();
+  if (struck.GetComponent<engine::Rigidbody>() == nullptr) return false;
+  // The nearest point of the struck explosive's box (or its middle).
+  const engine::Vec3 offset = to.ExplosiveOffset();
+  engine::Vec3 nearest = offset;
+  if (const auto* box = struck.GetComponent<engine::BoxCollider>()) {
+    const engine::Vec3 local = to.ToLocal(centre) - offset;
+    const engine::Vec3 half = box->Size() * 0.5f;
+    nearest = offset + engine::Max(box->Center() - half, engine::Min(local, box->Center() + half));
+  }
+  return engine::Distance(centre, to.ToWorld(nearest)) <= from.explosive->radius;
+}
+
+// Shots to stop every vehicle whose road crosses an end line: the cheapest
+// set of vehicles to shoot whose blasts, one chain deep as explosives go
+// off, reach the rest. A vehicle driving to an end line with nothing
+// explosive on it is reported (it cannot be stopped).
+std::int32_t VehicleShots(engine::SceneObject* root, const DefaultRifle& rifle,
+                          const LevelError& error) {
+  std::vector<const engine::BoxCollider*> lines;
+  for (Behaviours::EndOfLine* line : AllUnder<Behaviours::EndOfLine>(*root)) {
+    const auto* trigger = line->Object().GetComponent<engine::BoxCollider>();
+    if (trigger != nullptr && trigger->IsTrigger()) lines.push_back(trigger);
+  }
+  std::vector<VehicleToStop> vehicles;
+  for (Behaviours::VehicleBehaviour* vehicle : AllUnder<Behaviours::VehicleBehaviour>(*root)) {
+    const auto* mover = vehicle->Object().GetComponent<engine::SplineMover>();
+    const engine::Spline* spline = mover != nullptr ? mover->spline.Get() : nullptr;
+    if (spline == nullptr) continue;
+    const Polyline road = SplinePoints(*spline);
+    const auto crossed =
+        std::find_if(lines.begin(), lines.end(),
+                     [&](const engine::BoxCollider* l) { return Crosses(road, *l); });
+    if (crossed == lines.end()) continue;
+    VehicleToStop stop{vehicle, mover, nullptr, 0, spline->PointAtDistance(mover->distance), 0};
+    const engine::Vec3 ahead = spline->PointAtDistance(mover->distance + 0.5f) - stop.start;
+    if (mover->orientToPath && (ahead.x != 0 || ahead.z != 0))
+      stop.heading = std::atan2(ahead.x, ahead.z);
+    for (const Behaviours::ExplosionObjects* explosive :
+         AllUnder<Behaviours::ExplosionObjects>(vehicle->Object())) {
+      const float hits =
+          rifle.damage > 0
+              ? std::max(1.0f, std::ceil(explosive->health / static_cast<float>(rifle.damage)))
+              : 1000.0f;
+      const auto needed = static_cast<std::int32_t>(hits);
+      if (stop.explosive == nullptr || needed < stop.shots) {
+        stop.explosive = explosive;
+        stop.shots = needed;
+      }
+    }
+    if (stop.explosive == nullptr) {
+      error(&vehicle->Object(),
+            fmt::format("the vehicle drives to the end line '{}' but has no explosive object: "
+                        "it cannot be stopped",
+                        ObjectPath((*crossed)->Object())));
+      continue;
+    }
+    vehicles.push_back(stop);
+  }
+  // Every choice of vehicles to shoot (a convoy is a few vehicles).
+  const std::size_t n = std::min<std::size_t>(vehicles.size(), 12);
+  std::int32_t best = 0;
+  for (const VehicleToStop& v : vehicles) best += v.shots;
+  for (std::uint32_t shot = 1; shot < (1u << n); ++shot) {
+    std::int32_t cost = 0;
+    bool all = true;
+    for (std::size_t v = 0; v < n && all; ++v) {
+      if ((shot >> v) & 1u) {
+        cost += vehicles[v].shots;
+        continue;
+      }
+      bool reached = false;
+      for (std::size_t f = 0; f < n && !reached; ++f)
+        reached = ((shot >> f) & 1u) && BlastReaches(vehicles[f], vehicles[v]);
+      all = reached;
+    }
+    if (all) best = std::min(best, cost);
+  }
+  return best;
 }
 
 }  // namespace
@@ -628,7 +830,7 @@ void ContentRules::CheckLootBoxes(std::vector<ContentError>& errors) {
 
 void ContentRules::CheckLevels(std::vector<ContentError>& errors) {
   const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
-  for (const std::string& leaf : NamesUnder(levelRoot)) {
+  for (const std::string& leaf : ContentNamesUnder(levelRoot)) {
     CheckLevel(std::string(kLevelFolder) + "/" + leaf, errors);
   }
 }
@@ -648,7 +850,7 @@ void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>
   if (level == nullptr) return;  // its problems of form are listed already
   const std::string file = level->File();
   auto error = [&](const engine::SceneObject* at, std::string problem) {
-    errors.push_back({file, at != nullptr ? PathOf(*at) : "", std::move(problem)});
+    errors.push_back({file, at != nullptr ? ObjectPath(*at) : "", std::move(problem)});
   };
   engine::SceneObject* root = InactiveCopy(scratch, *level);
   if (root == nullptr) return;
@@ -658,10 +860,74 @@ void ContentRules::CheckLevel(const std::string& name, std::vector<ContentError>
   CheckWorldSize(root, error);
   CheckStory(root, error);
   const std::vector<engine::SceneObject*> waypoints = CheckRoute(root, scratch, error);
-  const std::int32_t shots = CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
-  if (rifle.found && shots > rifle.clip) {
-    error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {}",
-                            shots, rifle.clip));
+  const std::int32_t soldierShots =
+      CheckGroups(root, waypoints, rifle, scratch, errors, file, error);
+  CheckLineOfFire(root, scratch, waypoints, error);
+  const std::int32_t vehicleShots = VehicleShots(root, rifle, error);
+  const bool mounted = !AllUnder<Behaviours::SelectMountedGun>(*root).empty();
+  const std::int32_t shots = soldierShots + vehicleShots;
+  if (rifle.found && !mounted && shots > rifle.clip) {
+    error(root, fmt::format("the level needs {} shots, more than the default rifle's clip of {} "
+                            "({} to fell its soldiers, {} to stop its vehicles; the rifle does "
+                            "not reload)",
+                            shots, rifle.clip, soldierShots, vehicleShots));
+  }
+}
+
+// --- The campaign's lists ------------------------------------------------------------
+//
+// Every scene's level manager names level templates that load (the game
+// scene's designed list is not empty), and every level template is named by
+// some scene's lists, so a player (or a test scene) can reach it. The code
+// tests' own levels, under LevelPrefabs/Fixtures/, are loaded by name and
+// listed nowhere.
+
+void ContentRules::CheckLevelLists(std::vector<ContentError>& errors) {
+  engine::World scratch;
+  std::vector<std::string> listed;
+  for (const std::string& sceneName : ContentNamesUnder(library_.Root() / "scenes")) {
+    auto scene = library_.LoadScene(sceneName);
+    if (scene == nullptr) continue;
+    std::vector<std::pair<engine::SceneObject*, bool>> roots;
+    scene->Build(scratch, nullptr, roots);
+    for (const auto& [root, active] : roots) {
+      for (const Managers::LevelManager* manager : AllUnder<Managers::LevelManager>(*root)) {
+        const std::string at = ObjectPath(manager->Object());
+        if (manager->levelNameList.empty()) {
+          errors.push_back({scene->File(), at, "levelNameList is empty: there is no first level"});
+        }
+        const std::pair<const char*, const std::vector<std::string>*> lists[] = {
+            {"levelNameList", &manager->levelNameList},
+            {"loopedLevelNameList", &manager->loopedLevelNameList}};
+        for (const auto& [field, names] : lists) {
+          for (std::size_t i = 0; i < names->size(); ++i) {
+            const std::string& name = (*names)[i];
+            listed.push_back(name);
+            std::shared_ptr<const engine::ObjectTemplate> level;
+            {
+              engine::LogCapture quiet;  // reported below, with the list's place
+              level = library_.LoadTemplate(std::string(kLevelFolder) + "/" + name);
+            }
+            engine::SceneObject* copy = level != nullptr ? InactiveCopy(scratch, *level) : nullptr;
+            if (copy == nullptr || copy->GetComponent<Behaviours::LevelBehaviour>() == nullptr) {
+              errors.push_back(
+                  {scene->File(), at,
+                   fmt::format("{}[{}] '{}' names no level template (templates/{}/{}.json with a "
+                               "level component on its root)",
+                               field, i, name, kLevelFolder, name)});
+            }
+          }
+        }
+      }
+    }
+  }
+  const fs::path levelRoot = library_.Root() / "templates" / std::string(kLevelFolder);
+  for (const std::string& name : ContentNamesUnder(levelRoot)) {
+    if (name.starts_with("Fixtures/")) continue;
+    if (std::find(listed.begin(), listed.end(), name) != listed.end()) continue;
+    errors.push_back({fmt::format("templates/{}/{}.json", kLevelFolder, name), name,
+                      "no scene's level lists (levelNameList, loopedLevelNameList) name this "
+                      "level: nobody can reach it"});
   }
 }
 

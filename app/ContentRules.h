@@ -24,8 +24,19 @@
 //   (for an ad) dearer than the first;
 // - the budget: the shots a level needs (each soldier's health against the
 //   default rifle's damage on the head, the best a shot does; a spawner
-//   counted at its MaxObject) fit in the default rifle's clip, which has no
-//   reload.
+//   counted at its MaxObject; and the hits that stop each vehicle driving
+//   to an end line, its explosive's health against the damage) fit in the
+//   default rifle's clip, which has no reload; a level that hands the
+//   player a mounted weapon has no budget. A vehicle driving to an end line
+//   with nothing explosive on it cannot be stopped;
+// - the line of fire: from the eye at each group's cover (the cover's
+//   fpsCamAlignPos above the waypoint) to the head of a soldier at each of
+//   the group's spawn points, nothing solid of the level or of the covers
+//   is in the way (SegmentHit.h; what moves and the soldiers are not);
+// - the level lists: every name in a scene's levelNameList and
+//   loopedLevelNameList is a level template, the designed list is not
+//   empty, and every level template is in some scene's lists (but the code
+//   tests' own levels, under LevelPrefabs/Fixtures/).
 // - the rank ladder (progress/ranks.json), the leagues (progress/leagues.json:
 //   every threshold above 0) and the daily calendar (progress/calendar.json:
 //   seven days, each item one of the catalogue) read without a fault.
@@ -60,7 +71,7 @@ class ContentRules {
   std::vector<engine::ContentError> Check();
 
   // The level rules alone, for the level template `name` (e.g.
-  // "LevelPrefabs/Level1"), appended to `errors`; loads what it needs.
+  // "LevelPrefabs/DesertOutpost"), appended to `errors`; loads what it needs.
   void CheckLevel(const std::string& name, std::vector<engine::ContentError>& errors);
 
   struct DefaultRifle;
@@ -69,6 +80,9 @@ class ContentRules {
   void CheckTags(std::vector<engine::ContentError>& errors);
   void CheckExplosives(std::vector<engine::ContentError>& errors);
   void CheckLevels(std::vector<engine::ContentError>& errors);
+  // The scenes' level lists: every name a level template, every level
+  // template named (but the code tests' own, LevelPrefabs/Fixtures/).
+  void CheckLevelLists(std::vector<engine::ContentError>& errors);
   // The item catalogue: its own checks, and every picture it names.
   void CheckCatalogue(std::vector<engine::ContentError>& errors);
   // The rank ladder, the leagues and the daily calendar.

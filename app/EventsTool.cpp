@@ -67,7 +67,8 @@ int PrintNotificationPlan(const std::filesystem::path& folder, std::FILE* out, s
   for (const auto& n : *plan) {
     char due[32];
     std::strftime(due, sizeof due, "%Y-%m-%d %H:%M:%S", &n.due);
-    fmt::print(out, "{}  {}  {}  {}\n", due, n.key, n.title, n.body);
+    fmt::print(out, "{}  {}  {}  {}  {}\n", due, n.key, Notifications::ToString(n.state), n.title,
+               n.body);
   }
   return 0;
 }

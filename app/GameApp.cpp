@@ -39,7 +39,9 @@
 #include "services/analytics/AnalyticsZet.h"
 #include "services/analytics/AnalyticsZetEvents.h"
 #include "services/analytics/EventLog.h"
+#include "services/notifications/Dorvel.h"
 #include "services/notifications/NotificationManager.h"
+#include "engine/platform/DesktopNotifier.h"
 #include "startup/scene/SplashUIManager.h"
 #include "AppName.h"
 
@@ -187,11 +189,25 @@ void CreateAnalytics(engine::World& world, const Options& options, const engine:
   Controls::AdjustZetControl::Instance()->adjustZetEvents = std::move(*table);
 }
 
-// The re-engagement plan, run once the settings have been read: entries not
-// yet scheduled on this install are added to the data folder's plan file.
-void RunNotificationPlan(engine::World& world, const std::filesystem::path& folder) {
+// The re-engagement plan, run once the settings have been read: the
+// messaging component takes the plan kept in the data folder (settling what
+// fell due while the game was closed), and the entries not yet scheduled on
+// this install are added to it. Only a run with a window has a desktop to
+// show them on.
+void RunNotificationPlan(engine::World& world, const std::filesystem::path& folder,
+                         bool desktop) {
   auto* progress = world.GetService<Persistence::PlayerDataStore>();
   if (progress == nullptr) return;
+  Notifications::Dorvel* dorvel = Notifications::Dorvel::Instance();
+  if (dorvel == nullptr) return;
+  dorvel->planFile = folder / std::string(Notifications::NotificationManager::kPlanFile);
+  if (desktop) {
+    dorvel->makeDesktop = [] {
+      return std::make_unique<engine::DesktopNotifier>(std::string(kAppTitle),
+                                                       std::string(kAppName));
+    };
+  }
+  dorvel->Initialize();
   const Models::AppSettings& settings = Managers::AppManager::Settings();
   Notifications::NotificationTexts texts;
   texts.LocalNotificationsEnabled = settings.LocalNotificationsEnabled;
@@ -202,12 +218,10 @@ void RunNotificationPlan(engine::World& world, const std::filesystem::path& fold
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const auto scheduled = Notifications::NotificationManager::ScheduleLocalNotifications(
-      texts, local, progress->Store());
-  if (scheduled.empty()) return;
-  const auto file = folder / std::string(Notifications::NotificationManager::kPlanFile);
-  if (!Notifications::NotificationManager::AddToPlan(file, scheduled)) {
-    engine::Log::Errorf("[NotificationManager]: cannot write {}", file.string());
+  for (const Notifications::ScheduledNotification& n :
+       Notifications::NotificationManager::ScheduleLocalNotifications(texts, local,
+                                                                      progress->Store())) {
+    dorvel->ScheduleNotification(n.due, n.title, n.body, n.key);
   }
 }
 
@@ -218,13 +232,13 @@ void RunNotificationPlan(engine::World& world, const std::filesystem::path& fold
 class AnalyticsStep final : public Startup::IStartupService {
  public:
   AnalyticsStep(engine::World& world, Controls::ConsentSettings consent,
-                std::filesystem::path folder)
-      : world_(world), consent_(std::move(consent)), folder_(std::move(folder)) {}
+                std::filesystem::path folder, bool desktop)
+      : world_(world), consent_(std::move(consent)), folder_(std::move(folder)), desktop_(desktop) {}
   std::string_view Name() const override { return "AnalyticControl"; }
   void Initialize() override {
     Controls::AnalyticControl* control = Controls::AnalyticControl::Instance();
     if (control == nullptr) return;
-    RunNotificationPlan(world_, folder_);
+    RunNotificationPlan(world_, folder_, desktop_);
     if (!consent_.endpoint.empty() && !requests_) {
       requests_ = std::make_unique<engine::WebRequests>(world_.GetMainThreadQueue(), kAppName);
     }
@@ -249,6 +263,7 @@ class AnalyticsStep final : public Startup::IStartupService {
   engine::World& world_;
   Controls::ConsentSettings consent_;
   std::filesystem::path folder_;
+  bool desktop_;
   std::unique_ptr<engine::WebRequests> requests_;
 };
 
@@ -325,7 +340,9 @@ std::unique_ptr<engine::World> CreateGameWorld(const Options& options, bool real
   startup.adControls = std::make_unique<AdControlsStep>();
   const AnalyticsSettings analytics = ReadAnalyticsSettings(options);
   CreateAnalytics(*world, options, folder, analytics);
-  startup.analytics = std::make_unique<AnalyticsStep>(*world, analytics.consent, folder.Path());
+  // Desktop notifications only in real-time play, not in headless runs.
+  startup.analytics =
+      std::make_unique<AnalyticsStep>(*world, analytics.consent, folder.Path(), realTime);
   startup.skipWindowWaits = !realTime && options.screenshot.empty();
   const bool startupScene =
       !options.benchScene &&

@@ -122,15 +122,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                                                : options.quality == "low"  ? engine::RenderQuality::Low
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
-  if (!options.benchLevel.empty()) {
-    auto number = BenchLevelNumber(ContentDir(options), ProjectConstants::SceneNames::kGameScene, options.benchLevel);
-    if (const std::string* problem = std::get_if<std::string>(&number)) {
-      fmt::print(stderr, "sniper: --bench-level: {}\n", *problem);
-      return 2;
-    }
-    // The level manager loads the stored level at the game's start.
-    Managers::PlayerData::SetLastPlayedLevel(std::get<std::int32_t>(number));
-  }
+  if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel))
+    return *status;
   // The bot plays in the window as it does headless, at the window's pace.
   Autoplay* autoplay =
       options.autoplay ? &world->AddService(std::make_unique<Autoplay>(
@@ -138,8 +131,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                        : nullptr;
   if (autoplay != nullptr && options.autoplayAds) autoplay->WatchAds();
   if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
-  if (autoplay != nullptr && options.autoplayHand)
-    autoplay->UseHand(AutoplayHand(*options.autoplayHand, options.seed.value_or(1)));
+  if (const auto hand = AutoplayHand::Named(options.autoplayHand); autoplay != nullptr && hand)
+    autoplay->UseHand(AutoplayHand(*hand, options.seed.value_or(1)));
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   // A level's frames are counted from the player's arrival at the first

@@ -4,6 +4,7 @@
 
 #include "AppName.h"
 #include "Autoplay.h"
+#include "BalanceReport.h"
 #include "CommandLine.h"
 #include "ContentCheck.h"
 #include "ContentFolder.h"
@@ -15,6 +16,34 @@
 #include "engine/platform/InstanceLock.h"
 
 #include <fmt/core.h>
+
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+// The report's settings from the command line, with this program's own path
+// for the children; a message on a bad one.
+std::variant<app::ReportSettings, std::string> ReportSettingsFrom(const app::Options& options) {
+  app::ReportSettings settings;
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return std::string("cannot find this program's own path to run the levels");
+  settings.program = self.string();
+  settings.contentDir = std::filesystem::absolute(app::ContentDir(options), ec).string();
+  settings.seedsText = options.reportSeeds;
+  auto seeds = app::ParseSeedList(options.reportSeeds);
+  if (const std::string* problem = std::get_if<std::string>(&seeds)) return "--seeds: " + *problem;
+  settings.seeds = std::get<std::vector<std::uint64_t>>(seeds);
+  settings.levels = options.reportLevels;
+  const unsigned cores = std::thread::hardware_concurrency();
+  settings.jobs = options.jobs.value_or(cores > 0 ? static_cast<int>(cores) : 1);
+  settings.jsonFile = options.reportJson;
+  if (!options.autoplayHand.empty()) settings.botArguments = {"--autoplay-hand", options.autoplayHand};
+  return settings;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -30,7 +59,18 @@ int main(int argc, char** argv) {
   }
   engine::Log::SetTraceEnabled(options.trace);
   // Checking content needs no data folder: it writes nothing.
-  if (options.checkContent) return app::CheckContent(app::ContentDir(options));
+  if (options.checkContent) {
+    return app::CheckContent(app::ContentDir(options), options.contentSummary);
+  }
+  // The report plays in child processes, each on a temporary folder of its own.
+  if (options.report) {
+    auto settings = ReportSettingsFrom(options);
+    if (const std::string* problem = std::get_if<std::string>(&settings)) {
+      fmt::print(stderr, "sniper: {}\n", *problem);
+      return 2;
+    }
+    return app::RunBalanceReport(std::get<app::ReportSettings>(settings));
+  }
   auto folder = engine::DataFolder::Open(options.dataDir.empty() ? engine::DataFolder::Default(kAppName)
                                                                  : std::filesystem::path(options.dataDir));
   if (!folder) {

@@ -17,6 +17,8 @@ packages=(
   # window tests on machines without a display (driven by xdotool from Python),
   # the settings store's reference reader, the include-floors check
   xvfb xauth libgl1-mesa-dri mono-mcs xdotool python3
+  # the desktop notifications' own-bus test (dbus-run-session, dbus-monitor) and gdbus
+  dbus libglib2.0-bin
   # the fuzz preset (clang's libFuzzer and sanitizer runtimes), the kill test's store check
   clang libclang-rt-14-dev sqlite3
 )

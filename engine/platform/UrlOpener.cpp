@@ -1,6 +1,5 @@
 #include "engine/platform/UrlOpener.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -8,8 +7,6 @@
 #include <cstring>
 
 #include "engine/log/Log.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
@@ -66,20 +63,7 @@ bool UrlOpener::IsOpenable(std::string_view url) {
 }
 
 SpawnResult UrlOpener::SpawnProgram(const std::vector<std::string>& args) {
-  if (args.empty()) return {EINVAL, -1};
-  std::vector<char*> argv;
-  argv.reserve(args.size() + 1);
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-  // The child gets standard input, output and error only: the game's log
-  // file, database and sockets stay out of the browser it may start.
-  posix_spawn_file_actions_t actions;
-  if (posix_spawn_file_actions_init(&actions) != 0) return {ENOMEM, -1};
-  int error = posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  pid_t pid = -1;
-  if (error == 0) error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  return {error, error == 0 ? pid : -1};
+  return engine::SpawnProgram(args, ChildOutput::Inherit);
 }
 
 UrlOpener::UrlOpener(SpawnFunction spawn) : spawn_(std::move(spawn)) {}

@@ -7,22 +7,14 @@
 // Finished openers are reaped on later calls and when this object is
 // destroyed; one still running then is left to finish on its own.
 
-#include <sys/types.h>
-
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/IUrlOpener.h"
+#include "engine/platform/Process.h"
 
 namespace engine {
-
-// What starting a program gave: `error` is 0 and `pid` the child on success,
-// otherwise an errno value.
-struct SpawnResult {
-  int error = 0;
-  pid_t pid = -1;
-};
 
 class UrlOpener final : public IUrlOpener {
  public:
@@ -42,8 +34,7 @@ class UrlOpener final : public IUrlOpener {
   // IsOpenable, logging the refusal as `component` when false.
   static bool CheckOpenable(std::string_view url, std::string_view component);
 
-  // The real spawn function: posix_spawnp with the process's environment,
-  // the child keeping only standard input, output and error.
+  // The real spawn function: SpawnProgram with the child's output inherited.
   static SpawnResult SpawnProgram(const std::vector<std::string>& args);
 
  private:

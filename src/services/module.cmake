@@ -15,5 +15,6 @@ target_sources(game PRIVATE
   services/analytics/AnalyticsZetEvents.cpp
   services/analytics/CrashlyticsUtility.cpp
   services/analytics/EventLog.cpp
+  services/notifications/Dorvel.cpp
   services/notifications/NotificationManager.cpp
 )

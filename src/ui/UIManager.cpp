@@ -26,6 +26,7 @@
 #include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardModel.h"
 #include "ui/screens/leaderboard/LeaderBoardViewModel.h"
+#include "ui/screens/crosspromo/CrossPromoViewModel.h"
 #include "ui/screens/rankup/RankManager.h"
 #include "ui/screens/lootbox/LootBoxManager.h"
 #include "ui/screens/lootbox/LootBoxModel.h"
@@ -392,7 +393,13 @@ void UIManager::CrossPromoLargeWinOpen(engine::Callback<> onPopupClosed) {
   ViewModel<>* popup = Popup("CrossPromoViewModel");
   if (popup == nullptr) return;
   popup->SetCloseAction(std::move(onPopupClosed));
-  OpenLater(1.0f, popup, {});
+  // The slots are picked afresh just before every opening.
+  engine::Ref<ViewModel<>> target(popup);
+  OpenLater(1.0f, popup, [target] {
+    if (auto* cross = dynamic_cast<ViewModels::CrossPromoViewModel*>(target.Get())) {
+      cross->InitializeCrossPromo();
+    }
+  });
 }
 
 void UIManager::ToggleNoInternetConnectionPopup(bool value) {
@@ -438,6 +445,17 @@ void UIManager::QueueMapOffers() {
       ranks->TryGetRankProgress(PlayerData::LastPlayedLevel(), previous, next)) {
     mapOffers_.push_back(MapOffer::RankUp);
   }
+  const std::int32_t won = PlayerData::LastPlayedLevel();
+  const bool rateUsLevel =
+      std::find(kRateUsLevels.begin(), kRateUsLevels.end(), won) != kRateUsLevels.end();
+  if (rateUsLevel && !PlayerData::RatedUs() && Module() != nullptr &&
+      Module()->Has("RateUsViewModel")) {
+    mapOffers_.push_back(MapOffer::RateUs);
+  }
+  auto* cross = Module() != nullptr ? Module()->Get<ViewModels::CrossPromoViewModel>() : nullptr;
+  if (won > 0 && won % kCrossPromoEvery == 0 && cross != nullptr && cross->HasPromotionToShow()) {
+    mapOffers_.push_back(MapOffer::CrossPromo);
+  }
   OfferNext();
 }
 
@@ -465,9 +483,14 @@ void UIManager::OpenOffer() {
   offerState_ = OfferState::Open;
   const MapOffer offer = mapOffers_.front();
   mapOffers_.erase(mapOffers_.begin());
+  // The next offer follows as soon as this one has closed, so the map's
+  // play button is not reached between two of them.
   engine::Callback<> closed = engine::Callback<>::Owned(this, [this] {
     offerState_ = OfferState::Idle;
-    OfferNext();
+    if (!mapOffers_.empty()) {
+      offerState_ = OfferState::Delayed;
+      OpenOffer();
+    }
   });
   switch (offer) {
     case MapOffer::RankUp: {
@@ -480,6 +503,32 @@ void UIManager::OpenOffer() {
       Gameplay().SetShowDistance(false);
       HideHeadDistanceIndicator();
       popup->Open({});
+      break;
+    }
+    case MapOffer::RateUs: {
+      ViewModel<>* popup = Popup("RateUsViewModel");
+      if (popup == nullptr) {
+        closed.Invoke();
+        return;
+      }
+      // The rate-us popup's own close only runs its close action: the
+      // action closes it, and the queue goes on once it has closed.
+      engine::Ref<ViewModel<>> target(popup);
+      popup->SetCloseAction(engine::Callback<>::Owned(this, [target, closed] {
+        if (target) target->Close(closed);
+      }));
+      popup->Open({});
+      break;
+    }
+    case MapOffer::CrossPromo: {
+      auto* cross = Module() != nullptr ? Module()->Get<ViewModels::CrossPromoViewModel>() : nullptr;
+      if (cross == nullptr) {
+        closed.Invoke();
+        return;
+      }
+      cross->SetCloseAction(std::move(closed));
+      cross->InitializeCrossPromo();
+      cross->Open({});
       break;
     }
   }

@@ -161,13 +161,20 @@ class UIManager final : public Veldmark::Core::SingletonBehaviour<UIManager> {
   static bool IsMainPopup(std::string_view typeName);
 
   // --- Popups offered on the map after a win ----------------------------------
-  // Opened one at a time, in this order, each after the one before has
-  // closed and never while another popup is active (one the player opened
-  // from the map is waited for), and only while the map waits for its
-  // continue. The rank-up screen is offered when the
-  // level reached (LastPlayedLevel) starts a new rank of the ladder. Later
-  // offers (a rate-us, a cross-promotion) join the enum after RankUp.
-  enum class MapOffer { RankUp };
+  // Opened one at a time, in this order, each as soon as the one before has
+  // closed (the first kMapOfferDelay after the map shows) and never while
+  // another popup is active (one the player opened from the map is waited
+  // for, then kMapOfferDelay more), and only while the map waits for its
+  // continue. With the level reached (LastPlayedLevel, the number of won
+  // levels):
+  // - RankUp when it starts a new rank of the ladder;
+  // - RateUs on the 5th, 15th and 30th won level until the player has rated
+  //   (PlayerData::RatedUs);
+  // - CrossPromo on every 10th won level while the large slot has a
+  //   promotion neither followed nor shown before.
+  enum class MapOffer { RankUp, RateUs, CrossPromo };
+  static constexpr std::array<std::int32_t, 3> kRateUsLevels = {5, 15, 30};
+  static constexpr std::int32_t kCrossPromoEvery = 10;
   static constexpr float kMapOfferDelay = 1.5f;
   const std::vector<MapOffer>& PendingMapOffers() const { return mapOffers_; }
 

@@ -181,12 +181,19 @@ TEST(AutoplayTest, WithAdsTheBotDoublesItsRewardsAndContinuesALossOnce) {
     const std::int64_t paid =
         m["coins_after"].get<std::int64_t>() - m["coins_before"].get<std::int64_t>();
     if (m["outcome"] == "win") {
-      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>();
+      // The victory reward (1000, 100 a head shot, 200 an explosion) is
+      // doubled; a bonus level's chests pay 250 each at once, not doubled.
+      const std::int64_t reward = 1000 + 100 * m["head_shots"].get<std::int64_t>() +
+                                  200 * m["explosions"].get<std::int64_t>();
       EXPECT_EQ(m["coins_from_ads"], reward) << m.dump();
-      EXPECT_EQ(paid, 2 * reward) << m.dump();
+      const std::int64_t chests = paid - 2 * reward;
+      EXPECT_GE(chests, 0) << m.dump();
+      EXPECT_EQ(chests % 250, 0) << m.dump();
     } else {
+      // A loss pays nothing but the chests shot before it.
       EXPECT_EQ(m["coins_from_ads"], 0) << m.dump();
-      EXPECT_EQ(paid, 0) << m.dump();
+      EXPECT_GE(paid, 0) << m.dump();
+      EXPECT_EQ(paid % 250, 0) << m.dump();
       if (!loss) loss = i;
     }
   }
@@ -239,6 +246,25 @@ TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
     const BotRun run = RunHeadless(std::string(flag) + " --levels 1 --seed 1");
     EXPECT_EQ(run.status, 0) << flag << ": " << run.err;
     EXPECT_EQ(run.lines.size(), 2u) << flag << ": one mission line and the summary";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The popups offered on the map are closed as a person would: the rate-us
+// after the 5th win with "later", the cross-promotion after the 10th with
+// "no thanks"; never a star, a promotion's store button or its small slot.
+TEST(AutoplayTest, TheBotClosesTheMapsOffersWithoutRatingOrFollowing) {
+  const BotRun run = Autoplay(11, 1);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find("tapping 'GameInterface/RateUsPopup/Panel/LaterButton'"),
+            std::string::npos);
+  EXPECT_NE(run.err.find("tapping 'GameInterface/CrossPromoPopup/Panel/NoThanksButton'"),
+            std::string::npos);
+  for (const char* never : {"RateUsPopup/Panel/Stars", "PromoButton", "GetButton"}) {
+    EXPECT_EQ(run.err.find(never), std::string::npos) << never;
   }
 }
 

@@ -40,7 +40,7 @@ TEST(BenchLevelTest, NamesBecomeTheirPlaceInTheCampaignThenTheLoop) {
 TEST(BenchLevelTest, TheGameSceneKnowsTheShippedLevels) {
   auto number = BenchLevelNumber(std::string(SNIPER_SOURCE_DIR) + "/content", "GameZudEduvov", "CityNight");
   ASSERT_TRUE(std::holds_alternative<std::int32_t>(number));
-  EXPECT_EQ(std::get<std::int32_t>(number), 6);
+  EXPECT_EQ(std::get<std::int32_t>(number), 10);
 }
 
 }  // namespace

@@ -306,8 +306,8 @@ TEST_P(PersonAim, OpenRestDragAndAHeadShot) {
   Up();
 }
 
-// The first level (daylight) and the first thermal one of the campaign.
-INSTANTIATE_TEST_SUITE_P(Levels, PersonAim, ::testing::Values(0, 4),
+// The first level (daylight) and a thermal one with a fuel depot (RuinedBlock).
+INSTANTIATE_TEST_SUITE_P(Levels, PersonAim, ::testing::Values(0, 13),
                          [](const ::testing::TestParamInfo<int>& info) {
                            return info.param == 0 ? std::string("FirstLevel")
                                                   : std::string("ThermalLevel");

@@ -47,6 +47,15 @@ std::optional<std::tm> ParseLocal(const std::string& text) {
 
 }  // namespace
 
+std::string_view ToString(DeliveryState state) {
+  switch (state) {
+    case DeliveryState::Pending: return "pending";
+    case DeliveryState::Shown: return "shown";
+    case DeliveryState::Expired: return "expired";
+  }
+  return "pending";
+}
+
 std::optional<std::vector<std::string>> NotificationManager::ParseNotification(
     std::string_view rawText) {
   if (rawText.empty()) return std::nullopt;
@@ -111,31 +120,35 @@ std::optional<std::vector<ScheduledNotification>> NotificationManager::ReadPlan(
       return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
     };
     const std::optional<std::tm> due = ParseLocal(text("due"));
-    if (!due || text("key").empty()) {
-      error = file.string() + " has an entry without a key or a due time";
+    // The key is empty for notifications scheduled outside the plan.
+    if (!due) {
+      error = file.string() + " has an entry without a due time";
       return std::nullopt;
     }
-    plan.push_back({text("key"), text("title"), text("body"), *due});
+    const std::string state = text("state");
+    DeliveryState delivery = DeliveryState::Pending;
+    if (state == ToString(DeliveryState::Shown)) {
+      delivery = DeliveryState::Shown;
+    } else if (state == ToString(DeliveryState::Expired)) {
+      delivery = DeliveryState::Expired;
+    } else if (!state.empty() && state != ToString(DeliveryState::Pending)) {
+      error = file.string() + " has an entry of unknown state \"" + state + "\"";
+      return std::nullopt;
+    }
+    plan.push_back({text("key"), text("title"), text("body"), *due, delivery});
   }
   return plan;
 }
 
-bool NotificationManager::AddToPlan(const std::filesystem::path& file,
-                                    const std::vector<ScheduledNotification>& scheduled) {
-  std::vector<ScheduledNotification> plan;
-  if (std::filesystem::exists(file)) {
-    std::string error;
-    if (auto kept = ReadPlan(file, error)) {
-      plan = std::move(*kept);
-    } else {
-      engine::Log::Warningf("[NotificationManager]: {}; starting it again", error);
-    }
-  }
-  plan.insert(plan.end(), scheduled.begin(), scheduled.end());
+bool NotificationManager::WritePlan(const std::filesystem::path& file,
+                                    const std::vector<ScheduledNotification>& plan) {
   nlohmann::json root = nlohmann::json::array();
   for (const ScheduledNotification& n : plan) {
-    root.push_back(
-        {{"key", n.key}, {"title", n.title}, {"body", n.body}, {"due", LocalText(n.due)}});
+    root.push_back({{"key", n.key},
+                    {"title", n.title},
+                    {"body", n.body},
+                    {"due", LocalText(n.due)},
+                    {"state", ToString(n.state)}});
   }
   const std::filesystem::path temporary = file.string() + ".tmp";
   {

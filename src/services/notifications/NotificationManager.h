@@ -31,11 +31,19 @@ struct NotificationTexts {
   std::vector<std::string> LocalNotification;
 };
 
+// What became of a notification of the plan: waiting for its time, shown
+// on the desktop, or dropped unshown (it fell due while the player was in
+// the game, or the game was closed for more than a day past it).
+enum class DeliveryState { Pending, Shown, Expired };
+
+std::string_view ToString(DeliveryState state);
+
 struct ScheduledNotification {
   std::string key;
   std::string title;
   std::string body;
   std::tm due{};  // local time
+  DeliveryState state = DeliveryState::Pending;
 };
 
 class NotificationManager {
@@ -50,12 +58,14 @@ class NotificationManager {
       const NotificationTexts& texts, const std::tm& now, engine::IPreferenceStore& store);
 
   // The plan kept in the data folder ("notifications.json"): a JSON list of
-  // {"key", "title", "body", "due"} (due as local "YYYY-MM-DDTHH:MM:SS").
+  // {"key", "title", "body", "due", "state"} (due as local
+  // "YYYY-MM-DDTHH:MM:SS"; state "pending", "shown" or "expired", pending
+  // when missing).
   static constexpr std::string_view kPlanFile = "notifications.json";
-  // Adds `scheduled` to the plan file (created if missing); false when it
-  // cannot be written. A damaged file is replaced, with a warning.
-  static bool AddToPlan(const std::filesystem::path& file,
-                        const std::vector<ScheduledNotification>& scheduled);
+  // Writes the whole plan (replacing the file in one step); false when it
+  // cannot be written.
+  static bool WritePlan(const std::filesystem::path& file,
+                        const std::vector<ScheduledNotification>& plan);
   // The plan file's entries; nullopt with `error` set when it cannot be read.
   static std::optional<std::vector<ScheduledNotification>> ReadPlan(
       const std::filesystem::path& file, std::string& error);

@@ -38,6 +38,9 @@
 #include "ui/screens/update/ForceOfferUpdateViewModel.h"
 #include "ui/screens/consent/GDPRPermissionView.h"
 #include "ui/screens/consent/GDPRPermissionViewModel.h"
+#include "ui/screens/crosspromo/CrossPromoViewModel.h"
+#include "ui/screens/rateus/RateUsReviewController.h"
+#include "ui/screens/rateus/RateUsViewModel.h"
 #include "ui/screens/victory/VictoryView.h"
 #include "ui/screens/victory/VictoryViewModel.h"
 #include "ui/screens/wincoin/WinCoinScript.h"
@@ -86,4 +89,10 @@ void RegisterMissionScreens(engine::ComponentRegistry& registry) {
   registry.Register<Models::DailyRewardItemModel>("DailyRewardItemModel");
   registry.Register<Views::DailyRewardView>("DailyRewardView");
   registry.Register<ViewModels::DailyRewardViewModel>("DailyRewardViewModel");
+  registry.Register<Views::RateUsView>("RateUsView");
+  registry.Register<ViewModels::RateUsViewModel>("RateUsViewModel");
+  registry.Register<Controls::RateUsReviewController>("RateUsReviewController");
+  registry.Register<Views::CrossPromoView>("CrossPromoView");
+  registry.Register<ViewModels::CrossPromoViewModel>("CrossPromoViewModel");
+  registry.Register<Controls::CrossPromotionController>("CrossPromotionController");
 }

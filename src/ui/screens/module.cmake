@@ -39,6 +39,9 @@ target_sources(game PRIVATE
   ui/screens/update/ForceOfferUpdateScreen.cpp
   ui/screens/consent/GDPRPermissionScreen.cpp
   ui/screens/rateus/RateUsReviewController.cpp
+  ui/screens/rateus/RateUsScreen.cpp
+  ui/screens/crosspromo/CrossPromoItem.cpp
+  ui/screens/crosspromo/CrossPromoScreen.cpp
   ui/screens/victory/VictoryModel.cpp
   ui/screens/victory/VictoryScreen.cpp
   ui/screens/wincoin/WinCoinScript.cpp

@@ -59,6 +59,22 @@ void ScreenShowcase::OnStarted() {
     // The level just reached starts a new rank.
     Managers::PlayerData::SetLastPlayedLevel(lastPlayedLevel);
     ui->ShowRankUpPopup({}, false);
+  } else if (screen == "RateUs" || screen == "CrossPromo") {
+    // Offered on the map after the win that reached `lastPlayedLevel`.
+    Managers::PlayerData::SetLastPlayedLevel(lastPlayedLevel);
+    if (Views::MapView* map = ui->_mapView.Get()) {
+      map->Object().SetActive(true);
+      map->Initialize(lastPlayedLevel, {});
+    }
+    if (auto* topBar = module->GetModel<Models::TopBarModel>()) {
+      topBar->LevelIndicatorVisible = false;
+      topBar->ShowMoney = true;
+    }
+    if (screen == "RateUs") {
+      ui->ShowRateUsPopup({});
+    } else {
+      ui->CrossPromoLargeWinOpen({});
+    }
   } else if (screen == "LeaderBoard") {
     if (auto* board = module->GetModel<Models::LeaderBoardModel>()) {
       board->SaveLeagueData(Managers::PlayerData::CurrentXp() + 60);

@@ -11,7 +11,8 @@
 //
 // `screen`: "Victory", "Defeat", "Map", "NoInternet", "RankUp" (the level
 // `lastPlayedLevel` just reached), "LeaderBoard" (after a gain of 60 XP),
-// "DailyReward", "LootBoxFilling" (a weapon box two thirds full, filling) or
+// "DailyReward", "RateUs" and "CrossPromo" (over the map after the win that
+// reached `lastPlayedLevel`), "LootBoxFilling" (a weapon box two thirds full, filling) or
 // "LootBoxFull" (the same box filling up and opening); anything else opens
 // only the top bar, with a warning. The rank, leaderboard and daily-reward
 // screens write the player data: run them with a scratch data folder. The

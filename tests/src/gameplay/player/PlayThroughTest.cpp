@@ -25,7 +25,7 @@ class PlayThrough : public player_testing::PlayerBlockWorld {
     PlayerData::SetGunDamage(100);
     PlayerData::SetGunStability(0);
     levels = world.CreateObject("LevelManager")->AddComponent<Managers::LevelManager>();
-    levels->levelNameList = {"Level1", "Level2"};
+    levels->levelNameList = {"Fixtures/Level1", "Fixtures/Level2"};
     world.CreateObject("Ads")->AddComponent<Miscellaneous::GameStateWhileAd>();
     world.CreateObject("GameManager")->AddComponent<Managers::GameManager>();
     Step(2);

@@ -38,7 +38,7 @@ class ShippedLevels : public ::testing::Test {
                                                               SNIPER_SOURCE_DIR "/content"));
     PlayerData::Install(store);
     levels = world.CreateObject("LevelManager")->AddComponent<Managers::LevelManager>();
-    levels->levelNameList = {"Level1", "Level2"};
+    levels->levelNameList = {"Fixtures/Level1", "Fixtures/Level2"};
     engine::SceneObject* body = world.CreateObject("Player");
     body->SetTag("Player");
     player = body->AddComponent<Controller::PlayerController>();
