@@ -62,6 +62,8 @@ void Autoplay::EnableShopping() {
   bot_.EnableShopping();
 }
 
+void Autoplay::UseHand(const AutoplayHand& hand) { bot_.UseHand(hand); }
+
 void Autoplay::BeginFrame(engine::World&) {
   if (finished_) return;
   bot_.Step();
@@ -214,6 +216,7 @@ int RunAutoplayHeadless(const Options& options, const engine::DataFolder& folder
   if (options.tries) autoplay.StopAtFirstWin();
   if (options.autoplayAds) autoplay.WatchAds();
   if (options.autoplayShop) autoplay.EnableShopping();
+  if (const auto hand = AutoplayHand::Named(options.autoplayHand)) autoplay.UseHand(AutoplayHand(*hand, seed));
 
   std::signal(SIGINT, OnAutoplayInterrupt);
   std::signal(SIGTERM, OnAutoplayInterrupt);

@@ -68,6 +68,9 @@ class Autoplay final : public engine::WorldService {
   // ("shop_spent").
   void EnableShopping();
 
+  // The bot plays with `hand` (AutoplayHand.h: --autoplay-hand person).
+  void UseHand(const AutoplayHand& hand);
+
   bool Finished() const { return finished_; }
   int ExitStatus() const { return failure_.empty() ? 0 : 1; }
   const std::string& Failure() const { return failure_; }

@@ -63,10 +63,6 @@ constexpr float kEdgeMargin = 24.0f;
 // A drag turns the view only once the finger is more than 10 pixels from
 // where it went down; the bot keeps it further away than that.
 constexpr float kDeadBox = 13.0f;
-constexpr float kMaxMovePerFrame = 24.0f;  // pixels
-// Real seconds the view is left alone after a shot or a new touch.
-constexpr double kSettleTime = 0.6;
-constexpr double kAfterShotTime = 0.15;  // after a shot, once the bullet camera is done
 constexpr double kHiddenWait = 6.0;  // real seconds the aim waits for a hidden target
 // Seconds between the bot's look and the bullet leaving (the drop's frames).
 constexpr float kLeadLatency = 0.03f;
@@ -526,7 +522,7 @@ bool AutoplayBot::TryDrop(const engine::Camera& camera, const engine::SceneObjec
   // frame: ask for enough that this first frame already goes deep.
   const float firstStep = (kHoldAbove - 0.16f + kDropDepth) * unit;
   const float turn = firstStep / (kLagPerFrame * 0.8f);
-  Drag({0.0f, -turn / DegreesPerPixel().y});
+  Drag(hand_.Flick({0.0f, -turn / DegreesPerPixel().y}));
   return true;
 }
 
@@ -622,7 +618,9 @@ void AutoplayBot::StepSettling(engine::RealInstant now) {
     return;
   }
   const bool slowed = world_.GetTime().TimeScale() < 0.95f;
-  const double settle = nextSettle_ == Settle::AfterShot ? kAfterShotTime : kSettleTime;
+  // Real seconds the view is left alone after a shot or a new touch.
+  const double settle = nextSettle_ == Settle::AfterShot ? hand_.GetPace().afterShotSeconds
+                                                         : hand_.GetPace().settleSeconds;
   if (slowed || now - aimSinceReal_ < settle) return;
   nextSettle_ = Settle::AfterTouch;
   correctionGiven_ = correctionSeen_ = {};
@@ -643,9 +641,7 @@ void AutoplayBot::StepTracking(const engine::Camera& camera, engine::RealInstant
   const engine::Vec2 pending = correctionGiven_ - correctionSeen_;
   const engine::Vec2 correction = (error - pending) * kShare;
   const engine::Vec2 perPixel = DegreesPerPixel();
-  engine::Vec2 move{correction.x / perPixel.x, correction.y / perPixel.y};
-  move.x = std::clamp(move.x, -kMaxMovePerFrame, kMaxMovePerFrame);
-  move.y = std::clamp(move.y, -kMaxMovePerFrame, kMaxMovePerFrame);
+  const engine::Vec2 move = hand_.Move({correction.x / perPixel.x, correction.y / perPixel.y});
   const engine::Vec2 to = finger_ + move;
   const engine::Vec2 size = ScreenSize();
   const bool offScreen = to.x < kSideMargin || to.x > size.x - kSideMargin || to.y < kEdgeMargin ||

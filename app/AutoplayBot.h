@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "AutoplayHand.h"
 #include "AutoplayLoot.h"
 #include "AutoplayMounted.h"
 #include "AutoplayShop.h"
@@ -71,6 +72,8 @@ class AutoplayBot {
   }
   // Visits the shop between missions (AutoplayShop.h).
   void EnableShopping();
+  // Moves the finger as `hand` does (the bot's own steady hand by default).
+  void UseHand(const AutoplayHand& hand) { hand_ = hand; }
 
   // The rifle's clip and chambered round, as last seen (-1: no rifle).
   struct Rounds {
@@ -178,7 +181,8 @@ class AutoplayBot {
   std::unique_ptr<AutoplayShop> shop_;  // null without --autoplay-shop
   AutoplayLoot loot_;
 
-  // The finger.
+  // The finger, and how it moves.
+  AutoplayHand hand_;
   bool fingerDown_ = false;
   engine::Vec2 finger_{};
   engine::Vec2 touchDownAt_{};

@@ -335,6 +335,7 @@ std::string CommandText(const ReportSettings& settings) {
     for (std::size_t i = 0; i < settings.levels.size(); ++i)
       command += (i == 0 ? "" : ",") + settings.levels[i];
   }
+  for (const std::string& argument : settings.botArguments) command += " " + argument;
   return command;
 }
 
@@ -373,10 +374,12 @@ int RunBalanceReport(const ReportSettings& settings) {
     for (std::uint64_t seed : settings.seeds) {
       const fs::path dataDir = scratch / fmt::format("{}-{}", l, seed);
       plan.push_back({l, seed, dataDir});
-      jobs.push_back(
-          {{settings.program, "--headless", "--autoplay", "--bench-level", levels[l].name,
-            "--tries", std::to_string(settings.tries), "--seed", std::to_string(seed), "--data-dir",
-            dataDir.string(), "--content-dir", settings.contentDir}});
+      ChildJob job{{settings.program, "--headless", "--autoplay", "--bench-level", levels[l].name,
+                    "--tries", std::to_string(settings.tries), "--seed", std::to_string(seed),
+                    "--data-dir", dataDir.string(), "--content-dir", settings.contentDir}};
+      job.argv.insert(job.argv.end(), settings.botArguments.begin(),
+                           settings.botArguments.end());
+      jobs.push_back(std::move(job));
     }
   }
   fmt::print(stderr, "report: {} level(s) x {} seed(s) = {} runs, {} at a time\n", levels.size(),

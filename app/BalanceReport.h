@@ -103,6 +103,7 @@ struct ReportSettings {
   std::vector<std::string> levels;  // empty: every campaign level
   int jobs = 1;
   int tries = 3;
+  std::vector<std::string> botArguments;  // the bot's own options, passed on to every child
   std::string jsonFile;                                         // empty: no JSON form
   std::chrono::milliseconds timeout{std::chrono::minutes(10)};  // per child
 };

@@ -93,6 +93,12 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   cli.add_flag("--autoplay-shop", options.autoplayShop,
                "With the bot: between missions it buys, in the shop, the strongest rifle the "
                "coins cover, and each mission line names the rifle (implies --autoplay)");
+  cli.add_option("--autoplay-hand", options.autoplayHand,
+                 "How the bot's finger moves: bot (steady and quick, the default) or person "
+                 "(slower after each shot, half as fast across the screen, trembling by a pixel "
+                 "or two), to see what a level asks of a person (implies --autoplay; with "
+                 "--report, every run plays so)")
+      ->check(CLI::IsMember({"bot", "person"}));
   cli.add_option("--levels", options.levels, "Missions the bot plays with --autoplay (default 10)")
       ->check(CLI::Range(1, 100000));
   CLI::Option* tries =
@@ -215,7 +221,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
   }
   // The bot's own ways of playing bring the bot: without it they would start
   // a headless game that nobody plays and that never ends.
-  if (options.autoplayShop || options.autoplayAds) options.autoplay = true;
+  if (options.autoplayShop || options.autoplayAds || !options.autoplayHand.empty()) options.autoplay = true;
   // With --scene the bot plays that scene's levels (a game scene such as
   // HazardTests).
   if (options.autoplay &&

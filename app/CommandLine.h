@@ -37,6 +37,9 @@ struct Options {
   bool autoplay = false;       // the bot plays the missions through the game's input
   int levels = 10;             // missions the bot plays (with --autoplay)
   bool autoplayShop = false;   // the bot also buys rifles between missions (implies --autoplay)
+  // How the bot's finger moves (AutoplayHand::Named: "bot" or "person"; set,
+  // it implies --autoplay).
+  std::string autoplayHand;
   // With the bot: play the stored level until it is won, at most this many
   // tries (instead of --levels).
   std::optional<int> tries;

@@ -131,6 +131,8 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                        : nullptr;
   if (autoplay != nullptr && options.autoplayAds) autoplay->WatchAds();
   if (autoplay != nullptr && options.autoplayShop) autoplay->EnableShopping();
+  if (const auto hand = AutoplayHand::Named(options.autoplayHand); autoplay != nullptr && hand)
+    autoplay->UseHand(AutoplayHand(*hand, options.seed.value_or(1)));
   engine::SdlInputTranslator translator;
   translator.SetWindowSize(window.Width(), window.Height());
   // A level's frames are counted from the player's arrival at the first

@@ -39,6 +39,7 @@ std::variant<app::ReportSettings, std::string> ReportSettingsFrom(const app::Opt
   const unsigned cores = std::thread::hardware_concurrency();
   settings.jobs = options.jobs.value_or(cores > 0 ? static_cast<int>(cores) : 1);
   settings.jsonFile = options.reportJson;
+  if (!options.autoplayHand.empty()) settings.botArguments = {"--autoplay-hand", options.autoplayHand};
   return settings;
 }
 
