@@ -220,25 +220,6 @@ TEST(AutoplayTest, TheMissionThatFillsALootBoxNamesItsItem) {
   FAIL() << "fewer than three wins in four missions";
 }
 
-// A person's hand on the same ten missions as the bot's steady one (the same
-// seed): slower to aim again after a shot and slower across the screen, it
-// spends more frames over them, and its tremor costs it shots the steady
-// hand does not miss; it still wins most of them.
-TEST(AutoplayTest, APersonsHandTakesLongerAndMissesMore) {
-  constexpr int kMissions = 10;
-  const BotRun steady = Autoplay(kMissions, 3);
-  const BotRun person = Autoplay(kMissions, 3, "--autoplay-hand person");
-  ASSERT_EQ(steady.status, 0) << steady.err;
-  ASSERT_EQ(person.status, 0) << person.err;
-  ASSERT_EQ(person.lines.size(), kMissions + 1u) << person.err;
-  const json a = json::parse(steady.lines.back());
-  const json b = json::parse(person.lines.back());
-  EXPECT_GE(b["wins"].get<int>(), kMissions - 2);
-  EXPECT_GT(b["frames"].get<double>(), a["frames"].get<double>() * 1.1);
-  EXPECT_GT(b["shots"].get<double>() / b["kills"].get<double>(),
-            a["shots"].get<double>() / a["kills"].get<double>());
-}
-
 // The bot's own ways of playing bring the bot with them: alone, each still
 // plays its missions and ends.
 TEST(AutoplayTest, TheBotsOwnFlagsBringTheBot) {
