@@ -10,7 +10,8 @@ void Light::Describe(ComponentType<Light>& type) {
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
-      .Field("castShadows", &Light::castShadows);
+      .Field("castShadows", &Light::castShadows)
+      .Field("halo", &Light::halo);
 }
 
 Vec3 Light::Direction() const {

@@ -28,9 +28,12 @@ class Light : public Component {
   // World units (point lights only).
   float range = 10.0f;
   bool castShadows = false;
+  // Point lights: metres across the soft glow drawn round the light (a
+  // lamp's bulb seen at night); 0 draws none.
+  float halo = 0.0f;
 
   // Content: "type" (LightType's names), "color", "intensity", "range",
-  // "castShadows".
+  // "castShadows", "halo".
   static void Describe(ComponentType<Light>& type);
 
   // The direction the light travels (directional lights).

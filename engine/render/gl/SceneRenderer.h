@@ -71,6 +71,8 @@ class SceneRenderer {
   void ReleaseShadowMap();
   void DrawShadowMap(const RenderFrame& f, const std::vector<const MeshInstance*>& opaque);
   void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
+  // The thermal palette's stops, padded to kHeatStops with the last one.
+  void SetThermalUniforms(ShaderProgram& p, const RenderFrame& f);
   void DrawSky(const RenderFrame& f);
   void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items, Pass pass);
   void DrawOutlines(const RenderFrame& f);
@@ -95,7 +97,8 @@ class SceneRenderer {
   // Each of the scene's shaders once per image effect (none, thermal, night
   // vision), indexed by ImageEffect.
   static constexpr int kEffects = 3;
-  ShaderProgram lit_[kEffects][kLitVariants];
+  // The last index: without (0) and with (1) the point lights.
+  ShaderProgram lit_[kEffects][kLitVariants][2];
   ShaderProgram skies_[kEffects][3];  // the plain strip; with sun and clouds; with moon and stars
   ShaderProgram particle_[kEffects];
   ShaderProgram outline_, line_, depth_;

@@ -9,6 +9,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/model/HeightField.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightFlicker.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -193,9 +194,9 @@ TEST(ThermalEffect, PaletteMakesBodiesAndFiresGlowAgainstScenery) {
   EXPECT_TRUE(near(fire, Color::White()));
 
   // Between stops the colour is interpolated; beyond them it holds.
-  const Color mid = thermal->ColorForHeat(0.65f);  // half-way from 0.55 to 0.75
-  EXPECT_NEAR(mid.r, 0.9f, 1e-5f);
-  EXPECT_NEAR(mid.g, 0.3f, 1e-5f);
+  const Color mid = thermal->ColorForHeat(0.635f);  // half-way from 0.55 to 0.72
+  EXPECT_NEAR(mid.r, 0.925f, 1e-5f);
+  EXPECT_NEAR(mid.g, 0.34f, 1e-5f);
   EXPECT_EQ(thermal->ColorForHeat(-3.0f), thermal->palette.front().color);
   EXPECT_EQ(thermal->ColorForHeat(NAN), thermal->palette.front().color);
   EXPECT_EQ(thermal->ColorForHeat(9.0f), Color::White());
@@ -245,6 +246,26 @@ TEST(Light, PointLightFadesToNothingAtItsRange) {
   o->GetTransform().SetRotation(Quat::Euler(90, 0, 0));
   ExpectVecNear(lamp->Direction(), Vec3::Down());
   EXPECT_EQ(Light::AllLights(world), std::vector<Light*>{lamp});
+}
+
+TEST(LightFlicker, WaversBetweenItsRestAndTheAmountBelowIt) {
+  World world;
+  auto* fire = world.CreateObject("Fire")->AddComponent<Light>();
+  auto* flicker = fire->Object().AddComponent<LightFlicker>();
+  flicker->intensity = 2.0f;
+  flicker->amount = 0.5f;
+  float low = 2.0f, high = 0.0f;
+  for (int i = 0; i < 240; ++i) {
+    world.StepFrame(1.0 / 60.0);
+    EXPECT_GE(fire->intensity, 1.0f - 1e-5f);
+    EXPECT_LE(fire->intensity, 2.0f + 1e-5f);
+    low = std::min(low, fire->intensity);
+    high = std::max(high, fire->intensity);
+  }
+  EXPECT_GT(high - low, 0.4f) << "it visibly wavers";
+  flicker->amount = 0.0f;
+  world.StepFrame(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(fire->intensity, 2.0f) << "no amount: steady";
 }
 
 TEST(Fog, VisibilityByMode) {
