@@ -100,15 +100,17 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world, float relief) {
   // Cool scenery shifts with its relief and grain; bodies and engines keep
   // their heat; the distance cools everything toward the sky.
   float cool = 1.0 - smoothstep(0.45, 0.7, heat);
-  float h = heat + (relief - 0.5) * 0.2 * cool + (Grain(gl_FragCoord.xy) - 0.5) * 2.0 * uThermal.y;
+  float h = mix(heat, heat * 0.55 + (relief - 0.5) * 0.4, cool) + (Grain(gl_FragCoord.xy) - 0.5) * 2.0 * uThermal.y;
   h = mix(h, 0.06, FogAmount(world) * 0.75 * cool);
   return ThermalPalette(h);
 #else
   color = mix(color, uFogColor, FogAmount(world));
 #if EFFECT == 2
-  float lum = dot(color, vec3(0.299, 0.587, 0.114));
+  float v = dot(color, vec3(0.299, 0.587, 0.114)) * uNightGain;
   float g = Grain(gl_FragCoord.xy) - 0.5;
-  return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
+  // Bright lights burn toward white, as an amplifier tube blooms.
+  vec3 green = mix(vec3(0.12, 1.0, 0.22) * v, vec3(0.82, 1.0, 0.82), smoothstep(0.9, 1.8, v));
+  return clamp(green + g * uNightGrain, 0.0, 1.0);
 #else
   return color;
 #endif
@@ -213,10 +215,10 @@ void main() {
   // The thermal view: the scenery's shape from how it faces the light and
   // the sky and from its grain, not from how bright the light is; a warm
   // body glows most where it faces the camera and cools toward its edges.
-  float relief = 0.42 * diffuse + 0.22 * (n.y * 0.5 + 0.5) + 0.36 * grain +
-                 0.12 * dot(albedo.rgb, vec3(0.3, 0.59, 0.11)) - 0.06;
+  float relief = 0.35 * diffuse + 0.15 * n.y + 0.7 * (grain - 0.5) +
+                 0.1 * dot(albedo.rgb, vec3(0.3, 0.59, 0.11)) + 0.2;
   float toEye = clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
-  heat *= mix(1.0, mix(0.78, 1.08, toEye), smoothstep(0.45, 0.7, heat));
+  heat *= mix(1.0, mix(0.8, 1.16, toEye), smoothstep(0.45, 0.7, heat));
   outColor = vec4(ApplyLooks(albedo.rgb, heat, vWorld, vParams.y > 0.5 ? 0.5 : relief), albedo.a);
 #else
   // Sky light from above, a dimmer bounce from the ground below.
