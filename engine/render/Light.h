@@ -39,8 +39,8 @@ class Light : public Component {
   // The direction the light travels (directional lights).
   Vec3 Direction() const;
   // The light's colour × intensity arriving at `point`: unattenuated for a
-  // directional light; for a point light, scaled by (1 - d / range)² within
-  // range and black beyond it.
+  // directional light; for a point light, scaled by (1 - d² / range²)²
+  // within range and black beyond it (the scene shader's falloff).
   Color ColorAt(Vec3 point) const;
 
   // Every enabled light on an active object, in creation order.

@@ -167,18 +167,19 @@ float SunShadow(float facing) {
 #endif
 }
 #if POINT_LIGHTS > 0
-// Lamps and fires: (position, 1 / range) and colour × intensity; unused
-// slots are black. The falloff is (1 - d / range)², the facing half wrapped
-// so a lamp's pool also lights faces turned a little away.
+// Lamps and fires, nearest first: (position, 1 / range²) and colour ×
+// intensity; unused slots are black. The falloff is (1 - d² / range²)² (no
+// square root), the facing half wrapped so a lamp's pool also lights faces
+// turned a little away.
 uniform highp vec4 uPointLights[POINT_LIGHTS];
 uniform vec3 uPointColors[POINT_LIGHTS];
 vec3 PointLight(vec3 n) {
   vec3 sum = vec3(0.0);
   for (int i = 0; i < POINT_LIGHTS; ++i) {
     highp vec3 d = uPointLights[i].xyz - vWorld;
-    float len = max(length(d), 1e-3);
-    float fall = max(1.0 - len * uPointLights[i].w, 0.0);
-    float facing = max(dot(n, d) / len * 0.6 + 0.4, 0.0);
+    float dd = max(dot(d, d), 1e-4);
+    float fall = max(1.0 - dd * uPointLights[i].w, 0.0);
+    float facing = max(dot(n, d) * inversesqrt(dd) * 0.6 + 0.4, 0.0);
     sum += uPointColors[i] * (fall * fall * facing);
   }
   return sum;
@@ -536,12 +537,13 @@ void SceneRenderer::BuildShaders() {
     };
     ShaderProgram* k = skies_[e];
     for (std::size_t p = 0; p < 2 && ready_; ++p) {
-      const std::size_t points = p == 0 ? 0 : kMaxPointLights;
       auto at = [this, e, p](int variant) -> ShaderProgram& { return lit_[e][variant][p]; };
-      ready_ = at(kLitPlain).Build("lit", kLitVertex, lit(0, 0, points)) &&
-               at(kLitDetail).Build("lit detail", kLitVertex, lit(1, 0, points)) &&
-               at(kLitShadow).Build("lit shadow", kLitVertex, lit(1, 1, points)) &&
-               at(kLitSoftShadow).Build("lit soft shadow", kLitVertex, lit(2, 4, points));
+      auto points = [p](int variant) { return p == 0 ? 0 : PointLightsOf(variant); };
+      ready_ = at(kLitPlain).Build("lit", kLitVertex, lit(0, 0, points(kLitPlain))) &&
+               at(kLitDetail).Build("lit detail", kLitVertex, lit(1, 0, points(kLitDetail))) &&
+               at(kLitShadow).Build("lit shadow", kLitVertex, lit(1, 1, points(kLitShadow))) &&
+               at(kLitSoftShadow).Build("lit soft shadow", kLitVertex,
+                                        lit(2, 4, points(kLitSoftShadow)));
     }
     ready_ = ready_ &&
              k[0].Build("sky", kSkyVertex, sky(0)) && k[1].Build("sky day", kSkyVertex, sky(1)) &&
@@ -613,6 +615,21 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uFogColor", Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b});
   p.Set("uFogRange", Vec2{f.fogStart, std::max(f.fogEnd, f.fogStart + 1)});
   p.Set("uCameraPosition", f.cameraPosition);
+}
+
+// Point lights a lit variant adds up per pixel: one flat (low), two with
+// surface grain (medium: at full screen a light costs a software rasteriser
+// about a tenth of the frame), all of the frame's with the sun's shadow
+// (high).
+std::size_t SceneRenderer::PointLightsOf(int variant) {
+  switch (variant) {
+    case kLitPlain:
+      return 1;
+    case kLitDetail:
+      return 2;
+    default:
+      return kMaxPointLights;
+  }
 }
 
 void SceneRenderer::SetThermalUniforms(ShaderProgram& p, const RenderFrame& f) {
@@ -834,21 +851,22 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     SetCommonUniforms(program, f);
     SetThermalUniforms(program, f);
     if (points) {
+      const std::size_t count = PointLightsOf(variant);
       Vec4 where[kMaxPointLights];
       Vec3 colour[kMaxPointLights];
-      for (std::size_t i = 0; i < kMaxPointLights; ++i) {
+      for (std::size_t i = 0; i < count; ++i) {
         if (i < f.pointLights.size()) {
           const PointLight& light = f.pointLights[i];
-          where[i] = {light.position.x, light.position.y, light.position.z,
-                      1.0f / std::max(light.range, 0.01f)};
+          const float range = std::max(light.range, 0.01f);
+          where[i] = {light.position.x, light.position.y, light.position.z, 1.0f / (range * range)};
           colour[i] = {light.color.r, light.color.g, light.color.b};
         } else {
           where[i] = {0, 0, 0, 1};
           colour[i] = {0, 0, 0};
         }
       }
-      program.Set("uPointLights", where, static_cast<int>(kMaxPointLights));
-      program.Set("uPointColors", colour, static_cast<int>(kMaxPointLights));
+      program.Set("uPointLights", where, static_cast<int>(count));
+      program.Set("uPointColors", colour, static_cast<int>(count));
     }
     program.Set("uLightDirection", Normalized(f.lightDirection));
     program.Set("uLightColor",

@@ -94,6 +94,8 @@ class SceneRenderer {
   // without and with the sun's shadow (one filtered lookup, or four with a
   // finer grain).
   enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
+  // The point lights a variant adds up, the nearest first.
+  static std::size_t PointLightsOf(int variant);
   // Each of the scene's shaders once per image effect (none, thermal, night
   // vision), indexed by ImageEffect.
   static constexpr int kEffects = 3;

@@ -239,7 +239,7 @@ TEST(Light, PointLightFadesToNothingAtItsRange) {
   lamp->type = LightType::Point;
   lamp->range = 10.0f;
   lamp->intensity = 2.0f;
-  EXPECT_NEAR(lamp->ColorAt({0, 3, 5}).r, 2.0f * 0.25f, 1e-5f);
+  EXPECT_NEAR(lamp->ColorAt({0, 3, 5}).r, 2.0f * 0.75f * 0.75f, 1e-5f);
   EXPECT_EQ(lamp->ColorAt({0, 3, 12}).r, 0.0f);
   lamp->type = LightType::Directional;
   EXPECT_EQ(lamp->ColorAt({0, 3, 1000}).g, 2.0f);
