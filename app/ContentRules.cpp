@@ -42,6 +42,7 @@
 #include "gameplay/hits/Hit_Head.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
+#include "gameplay/level/ThemeLooks.h"
 #include "gameplay/route/CoverBehaviour.h"
 #include "gameplay/route/WPController.h"
 #include "catalogue/Catalogue.h"
@@ -217,6 +218,10 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
   constexpr const char* kCalendar = "progress/calendar.json";
   if (auto text = read(kRanks)) report(kRanks, Managers::RankManager::Parse(*text, kRanks).errors);
   if (auto text = read(kLeagues)) report(kLeagues, Models::ParseLeagues(*text, kLeagues).errors);
+  constexpr const char* kThemeLooks = "looks/ThemeLooks.json";
+  if (auto text = read(kThemeLooks)) {
+    report(kThemeLooks, Managers::ThemeLookTable::Parse(*text, kThemeLooks).errors);
+  }
   if (auto text = read(kCalendar)) {
     const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);
     report(kCalendar, calendar.errors);
