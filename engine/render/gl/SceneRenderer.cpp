@@ -297,13 +297,16 @@ in vec4 vColor;
 in highp vec3 vWorld;
 in float vHeat;
 in vec2 vUv;
+// Smoke and dust take the scene's light (dark at night); flames and
+// flashes, drawn additive, are given white.
+uniform vec3 uParticleLight;
 out vec4 outColor;
 LOOKS
 void main() {
   // A soft round puff rather than a square.
   float fall = 1.0 - smoothstep(0.15, 0.5, length(vUv - vec2(0.5)));
   if (fall <= 0.0) discard;
-  outColor = vec4(ApplyLooks(vColor.rgb, vHeat, vWorld, 0.5), vColor.a * fall);
+  outColor = vec4(ApplyLooks(vColor.rgb * uParticleLight, vHeat, vWorld, 0.5), vColor.a * fall);
 }
 )";
 
@@ -981,6 +984,12 @@ void SceneRenderer::DrawParticles(const RenderFrame& f) {
     // Camera axes from the view matrix's rows (world to view).
     particle.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
     particle.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
+    // Lit like a surface facing the sun, half of it.
+    const Vec3 light = Vec3{f.ambient.r, f.ambient.g, f.ambient.b} +
+                       Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * (f.lightIntensity * 0.6f);
+    particle.Set("uParticleLight",
+                 additive ? Vec3{1, 1, 1}
+                          : Vec3{std::min(light.x, 1.0f), std::min(light.y, 1.0f), std::min(light.z, 1.0f)});
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDrawElementsInstanced(GL_TRIANGLES, quad->second.indexCount, GL_UNSIGNED_INT, nullptr, count);
