@@ -40,6 +40,10 @@ SceneObject* MakeModelPart(World& world, SceneObject& parent, const char* name,
 
 // Turns a limb hanging from `pivot` (its top) by `pitch` degrees about x
 // (positive swings it forward), as a capsule of `length` centred below it.
+// Lying dead: the figure turned onto its back, resting at ground height.
+constexpr float kDeadTilt = 90.0f;
+constexpr Vec3 kDeadOffset{0, 0.14f, -0.9f};
+
 void Hang(SceneObject* limb, Vec3 pivot, float length, float pitch, float roll = 0) {
   if (limb == nullptr) return;
   Quat r = Quat::Euler(-pitch, 0, roll);
@@ -149,15 +153,28 @@ void CharacterFigure::Place(float seconds) {
       lean = 8;
       break;
     case PoseKind::Crawl:
-    case PoseKind::Dead:
-      // Lying on the ground: the whole figure turned forward onto its front
-      // (crawling) or back (dead), resting at ground height.
-      figureTurn = Quat::Euler(pose.kind == PoseKind::Dead ? -90.0f : 90.0f, 0, 0);
-      figureOffset = {0, 0.14f, pose.kind == PoseKind::Dead ? -0.9f : 0.9f};
-      legSwing = pose.kind == PoseKind::Crawl ? 20 * cycle : 0;
-      armSwing = pose.kind == PoseKind::Crawl ? 30 * cycle : 0;
-      armPitchL = armPitchR = pose.kind == PoseKind::Crawl ? 150 : 10;
+      // Lying on its front, resting at ground height.
+      figureTurn = Quat::Euler(90.0f, 0, 0);
+      figureOffset = {0, 0.14f, 0.9f};
+      legSwing = 20 * cycle;
+      armSwing = 30 * cycle;
+      armPitchL = armPitchR = 150;
       break;
+    case PoseKind::Dead: {
+      // The fall, over the first half of the state: the figure topples back
+      // from its feet, gathering speed as a falling body does, knees
+      // buckling and arms thrown up; then it lies on its back as it landed.
+      const float p = Clamp01(pose.phase * 2.0f);
+      const float fall = p * p;
+      const float midway = std::sin(p * kPi);
+      figureTurn = Quat::Euler(-kDeadTilt * fall, 0, 0);
+      figureOffset = kDeadOffset * fall;
+      hip -= 0.2f * midway;
+      kneel = 55 * midway;
+      armPitchL = 10 + 120 * midway;
+      armPitchR = 10 + 85 * midway;
+      break;
+    }
     case PoseKind::Jump:
     case PoseKind::Vault:
       hip += 0.25f * std::sin(pose.phase * kPi);

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
+#include "engine/render/CharacterFigure.h"
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -266,6 +269,39 @@ TEST(LightFlicker, WaversBetweenItsRestAndTheAmountBelowIt) {
   flicker->amount = 0.0f;
   world.StepFrame(1.0 / 60.0);
   EXPECT_FLOAT_EQ(fire->intensity, 2.0f) << "no amount: steady";
+}
+
+// A killed figure falls: upright as the dead pose starts, its head lower and
+// behind its feet part-way, lying at the end and from then on.
+TEST(CharacterFigure, TheDeadPoseFallsBackFromTheFeetThenLies) {
+  World world;
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorLayer layer;
+  AnimatorState dead;
+  dead.name = "Dead";
+  dead.length = 1.0f;
+  dead.loop = false;
+  dead.pose = PoseKind::Dead;
+  layer.states.push_back(dead);
+  controller->layers.push_back(layer);
+  SceneObject* soldier = world.CreateObject("Soldier");
+  soldier->AddComponent<Animator>(controller);
+  auto* figure = soldier->AddComponent<CharacterFigure>();
+  const auto head = [&] { return figure->Part("Head")->GetTransform().Position(); };
+  world.StepFrame(1.0 / 60.0);
+  EXPECT_GT(head().y, 1.4f) << "still standing as it is struck";
+  std::vector<float> heights;
+  for (int i = 0; i < 60; ++i) {
+    world.StepFrame(1.0 / 60.0);
+    heights.push_back(head().y);
+  }
+  const float quarter = heights[14], half = heights[29];
+  EXPECT_LT(quarter, 1.6f);
+  EXPECT_GT(quarter, half + 0.2f) << "a fall, not a jump to lying";
+  EXPECT_LT(head().z, -0.5f) << "backward, from the feet";
+  for (std::size_t i = 1; i < 29; ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f) << i;
+  EXPECT_LT(half, 0.45f) << "down by half the state";
+  EXPECT_FLOAT_EQ(heights.back(), half) << "and lying still after";
 }
 
 TEST(Fog, VisibilityByMode) {
