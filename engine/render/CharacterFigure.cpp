@@ -123,6 +123,7 @@ void CharacterFigure::Place(float seconds) {
   float legSwing = 0, armSwing = 0, kneel = 0;
   float armPitchL = 0, armPitchR = 0;
   bool aiming = false;
+  float dropped = 0;  // 0..1: the rifle let go as the figure falls
   Quat figureTurn = Quat::Identity();
   Vec3 figureOffset{};
 
@@ -173,6 +174,7 @@ void CharacterFigure::Place(float seconds) {
       kneel = 55 * midway;
       armPitchL = 10 + 120 * midway;
       armPitchR = 10 + 85 * midway;
+      dropped = fall;
       break;
     }
     case PoseKind::Jump:
@@ -210,6 +212,11 @@ void CharacterFigure::Place(float seconds) {
     if (aiming) {
       rifle_->GetTransform().SetLocalPositionAndRotation(
           rightShoulder + Vec3{-0.12f, 0.02f, 0.42f}, Quat::Identity());
+    } else if (dropped > 0) {
+      // Let go: it comes to lie flat on the ground at the body's side.
+      rifle_->GetTransform().SetLocalPositionAndRotation(
+          Lerp(hips + Vec3{0, 0.38f, 0.2f}, hips + Vec3{0.42f, -0.1f, 0.14f}, dropped),
+          Slerp(Quat::Euler(-35, 0, 60), Quat::Euler(kDeadTilt, 0, 10), dropped));
     } else {
       // Carried across the chest.
       rifle_->GetTransform().SetLocalPositionAndRotation(

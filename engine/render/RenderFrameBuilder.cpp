@@ -368,7 +368,12 @@ void AddContactShadows(World& world, const Camera& camera, gl::RenderFrame& fram
   const Vec3 eye = camera.GetTransform().Position();
   for (const CharacterFigure* figure : world.FindObjectsOfType<CharacterFigure>()) {
     if (!figure->IsActiveAndEnabled()) continue;
-    const Vec3 feet = figure->GetTransform().Position();
+    // Under the body: a figure lying dead lies beside its feet.
+    Vec3 feet = figure->GetTransform().Position();
+    if (const SceneObject* torso = figure->Part("Torso")) {
+      const Vec3 body = torso->GetTransform().Position();
+      feet = {body.x, feet.y, body.z};
+    }
     if (Distance(feet, eye) > kReach) continue;
     for (const float radius : {0.5f, 0.3f}) {
       gl::MeshInstance disc;
