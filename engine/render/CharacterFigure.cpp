@@ -80,14 +80,20 @@ void CharacterFigure::Build() {
   figure->SetLayer(Object().Layer());
   figure_ = figure;
   const float body = heat_level::kBody;
+  // In the thermal view the bare face is hottest and the limbs, farther
+  // from the core, a little cooler than the chest.
+  const float face = body * 1.12f;
+  const float limbs = body * 0.92f;
   // A body part: `model` when one is set, else the primitive.
   auto bodyPart = [&](const char* name, const ModelRef& model, PrimitiveShape shape, Vec3 size,
-                      Color color) {
-    return model.model != nullptr ? MakeModelPart(world, *figure, name, model, body)
-                                  : MakePart(world, *figure, name, shape, size, color, body);
+                      Color color, float heat) {
+    return model.model != nullptr ? MakeModelPart(world, *figure, name, model, heat)
+                                  : MakePart(world, *figure, name, shape, size, color, heat);
   };
-  torso_ = bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor);
-  head_ = bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor);
+  torso_ = bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor,
+                    body);
+  head_ = bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
+                   face);
   SceneObject* helmet =
       helmetModel.model != nullptr
           ? MakeModelPart(world, *head_, "Helmet", helmetModel, body * 0.8f)
@@ -97,10 +103,10 @@ void CharacterFigure::Build() {
   if (vestModel.model != nullptr) MakeModelPart(world, *torso_, "Vest", vestModel, body * 0.9f);
   const Vec3 arm{0.12f, 0.62f, 0.12f};
   const Vec3 leg{0.16f, 0.86f, 0.16f};
-  leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
-  rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
-  leftLeg_ = bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
-  rightLeg_ = bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
+  leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
+  rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
+  leftLeg_ = bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
+  rightLeg_ = bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
   if (withRifle) {
     rifle_ = rifleModel.model != nullptr
                  ? MakeModelPart(world, *figure, "Rifle", rifleModel, heat_level::kScenery)
