@@ -90,10 +90,10 @@ void CharacterFigure::Build() {
     return model.model != nullptr ? MakeModelPart(world, *figure, name, model, heat)
                                   : MakePart(world, *figure, name, shape, size, color, heat);
   };
-  torso_ = bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor,
-                    body);
-  head_ = bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor,
-                   face);
+  torso_ =
+      bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor, body);
+  head_ =
+      bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor, face);
   SceneObject* helmet =
       helmetModel.model != nullptr
           ? MakeModelPart(world, *head_, "Helmet", helmetModel, body * 0.8f)
@@ -105,8 +105,10 @@ void CharacterFigure::Build() {
   const Vec3 leg{0.16f, 0.86f, 0.16f};
   leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
   rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
-  leftLeg_ = bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
-  rightLeg_ = bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
+  leftLeg_ =
+      bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
+  rightLeg_ =
+      bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
   if (withRifle) {
     rifle_ = rifleModel.model != nullptr
                  ? MakeModelPart(world, *figure, "Rifle", rifleModel, heat_level::kScenery)

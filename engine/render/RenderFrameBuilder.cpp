@@ -119,14 +119,16 @@ void FillPointLights(World& world, const Camera& camera, gl::RenderFrame& frame)
     sources.push_back(light);
   }
   if (all.empty()) return;
-  const float fov = camera.orthographic
-                        ? 180.0f
-                        : Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 179.0f);
+  const float fov =
+      camera.orthographic
+          ? 180.0f
+          : Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 179.0f);
   const float tanHalf = std::tan(fov * 0.5f * kDeg2Rad);
   const float aspect = camera.Aspect();
   const float halfAngle = std::atan(tanHalf * std::sqrt(1.0f + aspect * aspect)) * kRad2Deg;
-  frame.pointLights = NearestPointLights(all, camera.GetTransform().Position(),
-                                         camera.GetTransform().Forward(), halfAngle, gl::kMaxPointLights);
+  frame.pointLights =
+      NearestPointLights(all, camera.GetTransform().Position(), camera.GetTransform().Forward(),
+                         halfAngle, gl::kMaxPointLights);
   // Halos for every lit lamp in view, not only the chosen few: a far street
   // still shows its row of lamps.
   for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -134,7 +136,8 @@ void FillPointLights(World& world, const Camera& camera, gl::RenderFrame& frame)
     if (light.halo <= 0.0f || light.intensity <= 0.0f) continue;
     Color c = light.color * Clamp01(light.intensity * 0.5f);
     c.a = 0.55f;
-    frame.particles.push_back({all[i].position, light.halo, c, /*additive=*/true, heat_level::kEngine});
+    frame.particles.push_back(
+        {all[i].position, light.halo, c, /*additive=*/true, heat_level::kEngine});
   }
 }
 

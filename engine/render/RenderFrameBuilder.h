@@ -20,8 +20,8 @@
 //   list's back-to-front order), model renderers as one instance a part of
 //   each node's mesh (the part's colour times the material's), their
 //   outlines (width converted from pixels to metres at the renderer's
-//   distance, so it looks the same size near and far), particles in world space with their effect's heat, and line
-//   strips (one width and colour: the mean of their two ends).
+//   distance, so it looks the same size near and far), particles in world space with their effect's
+//   heat, and line strips (one width and colour: the mean of their two ends).
 //
 // `frame` is cleared first; frame.time is the world's real time. Outline
 // modes are not drawn differently yet.

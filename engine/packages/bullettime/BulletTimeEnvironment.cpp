@@ -27,7 +27,8 @@ std::optional<Color> BulletTimeEnvironment::SurfaceColor(const SceneObject& obje
     const Material* material = mesh->GetMaterial();
     return material != nullptr ? material->color : Color::White();
   }
-  if (const auto* model = object.GetComponent<ModelRenderer>(); model != nullptr && model->Enabled()) {
+  if (const auto* model = object.GetComponent<ModelRenderer>();
+      model != nullptr && model->Enabled()) {
     Color c = Color::White();
     if (const Model* m = model->model.model.get(); m != nullptr && !m->materials.empty()) {
       c = m->materials.front().baseColor;

@@ -5,15 +5,15 @@
 // knows nothing of components and the frame can be built and checked
 // headless.
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <vector>
 
 namespace engine::gl {
 

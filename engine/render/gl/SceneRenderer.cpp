@@ -545,11 +545,11 @@ void SceneRenderer::BuildShaders() {
       ready_ = at(kLitPlain).Build("lit", kLitVertex, lit(0, 0, points(kLitPlain))) &&
                at(kLitDetail).Build("lit detail", kLitVertex, lit(1, 0, points(kLitDetail))) &&
                at(kLitShadow).Build("lit shadow", kLitVertex, lit(1, 1, points(kLitShadow))) &&
-               at(kLitSoftShadow).Build("lit soft shadow", kLitVertex,
-                                        lit(2, 4, points(kLitSoftShadow)));
+               at(kLitSoftShadow)
+                   .Build("lit soft shadow", kLitVertex, lit(2, 4, points(kLitSoftShadow)));
     }
-    ready_ = ready_ &&
-             k[0].Build("sky", kSkyVertex, sky(0)) && k[1].Build("sky day", kSkyVertex, sky(1)) &&
+    ready_ = ready_ && k[0].Build("sky", kSkyVertex, sky(0)) &&
+             k[1].Build("sky day", kSkyVertex, sky(1)) &&
              k[2].Build("sky night", kSkyVertex, sky(2)) &&
              particle_[e].Build("particle", kParticleVertex, effect + WithLooks(kParticleFragment));
   }
@@ -985,11 +985,12 @@ void SceneRenderer::DrawParticles(const RenderFrame& f) {
     particle.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
     particle.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
     // Lit like a surface facing the sun, half of it.
-    const Vec3 light = Vec3{f.ambient.r, f.ambient.g, f.ambient.b} +
-                       Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * (f.lightIntensity * 0.6f);
-    particle.Set("uParticleLight",
-                 additive ? Vec3{1, 1, 1}
-                          : Vec3{std::min(light.x, 1.0f), std::min(light.y, 1.0f), std::min(light.z, 1.0f)});
+    const Vec3 light =
+        Vec3{f.ambient.r, f.ambient.g, f.ambient.b} +
+        Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * (f.lightIntensity * 0.6f);
+    particle.Set("uParticleLight", additive ? Vec3{1, 1, 1}
+                                            : Vec3{std::min(light.x, 1.0f), std::min(light.y, 1.0f),
+                                                   std::min(light.z, 1.0f)});
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDrawElementsInstanced(GL_TRIANGLES, quad->second.indexCount, GL_UNSIGNED_INT, nullptr, count);

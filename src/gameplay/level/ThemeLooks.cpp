@@ -1,8 +1,8 @@
 #include "gameplay/level/ThemeLooks.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/content/RecordFile.h"
 #include "engine/reflect/ComponentRegistry.h"

@@ -8,16 +8,16 @@
 
 #include "BulletTimeFixture.h"
 #include "content/TempContent.h"
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/log/Log.h"
+#include "engine/math/Math.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
-#include "engine/math/Math.h"
 
 namespace engine::testing {
 namespace {

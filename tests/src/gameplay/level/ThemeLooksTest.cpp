@@ -28,9 +28,9 @@ TEST(ThemeLooks, TheGamesTableListsEveryThemeOnce) {
   const ThemeLookTable table =
       ThemeLookTable::Load(SNIPER_SOURCE_DIR "/content/looks/ThemeLooks.json", "ThemeLooks.json");
   EXPECT_TRUE(table.errors.empty()) << table.errors.front();
-  for (LevelTypes theme : {LevelTypes::Tutorial, LevelTypes::Desert, LevelTypes::Forest,
-                           LevelTypes::Snow, LevelTypes::City, LevelTypes::Island,
-                           LevelTypes::RuinedCity, LevelTypes::Rescue}) {
+  for (LevelTypes theme :
+       {LevelTypes::Tutorial, LevelTypes::Desert, LevelTypes::Forest, LevelTypes::Snow,
+        LevelTypes::City, LevelTypes::Island, LevelTypes::RuinedCity, LevelTypes::Rescue}) {
     EXPECT_NE(table.Find(theme), nullptr) << static_cast<int>(theme);
   }
   const Managers::ThemeLook* snow = table.Find(LevelTypes::Snow);
@@ -52,7 +52,8 @@ TEST(ThemeLooks, AProblemNamesItsEntryAndKeepsNoEntry) {
     std::string problem;
   };
   const Case cases[] = {
-      {Entry("Desert") + "," + Entry("Desert"), "t: themes[1]: the theme is listed already, as themes[0]"},
+      {Entry("Desert") + "," + Entry("Desert"),
+       "t: themes[1]: the theme is listed already, as themes[0]"},
       {Entry("Desert", "0"), "t: themes[0]: fogDensity 0 is outside (0, 0.05]"},
       {Entry("Desert", "0.2"), "t: themes[0]: fogDensity 0.2 is outside (0, 0.05]"},
       {Entry("Desert", "0.005", "[3, 1, 1, 1]"), "t: themes[0]: sunColor is brighter than 2"},
