@@ -79,7 +79,7 @@ struct HeatStop {
   float heat = 0;
   Color color;
 };
-inline constexpr std::size_t kHeatStops = 8;
+inline constexpr std::size_t kHeatStops = 7;
 
 // The sun's shadow map for this frame: an orthographic view along the light
 // over the area the camera looks at (wide for the view from the cover,

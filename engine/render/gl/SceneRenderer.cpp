@@ -72,15 +72,16 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform highp vec3 uCameraPosition;
 #if EFFECT == 1
-// (colour, heat) stops from cold to hot; (contrast, grain).
-uniform vec4 uHeatStops[8];
+// The palette's colours from cold to hot, and for each the ramp toward it
+// from the one before (x: scale, y: offset of the heat, the contrast folded
+// in); (contrast, grain).
+uniform vec3 uHeatColors[HEAT_STOPS];
+uniform vec4 uHeatRamp[HEAT_STOPS];
 uniform vec2 uThermal;
 vec3 ThermalPalette(float h) {
-  h = (h - 0.5) * uThermal.x + 0.5;
-  vec3 c = uHeatStops[0].rgb;
-  for (int i = 1; i < 8; ++i) {
-    float span = max(uHeatStops[i].a - uHeatStops[i - 1].a, 1e-4);
-    c = mix(c, uHeatStops[i].rgb, clamp((h - uHeatStops[i - 1].a) / span, 0.0, 1.0));
+  vec3 c = uHeatColors[0];
+  for (int i = 1; i < HEAT_STOPS; ++i) {
+    c = mix(c, uHeatColors[i], clamp(h * uHeatRamp[i].x + uHeatRamp[i].y, 0.0, 1.0));
   }
   return c;
 }
@@ -529,7 +530,8 @@ void SceneRenderer::BuildShaders() {
            depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
   for (int e = 0; e < kEffects && ready_; ++e) {
-    const std::string effect = "#define EFFECT " + std::to_string(e) + "\n";
+    const std::string effect = "#define EFFECT " + std::to_string(e) + "\n#define HEAT_STOPS " +
+                               std::to_string(kHeatStops) + "\n";
     auto lit = [&effect](int detail, int taps, std::size_t points) {
       return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
              std::to_string(taps) + "\n#define POINT_LIGHTS " + std::to_string(points) + "\n" +
@@ -637,23 +639,37 @@ std::size_t SceneRenderer::PointLightsOf(int variant) {
 
 void SceneRenderer::SetThermalUniforms(ShaderProgram& p, const RenderFrame& f) {
   if (f.effect != ImageEffect::Thermal) return;
-  Vec4 stops[kHeatStops];
+  // Stops past the palette's last repeat it; no palette: grey from black to
+  // white.
+  Vec3 colors[kHeatStops];
+  float heats[kHeatStops];
   for (std::size_t i = 0; i < kHeatStops; ++i) {
     if (f.thermalPalette.empty()) {
-      // No palette given: plain grey from black to white.
       const float h = static_cast<float>(i) / static_cast<float>(kHeatStops - 1);
-      stops[i] = {h, h, h, h};
+      colors[i] = {h, h, h};
+      heats[i] = h;
       continue;
     }
-    // Past the last stop the last repeats, a little hotter each time so the
-    // spans stay positive.
-    const std::size_t at = std::min(i, f.thermalPalette.size() - 1);
-    const HeatStop& stop = f.thermalPalette[at];
-    stops[i] = {stop.color.r, stop.color.g, stop.color.b,
-                stop.heat + static_cast<float>(i - at) * 1e-3f};
+    const HeatStop& stop = f.thermalPalette[std::min(i, f.thermalPalette.size() - 1)];
+    colors[i] = {stop.color.r, stop.color.g, stop.color.b};
+    heats[i] = stop.heat;
   }
-  p.Set("uHeatStops", stops, static_cast<int>(kHeatStops));
-  p.Set("uThermal", Vec2{f.thermalContrast, f.thermalNoise});
+  // The share of stop i in the mix, clamp((h' - heat[i-1]) / span) with
+  // h' = (h - 0.5) × contrast + 0.5, as one multiply and add a stop.
+  const float contrast = f.thermalContrast;
+  Vec4 ramp[kHeatStops];
+  for (std::size_t i = 1; i < kHeatStops; ++i) {
+    const float span = heats[i] - heats[i - 1];
+    if (!(span > 1e-4f)) {
+      // A repeated (or misordered) stop: all of it from its heat on.
+      ramp[i] = {contrast * 1e4f, (0.5f - 0.5f * contrast - heats[i - 1]) * 1e4f, 0, 0};
+      continue;
+    }
+    ramp[i] = {contrast / span, (0.5f - 0.5f * contrast - heats[i - 1]) / span, 0, 0};
+  }
+  p.Set("uHeatColors", colors, static_cast<int>(kHeatStops));
+  p.Set("uHeatRamp", ramp, static_cast<int>(kHeatStops));
+  p.Set("uThermal", Vec2{contrast, f.thermalNoise});
 }
 
 namespace {
