@@ -79,6 +79,7 @@ struct HeatStop {
   float heat = 0;
   Color color;
 };
+// The most palette stops a frame hands over.
 inline constexpr std::size_t kHeatStops = 7;
 
 // The sun's shadow map for this frame: an orthographic view along the light

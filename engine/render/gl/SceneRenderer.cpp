@@ -72,23 +72,21 @@ uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform highp vec3 uCameraPosition;
 #if EFFECT == 1
-// The palette's colours from cold to hot, and for each the ramp toward it
-// from the one before (x: scale, y: offset of the heat, the contrast folded
-// in); (contrast, grain).
-uniform vec3 uHeatColors[HEAT_STOPS];
-uniform vec4 uHeatRamp[HEAT_STOPS];
+// The palette as a strip of colours from heat 0 to 1 (one lookup a pixel:
+// adding up the stops in the shader costs a software rasteriser several
+// times more); (contrast, grain).
+uniform sampler2D uPalette;
 uniform vec2 uThermal;
 vec3 ThermalPalette(float h) {
-  vec3 c = uHeatColors[0];
-  for (int i = 1; i < HEAT_STOPS; ++i) {
-    c = mix(c, uHeatColors[i], clamp(h * uHeatRamp[i].x + uHeatRamp[i].y, 0.0, 1.0));
-  }
-  return c;
+  return texture(uPalette, vec2(clamp(h, 0.0, 1.0) * PALETTE_SCALE + PALETTE_OFFSET, 0.5)).rgb;
 }
 #endif
 #if EFFECT != 0
+// Sensor grain, 0..1, moving each frame: interleaved gradient noise, a few
+// multiplies where a sine hash would cost a software rasteriser dozens.
 float Grain(vec2 p) {
-  return fract(sin(dot(p + vec2(uTime * 61.0, uTime * 17.0), vec2(12.9898, 78.233))) * 43758.5453);
+  p += fract(uTime * vec2(47.0, 17.0)) * vec2(61.0, 37.0);
+  return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715))));
 }
 #endif
 float FogAmount(vec3 world) {
@@ -345,7 +343,9 @@ void main() {
   vec3 d = normalize(vDirection);
   float up = max(d.y, 0.0);
   float toSun = max(dot(d, uToSun), 0.0);
-#if SKY == 1
+#if EFFECT == 1
+  // Thermal: only the cold (below), nothing of the day or night sky.
+#elif SKY == 1
   // The sun's disc and glow, clouds drifting on a plane overhead.
   c += vec3(1.0, 0.92, 0.75) * (smoothstep(0.9990, 0.9994, toSun) * 2.0 + pow(toSun, 10.0) * 0.22);
   vec2 cloudUv = d.xz / (d.y + 0.15) * 0.16 + vec2(uTime * 0.0015, 0.0);
@@ -485,6 +485,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
+  if (paletteTexture_ != 0) glDeleteTextures(1, &paletteTexture_);
   ReleaseShadowMap();
 }
 
@@ -530,8 +531,12 @@ void SceneRenderer::BuildShaders() {
            depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
   for (int e = 0; e < kEffects && ready_; ++e) {
-    const std::string effect = "#define EFFECT " + std::to_string(e) + "\n#define HEAT_STOPS " +
-                               std::to_string(kHeatStops) + "\n";
+    // The strip's texel centres: heat 0 at the first, 1 at the last.
+    const float texels = static_cast<float>(kPaletteTexels);
+    const std::string effect =
+        "#define EFFECT " + std::to_string(e) + "\n#define PALETTE_SCALE " +
+        std::to_string((texels - 1.0f) / texels) + "\n#define PALETTE_OFFSET " +
+        std::to_string(0.5f / texels) + "\n";
     auto lit = [&effect](int detail, int taps, std::size_t points) {
       return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
              std::to_string(taps) + "\n#define POINT_LIGHTS " + std::to_string(points) + "\n" +
@@ -654,21 +659,44 @@ void SceneRenderer::SetThermalUniforms(ShaderProgram& p, const RenderFrame& f) {
     colors[i] = {stop.color.r, stop.color.g, stop.color.b};
     heats[i] = stop.heat;
   }
-  // The share of stop i in the mix, clamp((h' - heat[i-1]) / span) with
-  // h' = (h - 0.5) × contrast + 0.5, as one multiply and add a stop.
+  // Each texel: the stops mixed in turn, stop i by clamp((h' - heat[i-1]) /
+  // span) with h' = (h - 0.5) × contrast + 0.5; a repeated (or misordered)
+  // stop counts whole from its heat on.
   const float contrast = f.thermalContrast;
-  Vec4 ramp[kHeatStops];
-  for (std::size_t i = 1; i < kHeatStops; ++i) {
-    const float span = heats[i] - heats[i - 1];
-    if (!(span > 1e-4f)) {
-      // A repeated (or misordered) stop: all of it from its heat on.
-      ramp[i] = {contrast * 1e4f, (0.5f - 0.5f * contrast - heats[i - 1]) * 1e4f, 0, 0};
-      continue;
+  std::vector<std::uint8_t> strip(kPaletteTexels * 4);
+  for (std::size_t t = 0; t < kPaletteTexels; ++t) {
+    const float h = static_cast<float>(t) / static_cast<float>(kPaletteTexels - 1);
+    const float shifted = (h - 0.5f) * contrast + 0.5f;
+    Vec3 c = colors[0];
+    for (std::size_t i = 1; i < kHeatStops; ++i) {
+      const float span = heats[i] - heats[i - 1];
+      const float share = span > 1e-4f ? Clamp01((shifted - heats[i - 1]) / span)
+                                       : (shifted >= heats[i - 1] ? 1.0f : 0.0f);
+      c = c + (colors[i] - c) * share;
     }
-    ramp[i] = {contrast / span, (0.5f - 0.5f * contrast - heats[i - 1]) / span, 0, 0};
+    std::uint8_t* texel = &strip[t * 4];
+    texel[0] = static_cast<std::uint8_t>(Clamp01(c.x) * 255.0f + 0.5f);
+    texel[1] = static_cast<std::uint8_t>(Clamp01(c.y) * 255.0f + 0.5f);
+    texel[2] = static_cast<std::uint8_t>(Clamp01(c.z) * 255.0f + 0.5f);
+    texel[3] = 255;
   }
-  p.Set("uHeatColors", colors, static_cast<int>(kHeatStops));
-  p.Set("uHeatRamp", ramp, static_cast<int>(kHeatStops));
+  if (paletteTexture_ == 0) {
+    glGenTextures(1, &paletteTexture_);
+    glBindTexture(GL_TEXTURE_2D, paletteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, paletteTexture_);
+  if (strip != paletteStrip_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(kPaletteTexels), 1, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, strip.data());
+    paletteStrip_ = std::move(strip);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  p.Set("uPalette", 3);
   p.Set("uThermal", Vec2{contrast, f.thermalNoise});
 }
 

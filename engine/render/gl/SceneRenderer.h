@@ -71,7 +71,7 @@ class SceneRenderer {
   void ReleaseShadowMap();
   void DrawShadowMap(const RenderFrame& f, const std::vector<const MeshInstance*>& opaque);
   void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
-  // The thermal palette's stops, padded to kHeatStops with the last one.
+  // The thermal palette's strip (uploaded when it changes) and settings.
   void SetThermalUniforms(ShaderProgram& p, const RenderFrame& f);
   void DrawSky(const RenderFrame& f);
   void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items, Pass pass);
@@ -108,6 +108,11 @@ class SceneRenderer {
   int shadowSize_ = 0;
   bool shadowActive_ = false;  // this frame's map is drawn
   GLuint surfaceTexture_ = 0;  // MakeSurfaceNoise, mipmapped
+  // The thermal palette as a strip of kPaletteTexels colours, made when a
+  // thermal frame is first drawn and again when its palette changes.
+  static constexpr std::size_t kPaletteTexels = 64;
+  GLuint paletteTexture_ = 0;
+  std::vector<std::uint8_t> paletteStrip_;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint particleVao_ = 0, particleBuffer_ = 0;
