@@ -46,6 +46,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ThemeLooks.h"
 #include "gameplay/allies/VehicleBehaviour.h"
 #include "gameplay/mounted/AllAutoGunControl.h"
 #include "gameplay/route/CoverBehaviour.h"
@@ -190,6 +191,10 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
   constexpr const char* kPromotions = "promotions/CrossPromotions.json";
   if (auto text = read(kPromotions)) {
     report(kPromotions, Models::CrossPromotions::Parse(*text, kPromotions).errors);
+  }
+  constexpr const char* kThemeLooks = "looks/ThemeLooks.json";
+  if (auto text = read(kThemeLooks)) {
+    report(kThemeLooks, Managers::ThemeLookTable::Parse(*text, kThemeLooks).errors);
   }
   if (auto text = read(kCalendar)) {
     const Models::DailyCalendar calendar = Models::ParseDailyCalendar(*text, kCalendar);

@@ -39,7 +39,9 @@
 //   tests' own levels, under LevelPrefabs/Fixtures/).
 // - the rank ladder (progress/ranks.json), the leagues (progress/leagues.json:
 //   every threshold above 0) and the daily calendar (progress/calendar.json:
-//   seven days, each item one of the catalogue) read without a fault.
+//   seven days, each item one of the catalogue) and the theme looks
+//   (looks/ThemeLooks.json, gameplay/level/ThemeLooks.h) read without a
+//   fault.
 // Each problem is a ContentError ("file: object path: problem").
 //
 // The level templates are copied, inactive, into a scratch world of their

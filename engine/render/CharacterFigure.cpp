@@ -40,6 +40,10 @@ SceneObject* MakeModelPart(World& world, SceneObject& parent, const char* name,
 
 // Turns a limb hanging from `pivot` (its top) by `pitch` degrees about x
 // (positive swings it forward), as a capsule of `length` centred below it.
+// Lying dead: the figure turned onto its back, resting at ground height.
+constexpr float kDeadTilt = 90.0f;
+constexpr Vec3 kDeadOffset{0, 0.14f, -0.9f};
+
 void Hang(SceneObject* limb, Vec3 pivot, float length, float pitch, float roll = 0) {
   if (limb == nullptr) return;
   Quat r = Quat::Euler(-pitch, 0, roll);
@@ -76,14 +80,20 @@ void CharacterFigure::Build() {
   figure->SetLayer(Object().Layer());
   figure_ = figure;
   const float body = heat_level::kBody;
+  // In the thermal view the bare face is hottest and the limbs, farther
+  // from the core, a little cooler than the chest.
+  const float face = body * 1.12f;
+  const float limbs = body * 0.92f;
   // A body part: `model` when one is set, else the primitive.
   auto bodyPart = [&](const char* name, const ModelRef& model, PrimitiveShape shape, Vec3 size,
-                      Color color) {
-    return model.model != nullptr ? MakeModelPart(world, *figure, name, model, body)
-                                  : MakePart(world, *figure, name, shape, size, color, body);
+                      Color color, float heat) {
+    return model.model != nullptr ? MakeModelPart(world, *figure, name, model, heat)
+                                  : MakePart(world, *figure, name, shape, size, color, heat);
   };
-  torso_ = bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor);
-  head_ = bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor);
+  torso_ =
+      bodyPart("Torso", torsoModel, PrimitiveShape::Box, {0.44f, 0.62f, 0.26f}, uniformColor, body);
+  head_ =
+      bodyPart("Head", headModel, PrimitiveShape::Sphere, {0.24f, 0.27f, 0.26f}, skinColor, face);
   SceneObject* helmet =
       helmetModel.model != nullptr
           ? MakeModelPart(world, *head_, "Helmet", helmetModel, body * 0.8f)
@@ -93,10 +103,12 @@ void CharacterFigure::Build() {
   if (vestModel.model != nullptr) MakeModelPart(world, *torso_, "Vest", vestModel, body * 0.9f);
   const Vec3 arm{0.12f, 0.62f, 0.12f};
   const Vec3 leg{0.16f, 0.86f, 0.16f};
-  leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
-  rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor);
-  leftLeg_ = bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
-  rightLeg_ = bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f);
+  leftArm_ = bodyPart("LeftArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
+  rightArm_ = bodyPart("RightArm", armModel, PrimitiveShape::Capsule, arm, uniformColor, limbs);
+  leftLeg_ =
+      bodyPart("LeftLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
+  rightLeg_ =
+      bodyPart("RightLeg", legModel, PrimitiveShape::Capsule, leg, uniformColor * 0.8f, limbs);
   if (withRifle) {
     rifle_ = rifleModel.model != nullptr
                  ? MakeModelPart(world, *figure, "Rifle", rifleModel, heat_level::kScenery)
@@ -119,6 +131,7 @@ void CharacterFigure::Place(float seconds) {
   float legSwing = 0, armSwing = 0, kneel = 0;
   float armPitchL = 0, armPitchR = 0;
   bool aiming = false;
+  float dropped = 0;  // 0..1: the rifle let go as the figure falls
   Quat figureTurn = Quat::Identity();
   Vec3 figureOffset{};
 
@@ -149,15 +162,29 @@ void CharacterFigure::Place(float seconds) {
       lean = 8;
       break;
     case PoseKind::Crawl:
-    case PoseKind::Dead:
-      // Lying on the ground: the whole figure turned forward onto its front
-      // (crawling) or back (dead), resting at ground height.
-      figureTurn = Quat::Euler(pose.kind == PoseKind::Dead ? -90.0f : 90.0f, 0, 0);
-      figureOffset = {0, 0.14f, pose.kind == PoseKind::Dead ? -0.9f : 0.9f};
-      legSwing = pose.kind == PoseKind::Crawl ? 20 * cycle : 0;
-      armSwing = pose.kind == PoseKind::Crawl ? 30 * cycle : 0;
-      armPitchL = armPitchR = pose.kind == PoseKind::Crawl ? 150 : 10;
+      // Lying on its front, resting at ground height.
+      figureTurn = Quat::Euler(90.0f, 0, 0);
+      figureOffset = {0, 0.14f, 0.9f};
+      legSwing = 20 * cycle;
+      armSwing = 30 * cycle;
+      armPitchL = armPitchR = 150;
       break;
+    case PoseKind::Dead: {
+      // The fall, over the first half of the state: the figure topples back
+      // from its feet, gathering speed as a falling body does, knees
+      // buckling and arms thrown up; then it lies on its back as it landed.
+      const float p = Clamp01(pose.phase * 2.0f);
+      const float fall = p * p;
+      const float midway = std::sin(p * kPi);
+      figureTurn = Quat::Euler(-kDeadTilt * fall, 0, 0);
+      figureOffset = kDeadOffset * fall;
+      hip -= 0.2f * midway;
+      kneel = 55 * midway;
+      armPitchL = 10 + 120 * midway;
+      armPitchR = 10 + 85 * midway;
+      dropped = fall;
+      break;
+    }
     case PoseKind::Jump:
     case PoseKind::Vault:
       hip += 0.25f * std::sin(pose.phase * kPi);
@@ -193,6 +220,11 @@ void CharacterFigure::Place(float seconds) {
     if (aiming) {
       rifle_->GetTransform().SetLocalPositionAndRotation(
           rightShoulder + Vec3{-0.12f, 0.02f, 0.42f}, Quat::Identity());
+    } else if (dropped > 0) {
+      // Let go: it comes to lie flat on the ground at the body's side.
+      rifle_->GetTransform().SetLocalPositionAndRotation(
+          Lerp(hips + Vec3{0, 0.38f, 0.2f}, hips + Vec3{0.42f, -0.1f, 0.14f}, dropped),
+          Slerp(Quat::Euler(-35, 0, 60), Quat::Euler(kDeadTilt, 0, 10), dropped));
     } else {
       // Carried across the chest.
       rifle_->GetTransform().SetLocalPositionAndRotation(

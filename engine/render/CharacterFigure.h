@@ -3,7 +3,9 @@
 // rifle — whose stance follows the pose of the Animator on its object (or a
 // parent):
 // standing, walking and running with the limbs swinging, crouching, aiming
-// and firing, reloading, crawling, lying dead.
+// and firing, reloading, crawling, and dying: over the first half of the
+// dead pose's phase the figure falls back from its feet (knees buckling,
+// arms thrown up), then lies on its back.
 //
 // On creation it makes a child "Figure" with one child per part, named
 // "Torso", "Head", "LeftArm", "RightArm", "LeftLeg", "RightLeg" and "Rifle",

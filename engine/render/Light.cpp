@@ -10,7 +10,8 @@ void Light::Describe(ComponentType<Light>& type) {
       .Field("color", &Light::color)
       .Field("intensity", &Light::intensity)
       .Field("range", &Light::range)
-      .Field("castShadows", &Light::castShadows);
+      .Field("castShadows", &Light::castShadows)
+      .Field("halo", &Light::halo);
 }
 
 Vec3 Light::Direction() const {
@@ -21,8 +22,9 @@ Color Light::ColorAt(Vec3 point) const {
   const float strength = intensity > 0.0f ? intensity : 0.0f;
   Color c = color * strength;
   if (type == LightType::Point) {
-    const float d = Distance(point, GetTransform().Position());
-    const float fall = range > 0.0f ? Clamp01(1.0f - d / range) : 0.0f;
+    // (1 - d² / range²)²: no square root, so the scene shader pays little.
+    const float d2 = SqrLength(point - GetTransform().Position());
+    const float fall = range > 0.0f ? Clamp01(1.0f - d2 / (range * range)) : 0.0f;
     c = c * (fall * fall);
   }
   c.a = color.a;

@@ -28,16 +28,19 @@ class Light : public Component {
   // World units (point lights only).
   float range = 10.0f;
   bool castShadows = false;
+  // Point lights: metres across the soft glow drawn round the light (a
+  // lamp's bulb seen at night); 0 draws none.
+  float halo = 0.0f;
 
   // Content: "type" (LightType's names), "color", "intensity", "range",
-  // "castShadows".
+  // "castShadows", "halo".
   static void Describe(ComponentType<Light>& type);
 
   // The direction the light travels (directional lights).
   Vec3 Direction() const;
   // The light's colour × intensity arriving at `point`: unattenuated for a
-  // directional light; for a point light, scaled by (1 - d / range)² within
-  // range and black beyond it.
+  // directional light; for a point light, scaled by (1 - d² / range²)²
+  // within range and black beyond it (the scene shader's falloff).
   Color ColorAt(Vec3 point) const;
 
   // Every enabled light on an active object, in creation order.

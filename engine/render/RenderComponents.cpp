@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightFlicker.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -41,6 +42,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
 
   registry.Register<Camera>("Camera");
   registry.Register<Light>("Light");
+  registry.Register<LightFlicker>("LightFlicker");
   registry.Register<MeshRenderer>("MeshRenderer");
   registry.Register<ModelRenderer>("ModelRenderer");
   registry.Register<LineRenderer>("LineRenderer");

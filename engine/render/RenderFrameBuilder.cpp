@@ -31,6 +31,7 @@ constexpr float kFogEndVisibility = 0.05f;
 
 void FillShadow(const Camera& camera, const Light& sun, RenderQuality quality,
                 gl::RenderFrame& frame);
+void FillPointLights(World& world, const Camera& camera, gl::RenderFrame& frame);
 
 void FillCamera(World& world, const Camera& camera, RenderResources& resources,
                 gl::RenderFrame& frame) {
@@ -85,15 +86,58 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
     frame.shadow.enabled = false;
   }
 
+  FillPointLights(world, camera, frame);
+
   const auto* thermal = camera.GetComponent<ThermalEffect>();
   const auto* night = camera.GetComponent<NightVisionEffect>();
   frame.effect = gl::ImageEffect::None;
+  frame.thermalPalette.clear();
   if (thermal != nullptr && thermal->IsActiveAndEnabled()) {
     frame.effect = gl::ImageEffect::Thermal;
+    for (const HeatColor& stop : thermal->palette) {
+      if (frame.thermalPalette.size() == gl::kHeatStops) break;
+      frame.thermalPalette.push_back({stop.heat, stop.color});
+    }
+    frame.thermalContrast = thermal->contrast;
+    frame.thermalNoise = thermal->noise;
   } else if (night != nullptr && night->IsActiveAndEnabled()) {
     frame.effect = gl::ImageEffect::NightVision;
     frame.nightGain = night->gain;
     frame.nightGrain = night->grain;
+  }
+}
+
+// The point lights of the view, and the halo of each as a soft glow.
+void FillPointLights(World& world, const Camera& camera, gl::RenderFrame& frame) {
+  frame.pointLights.clear();
+  std::vector<gl::PointLight> all;
+  std::vector<const Light*> sources;
+  for (const Light* light : Light::AllLights(world)) {
+    if (light->type != LightType::Point) continue;
+    all.push_back({light->GetTransform().Position(), light->range,
+                   light->color * std::max(0.0f, light->intensity)});
+    sources.push_back(light);
+  }
+  if (all.empty()) return;
+  const float fov =
+      camera.orthographic
+          ? 180.0f
+          : Clamp(std::isfinite(camera.fieldOfView) ? camera.fieldOfView : 60.0f, 1.0f, 179.0f);
+  const float tanHalf = std::tan(fov * 0.5f * kDeg2Rad);
+  const float aspect = camera.Aspect();
+  const float halfAngle = std::atan(tanHalf * std::sqrt(1.0f + aspect * aspect)) * kRad2Deg;
+  frame.pointLights =
+      NearestPointLights(all, camera.GetTransform().Position(), camera.GetTransform().Forward(),
+                         halfAngle, gl::kMaxPointLights);
+  // Halos for every lit lamp in view, not only the chosen few: a far street
+  // still shows its row of lamps.
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const Light& light = *sources[i];
+    if (light.halo <= 0.0f || light.intensity <= 0.0f) continue;
+    Color c = light.color * Clamp01(light.intensity * 0.5f);
+    c.a = 0.55f;
+    frame.particles.push_back(
+        {all[i].position, light.halo, c, /*additive=*/true, heat_level::kEngine});
   }
 }
 
@@ -327,7 +371,12 @@ void AddContactShadows(World& world, const Camera& camera, gl::RenderFrame& fram
   const Vec3 eye = camera.GetTransform().Position();
   for (const CharacterFigure* figure : world.FindObjectsOfType<CharacterFigure>()) {
     if (!figure->IsActiveAndEnabled()) continue;
-    const Vec3 feet = figure->GetTransform().Position();
+    // Under the body: a figure lying dead lies beside its feet.
+    Vec3 feet = figure->GetTransform().Position();
+    if (const SceneObject* torso = figure->Part("Torso")) {
+      const Vec3 body = torso->GetTransform().Position();
+      feet = {body.x, feet.y, body.z};
+    }
     if (Distance(feet, eye) > kReach) continue;
     for (const float radius : {0.5f, 0.3f}) {
       gl::MeshInstance disc;
@@ -343,6 +392,41 @@ void AddContactShadows(World& world, const Camera& camera, gl::RenderFrame& fram
 }
 
 }  // namespace
+
+std::vector<gl::PointLight> NearestPointLights(const std::vector<gl::PointLight>& lights, Vec3 eye,
+                                               Vec3 forward, float halfAngle, std::size_t max) {
+  struct Candidate {
+    float reach;  // distance less range: below 0 the eye is inside
+    float brightness;
+    const gl::PointLight* light;
+  };
+  std::vector<Candidate> candidates;
+  const Vec3 ahead = Normalized(forward);
+  const float cone = Clamp(halfAngle, 0.0f, 180.0f) * kDeg2Rad;
+  for (const gl::PointLight& light : lights) {
+    const float brightness = std::max({light.color.r, light.color.g, light.color.b});
+    if (!(light.range > 0.0f) || !(brightness > 0.0f)) continue;
+    const Vec3 to = light.position - eye;
+    const float distance = Length(to);
+    if (distance > light.range) {
+      // Outside its sphere: the sphere must reach into the view's cone.
+      const float angle = std::acos(Clamp(Dot(to, ahead) / distance, -1.0f, 1.0f));
+      const float spread = std::asin(Clamp01(light.range / distance));
+      if (angle - spread > cone) continue;
+    }
+    candidates.push_back({distance - light.range, brightness, &light});
+  }
+  std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    if (a.reach != b.reach) return a.reach < b.reach;
+    return a.brightness > b.brightness;
+  });
+  std::vector<gl::PointLight> chosen;
+  for (const Candidate& c : candidates) {
+    if (chosen.size() == max) break;
+    chosen.push_back(*c.light);
+  }
+  return chosen;
+}
 
 void BuildRenderFrame(World& world, const Camera& camera, RenderResources& resources,
                       gl::RenderFrame& frame) {

@@ -16,9 +16,13 @@ void ThermalEffect::Describe(ComponentType<ThermalEffect>& type) {
 }
 
 std::vector<HeatColor> ThermalEffect::DefaultPalette() {
-  return {{0.0f, {0.02f, 0.02f, 0.08f, 1.0f}}, {0.3f, {0.25f, 0.05f, 0.45f, 1.0f}},
-          {0.55f, {0.8f, 0.1f, 0.2f, 1.0f}},   {0.75f, {1.0f, 0.5f, 0.0f, 1.0f}},
-          {0.9f, {1.0f, 0.9f, 0.2f, 1.0f}},    {1.0f, {1.0f, 1.0f, 1.0f, 1.0f}}};
+  // Near-black blue for the sky, dark blue and purple for the scenery (its
+  // relief spans them), then red, orange and yellow to white for bodies,
+  // engines and fire.
+  return {{0.0f, {0.01f, 0.01f, 0.06f, 1.0f}},  {0.12f, {0.04f, 0.07f, 0.26f, 1.0f}},
+          {0.32f, {0.32f, 0.10f, 0.52f, 1.0f}}, {0.55f, {0.85f, 0.16f, 0.22f, 1.0f}},
+          {0.72f, {1.0f, 0.52f, 0.04f, 1.0f}},  {0.87f, {1.0f, 0.90f, 0.32f, 1.0f}},
+          {1.0f, {1.0f, 1.0f, 1.0f, 1.0f}}};
 }
 
 Color ThermalEffect::ColorForHeat(float heat) const {

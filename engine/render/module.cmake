@@ -4,6 +4,7 @@ target_sources(engine PRIVATE
   render/DrawList.cpp
   render/GlRenderResources.cpp
   render/Light.cpp
+  render/LightFlicker.cpp
   render/SceneLook.cpp
   render/LineRenderer.cpp
   render/Material.cpp

@@ -1,6 +1,7 @@
 #include "engine/packages/bullettime/Bullet.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/reflect/ComponentRegistry.h"
@@ -61,14 +62,25 @@ bool Bullet::IsTarget(const RaycastHit& hit) {
   return object != nullptr && object->Layer() == kTargetLayer && ReceiverOf(hit) != nullptr;
 }
 
-bool Bullet::FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) const {
+bool Bullet::FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out,
+                         std::optional<RaycastHit>* surface) const {
   if (!(maxDistance > 0) || SqrLength(ray.direction) == 0) return false;
   const std::vector<RaycastHit> hits =
       Physics(GetWorld()).RaycastAll(ray, maxDistance, kDefaultQueryLayers, QueryTriggers::Ignore);
   for (const RaycastHit& hit : hits) {
     const SceneObject* object = hit.Object();
     if (object == nullptr || object->IsChildOf(Object())) continue;
-    if (ReceiverOf(hit) == nullptr) continue;
+    if (ReceiverOf(hit) == nullptr) {
+      const Collider* collider = hit.GetCollider();
+      // Drawn surfaces only: an unseen collider (a character's capsule)
+      // raises no dust.
+      if (surface != nullptr && !surface->has_value() && collider != nullptr &&
+          !collider->IsTrigger() && !object->CompareTag(kUnhittableTag) &&
+          BulletTimeEnvironment::SurfaceColor(*object).has_value()) {
+        *surface = hit;
+      }
+      continue;
+    }
     out = hit;
     return true;
   }
@@ -143,7 +155,17 @@ void Bullet::EachPhysicsStep() {
   // A little past the step's end: a step that ends exactly on a surface
   // would otherwise start the next one inside it, where rays see nothing.
   RaycastHit hit;
-  if (FirstStrike(Ray(at, step), distance + kStrikeSlack, hit)) {
+  std::optional<RaycastHit> surface;
+  const bool struck =
+      FirstStrike(Ray(at, step), distance + kStrikeSlack, hit, surfaceShown_ ? nullptr : &surface);
+  if (surface) {
+    surfaceShown_ = true;
+    if (const BulletTimeEnvironment* environment = BulletTimeEnvironment::Find(GetWorld())) {
+      environment->ShowSurfaceStrike(*surface);
+    }
+    if (!self) return;
+  }
+  if (struck) {
     Strike(hit);
     return;
   }

@@ -26,6 +26,11 @@
 //   OnHit(hit, bullet) of every enabled HitReceiver on the struck collider's
 //   object (camera first, so a receiver may hand the camera a new target).
 //   A stopped bullet stays where it is, inert, until its owner destroys it.
+// - A surface: the first solid, drawn collider without a receiver
+//   (BulletTimeEnvironment::SurfaceColor) that the step passes through
+//   before any receiver (the ground, a wall), once per
+//   bullet, makes the scene's BulletTimeEnvironment show its surface strike
+//   there (dust). The bullet flies on: what it strikes is as before.
 //
 // A miss: once a probe has found a target, the bullet watches for the shot
 // going wrong (the target moved off the line, or something else was in the
@@ -43,6 +48,7 @@
 // neither. Main thread only.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -106,8 +112,11 @@ class Bullet : public Component {
  private:
   void Fire();
   // The first hit along the ray within `maxDistance` that the bullet would
-  // strike; false when there is none.
-  bool FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out) const;
+  // strike; false when there is none. With `surface`, also the first solid
+  // hit without a receiver before that one (or within the reach when there
+  // is none), if any.
+  bool FirstStrike(const Ray& ray, float maxDistance, RaycastHit& out,
+                   std::optional<RaycastHit>* surface = nullptr) const;
   void Strike(const RaycastHit& hit);
   // Remembers how far from the start a probe found a target at `point`.
   void Expect(Vec3 point);
@@ -122,6 +131,7 @@ class Bullet : public Component {
   // Distance from startPoint to the found target; negative while none.
   float expectedDistance_ = -1.0f;
   bool missReported_ = false;
+  bool surfaceShown_ = false;
 };
 
 }  // namespace engine

@@ -11,23 +11,33 @@
 // - hitSoundStarted is raised with each sound source the kit makes for a hit
 //   sound, before it plays, so the game can put it under its mute control.
 //   The source's object removes itself when the clip has played (real time).
+// - `surfaceStrike` is shown where a bullet passes through a drawn surface
+//   that has no hit receiver (the ground, a wall: Bullet.h), facing out of
+//   it, its particle colours turned `surfaceTint` of the way toward the
+//   surface's own colour (sand, snow, earth, concrete). It is only a look:
+//   the bullet flies on as before.
 //
 // Main thread only.
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
+#include "engine/packages/bullettime/ImpactEffect.h"
 
 namespace engine {
 
 template <typename T>
 class ComponentType;
 class AudioSource;
+class SceneObject;
 class World;
+struct RaycastHit;
 
 class BulletTimeEnvironment : public Component {
  public:
@@ -37,6 +47,16 @@ class BulletTimeEnvironment : public Component {
 
   // --- Designer-set -------------------------------------------------------
   Vec3 wind{};
+  ImpactEffect surfaceStrike{{}, 1.5f};
+  float surfaceTint = 0.8f;  // 0: the effect's own colours, 1: the surface's
+
+  // Shows surfaceStrike at `hit` when it is set and the struck object is
+  // drawn (SurfaceColor has a value).
+  void ShowSurfaceStrike(const RaycastHit& hit) const;
+  // The colour a surface is drawn in: its MeshRenderer's material colour,
+  // else its ModelRenderer's first part's colour times the material's; none
+  // when the object draws neither.
+  static std::optional<Color> SurfaceColor(const SceneObject& object);
 
   void SetClipFinder(ClipFinder finder) { clipFinder_ = std::move(finder); }
   // The clip of that name, or null.

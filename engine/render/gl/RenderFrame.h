@@ -5,14 +5,15 @@
 // knows nothing of components and the frame can be built and checked
 // headless.
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace engine::gl {
 
@@ -62,6 +63,25 @@ struct LineStrip {
 
 enum class ImageEffect { None, Thermal, NightVision };
 
+// A point light the scene shader adds to the sun: its colour × intensity
+// falls to nothing at `range` as (1 - d / range)².
+struct PointLight {
+  Vec3 position{};
+  float range = 10.0f;
+  Color color = Color::White();  // times the intensity
+};
+// The most point lights a frame lights its surfaces with (the nearest that
+// can reach what the camera sees).
+inline constexpr std::size_t kMaxPointLights = 4;
+
+// A stop of the thermal palette: the colour at `heat`.
+struct HeatStop {
+  float heat = 0;
+  Color color;
+};
+// The most palette stops a frame hands over.
+inline constexpr std::size_t kHeatStops = 7;
+
 // The sun's shadow map for this frame: an orthographic view along the light
 // over the area the camera looks at (wide for the view from the cover,
 // narrow and sharp through the scope).
@@ -99,12 +119,20 @@ struct RenderFrame {
   Vec2 skyOffset{0.1f, 1};
   Color skyTint = Color::White();
 
+  // At most kMaxPointLights, nearest first.
+  std::vector<PointLight> pointLights;
+
   ShadowView shadow;
   // 0 low: flat surfaces and the plain sky; from 1 (medium) on surface
   // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
   int quality = 1;
 
   ImageEffect effect = ImageEffect::None;
+  // The thermal look: kHeatStops stops from cold to hot (fewer repeat the
+  // last), the contrast about the middle heat and the grain.
+  std::vector<HeatStop> thermalPalette;
+  float thermalContrast = 1;
+  float thermalNoise = 0.03f;
   float nightGain = 2.5f;
   float nightGrain = 0.08f;
   float time = 0;  // seconds, animates the grain

@@ -70,31 +70,46 @@ uniform float uTime;
 uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
-uniform vec3 uCameraPosition;
+uniform highp vec3 uCameraPosition;
 #if EFFECT == 1
+// The palette as a strip of colours from heat 0 to 1 (one lookup a pixel:
+// adding up the stops in the shader costs a software rasteriser several
+// times more); (contrast, grain).
+uniform sampler2D uPalette;
+uniform vec2 uThermal;
 vec3 ThermalPalette(float h) {
-  h = clamp(h, 0.0, 1.0);
-  vec3 c = mix(vec3(0.02, 0.02, 0.12), vec3(0.25, 0.05, 0.55), smoothstep(0.0, 0.3, h));
-  c = mix(c, vec3(0.9, 0.15, 0.1), smoothstep(0.3, 0.6, h));
-  c = mix(c, vec3(1.0, 0.85, 0.2), smoothstep(0.6, 0.85, h));
-  return mix(c, vec3(1.0), smoothstep(0.85, 1.0, h));
+  return texture(uPalette, vec2(clamp(h, 0.0, 1.0) * PALETTE_SCALE + PALETTE_OFFSET, 0.5)).rgb;
 }
 #endif
-#if EFFECT == 2
+#if EFFECT != 0
+// Sensor grain, 0..1, moving each frame: interleaved gradient noise, a few
+// multiplies where a sine hash would cost a software rasteriser dozens.
 float Grain(vec2 p) {
-  return fract(sin(dot(p + vec2(uTime * 61.0, uTime * 17.0), vec2(12.9898, 78.233))) * 43758.5453);
+  p += fract(uTime * vec2(47.0, 17.0)) * vec2(61.0, 37.0);
+  return fract(52.9829189 * fract(dot(p, vec2(0.06711056, 0.00583715))));
 }
 #endif
-vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
+float FogAmount(vec3 world) {
+  return clamp((length(world - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0) * float(uFog);
+}
+// `relief`: 0.5 for a surface as it is, below for one in shade, above for
+// one in light (the thermal view keeps the scenery's shape with it).
+vec3 ApplyLooks(vec3 color, float heat, vec3 world, float relief) {
 #if EFFECT == 1
-  return ThermalPalette(max(heat, dot(color, vec3(0.299, 0.587, 0.114)) * 0.3));
+  // Cool scenery shifts with its relief and grain; bodies and engines keep
+  // their heat; the distance cools everything toward the sky.
+  float cool = 1.0 - smoothstep(0.45, 0.7, heat);
+  float h = mix(heat, heat * 0.55 + (relief - 0.5) * 0.4, cool) + (Grain(gl_FragCoord.xy) - 0.5) * 2.0 * uThermal.y;
+  h = mix(h, 0.06, FogAmount(world) * 0.75 * cool);
+  return ThermalPalette(h);
 #else
-  float f = clamp((length(world - uCameraPosition) - uFogRange.x) / (uFogRange.y - uFogRange.x), 0.0, 1.0);
-  color = mix(color, uFogColor, f * float(uFog));
+  color = mix(color, uFogColor, FogAmount(world));
 #if EFFECT == 2
-  float lum = dot(color, vec3(0.299, 0.587, 0.114));
+  float v = dot(color, vec3(0.299, 0.587, 0.114)) * uNightGain;
   float g = Grain(gl_FragCoord.xy) - 0.5;
-  return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
+  // Bright lights burn toward white, as an amplifier tube blooms.
+  vec3 green = mix(vec3(0.12, 1.0, 0.22) * v, vec3(0.82, 1.0, 0.82), smoothstep(0.9, 1.8, v));
+  return clamp(green + g * uNightGrain, 0.0, 1.0);
 #else
   return color;
 #endif
@@ -103,12 +118,13 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
 )";
 
 // Built in variants: DETAIL 0 (flat), 1 (surface grain from one lookup) or
-// 2 (two lookups), SHADOW_TAPS 0, 1 or 4. Branches are compile-time: a software rasteriser runs
-// both sides of a run-time branch.
+// 2 (two lookups), SHADOW_TAPS 0, 1 or 4, POINT_LIGHTS 0 or kMaxPointLights.
+// Branches are compile-time: a software rasteriser runs both sides of a
+// run-time branch.
 constexpr const char* kLitFragment = R"(
 precision mediump float;
 in vec3 vNormal;
-in vec3 vWorld;
+in highp vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vParams;
@@ -149,10 +165,30 @@ float SunShadow(float facing) {
   return mix(1.0, lit, inside);
 #endif
 }
+#if POINT_LIGHTS > 0
+// Lamps and fires, nearest first: (position, 1 / range²) and colour ×
+// intensity; unused slots are black. The falloff is (1 - d² / range²)² (no
+// square root), the facing half wrapped so a lamp's pool also lights faces
+// turned a little away.
+uniform highp vec4 uPointLights[POINT_LIGHTS];
+uniform vec3 uPointColors[POINT_LIGHTS];
+vec3 PointLight(vec3 n) {
+  vec3 sum = vec3(0.0);
+  for (int i = 0; i < POINT_LIGHTS; ++i) {
+    highp vec3 d = uPointLights[i].xyz - vWorld;
+    float dd = max(dot(d, d), 1e-4);
+    float fall = max(1.0 - dd * uPointLights[i].w, 0.0);
+    float facing = max(dot(n, d) * inversesqrt(dd) * 0.6 + 0.4, 0.0);
+    sum += uPointColors[i] * (fall * fall * facing);
+  }
+  return sum;
+}
+#endif
 void main() {
   vec4 albedo = vColor;
   if (uHasTexture == 1) albedo *= texture(uTexture, vUv);
   vec3 n = normalize(vNormal);
+  float grain = 0.5;
 #if DETAIL >= 1
   // Grain in world space: on the ground broad patches and fine grain, rock
   // where the slope is steep, darker hollows and the grain's relief in the
@@ -170,13 +206,29 @@ void main() {
   soil = mix(soil, rock, vGrain.w) * vHollow;
   albedo.rgb = mix(object, soil, ground);
   n = normalize(n + vec3(fine.b - 0.5, 0.0, fine.a - 0.5) * (0.5 * ground));
+  grain = fine.g * 0.6 + broad * 0.4;
 #endif
   float facing = dot(n, -uLightDirection);
   float diffuse = max(facing, 0.0) * SunShadow(facing);
+  float heat = vParams.x;
+#if EFFECT == 1
+  // The thermal view: the scenery's shape from how it faces the light and
+  // the sky and from its grain, not from how bright the light is; a warm
+  // body glows most where it faces the camera and cools toward its edges.
+  float relief = 0.35 * diffuse + 0.15 * n.y + 0.7 * (grain - 0.5) +
+                 0.1 * dot(albedo.rgb, vec3(0.3, 0.59, 0.11)) + 0.2;
+  float toEye = clamp(dot(n, normalize(uCameraPosition - vWorld)), 0.0, 1.0);
+  heat *= mix(1.0, mix(0.8, 1.16, toEye), smoothstep(0.45, 0.7, heat));
+  outColor = vec4(ApplyLooks(albedo.rgb, heat, vWorld, vParams.y > 0.5 ? 0.5 : relief), albedo.a);
+#else
   // Sky light from above, a dimmer bounce from the ground below.
-  vec3 ambient = uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5);
-  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * (ambient + uLightColor * diffuse);
-  outColor = vec4(ApplyLooks(lit, vParams.x, vWorld), albedo.a);
+  vec3 light = uAmbient * mix(0.55, 1.15, n.y * 0.5 + 0.5) + uLightColor * diffuse;
+#if POINT_LIGHTS > 0
+  light += PointLight(n);
+#endif
+  vec3 lit = vParams.y > 0.5 ? albedo.rgb : albedo.rgb * light;
+  outColor = vec4(ApplyLooks(lit, heat, vWorld, 0.5), albedo.a);
+#endif
 }
 )";
 
@@ -241,16 +293,19 @@ void main() {
 constexpr const char* kParticleFragment = R"(
 precision mediump float;
 in vec4 vColor;
-in vec3 vWorld;
+in highp vec3 vWorld;
 in float vHeat;
 in vec2 vUv;
+// Smoke and dust take the scene's light (dark at night); flames and
+// flashes, drawn additive, are given white.
+uniform vec3 uParticleLight;
 out vec4 outColor;
 LOOKS
 void main() {
   // A soft round puff rather than a square.
   float fall = 1.0 - smoothstep(0.15, 0.5, length(vUv - vec2(0.5)));
   if (fall <= 0.0) discard;
-  outColor = vec4(ApplyLooks(vColor.rgb, vHeat, vWorld), vColor.a * fall);
+  outColor = vec4(ApplyLooks(vColor.rgb * uParticleLight, vHeat, vWorld, 0.5), vColor.a * fall);
 }
 )";
 
@@ -281,13 +336,16 @@ uniform float uNightGain;
 uniform float uTime;
 uniform vec3 uToSun;
 uniform vec3 uHaze;
+uniform vec3 uColdSky;
 out vec4 outColor;
 void main() {
   vec3 c = texture(uTexture, vUv).rgb * uTint.rgb;
   vec3 d = normalize(vDirection);
   float up = max(d.y, 0.0);
   float toSun = max(dot(d, uToSun), 0.0);
-#if SKY == 1
+#if EFFECT == 1
+  // Thermal: only the cold (below), nothing of the day or night sky.
+#elif SKY == 1
   // The sun's disc and glow, clouds drifting on a plane overhead.
   c += vec3(1.0, 0.92, 0.75) * (smoothstep(0.9990, 0.9994, toSun) * 2.0 + pow(toSun, 10.0) * 0.22);
   vec2 cloudUv = d.xz / (d.y + 0.15) * 0.16 + vec2(uTime * 0.0015, 0.0);
@@ -305,7 +363,8 @@ void main() {
   // Haze: the sky meets the fog's colour at the horizon.
   c = mix(c, uHaze, (1.0 - smoothstep(0.0, 0.22, up)) * 0.85);
 #if EFFECT == 1
-  c = vec3(0.03, 0.03, 0.14);
+  // The coldest thing in view, darkest overhead.
+  c = uColdSky * (1.15 - 0.45 * up);
 #elif EFFECT == 2
   c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
 #endif
@@ -426,6 +485,7 @@ SceneRenderer::~SceneRenderer() {
   glDeleteBuffers(1, &particleBuffer_);
   glDeleteVertexArrays(1, &lineVao_);
   glDeleteBuffers(1, &lineBuffer_);
+  if (paletteTexture_ != 0) glDeleteTextures(1, &paletteTexture_);
   ReleaseShadowMap();
 }
 
@@ -471,21 +531,32 @@ void SceneRenderer::BuildShaders() {
            depth_.Build("shadow depth", kLitVertex, kDepthFragment) &&
            line_.Build("line", kLineVertex, kFlatFragment);
   for (int e = 0; e < kEffects && ready_; ++e) {
-    const std::string effect = "#define EFFECT " + std::to_string(e) + "\n";
-    auto lit = [&effect](int detail, int taps) {
+    // The strip's texel centres: heat 0 at the first, 1 at the last.
+    const float texels = static_cast<float>(kPaletteTexels);
+    const std::string effect =
+        "#define EFFECT " + std::to_string(e) + "\n#define PALETTE_SCALE " +
+        std::to_string((texels - 1.0f) / texels) + "\n#define PALETTE_OFFSET " +
+        std::to_string(0.5f / texels) + "\n";
+    auto lit = [&effect](int detail, int taps, std::size_t points) {
       return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
-             std::to_string(taps) + "\n" + WithLooks(kLitFragment);
+             std::to_string(taps) + "\n#define POINT_LIGHTS " + std::to_string(points) + "\n" +
+             WithLooks(kLitFragment);
     };
     auto sky = [&effect](int kind) {
       return effect + "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment);
     };
-    ShaderProgram* l = lit_[e];
     ShaderProgram* k = skies_[e];
-    ready_ = l[kLitPlain].Build("lit", kLitVertex, lit(0, 0)) &&
-             l[kLitDetail].Build("lit detail", kLitVertex, lit(1, 0)) &&
-             l[kLitShadow].Build("lit shadow", kLitVertex, lit(1, 1)) &&
-             l[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
-             k[0].Build("sky", kSkyVertex, sky(0)) && k[1].Build("sky day", kSkyVertex, sky(1)) &&
+    for (std::size_t p = 0; p < 2 && ready_; ++p) {
+      auto at = [this, e, p](int variant) -> ShaderProgram& { return lit_[e][variant][p]; };
+      auto points = [p](int variant) { return p == 0 ? 0 : PointLightsOf(variant); };
+      ready_ = at(kLitPlain).Build("lit", kLitVertex, lit(0, 0, points(kLitPlain))) &&
+               at(kLitDetail).Build("lit detail", kLitVertex, lit(1, 0, points(kLitDetail))) &&
+               at(kLitShadow).Build("lit shadow", kLitVertex, lit(1, 1, points(kLitShadow))) &&
+               at(kLitSoftShadow)
+                   .Build("lit soft shadow", kLitVertex, lit(2, 4, points(kLitSoftShadow)));
+    }
+    ready_ = ready_ && k[0].Build("sky", kSkyVertex, sky(0)) &&
+             k[1].Build("sky day", kSkyVertex, sky(1)) &&
              k[2].Build("sky night", kSkyVertex, sky(2)) &&
              particle_[e].Build("particle", kParticleVertex, effect + WithLooks(kParticleFragment));
   }
@@ -556,6 +627,90 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uCameraPosition", f.cameraPosition);
 }
 
+// Point lights a lit variant adds up per pixel: one flat (low), two with
+// surface grain (medium: at full screen a light costs a software rasteriser
+// about a tenth of the frame), all of the frame's with the sun's shadow
+// (high).
+std::size_t SceneRenderer::PointLightsOf(int variant) {
+  switch (variant) {
+    case kLitPlain:
+      return 1;
+    case kLitDetail:
+      return 2;
+    default:
+      return kMaxPointLights;
+  }
+}
+
+void SceneRenderer::SetThermalUniforms(ShaderProgram& p, const RenderFrame& f) {
+  if (f.effect != ImageEffect::Thermal) return;
+  // Stops past the palette's last repeat it; no palette: grey from black to
+  // white.
+  Vec3 colors[kHeatStops];
+  float heats[kHeatStops];
+  for (std::size_t i = 0; i < kHeatStops; ++i) {
+    if (f.thermalPalette.empty()) {
+      const float h = static_cast<float>(i) / static_cast<float>(kHeatStops - 1);
+      colors[i] = {h, h, h};
+      heats[i] = h;
+      continue;
+    }
+    const HeatStop& stop = f.thermalPalette[std::min(i, f.thermalPalette.size() - 1)];
+    colors[i] = {stop.color.r, stop.color.g, stop.color.b};
+    heats[i] = stop.heat;
+  }
+  // Each texel: the stops mixed in turn, stop i by clamp((h' - heat[i-1]) /
+  // span) with h' = (h - 0.5) × contrast + 0.5; a repeated (or misordered)
+  // stop counts whole from its heat on.
+  const float contrast = f.thermalContrast;
+  std::vector<std::uint8_t> strip(kPaletteTexels * 4);
+  for (std::size_t t = 0; t < kPaletteTexels; ++t) {
+    const float h = static_cast<float>(t) / static_cast<float>(kPaletteTexels - 1);
+    const float shifted = (h - 0.5f) * contrast + 0.5f;
+    Vec3 c = colors[0];
+    for (std::size_t i = 1; i < kHeatStops; ++i) {
+      const float span = heats[i] - heats[i - 1];
+      const float share = span > 1e-4f ? Clamp01((shifted - heats[i - 1]) / span)
+                                       : (shifted >= heats[i - 1] ? 1.0f : 0.0f);
+      c = c + (colors[i] - c) * share;
+    }
+    std::uint8_t* texel = &strip[t * 4];
+    texel[0] = static_cast<std::uint8_t>(Clamp01(c.x) * 255.0f + 0.5f);
+    texel[1] = static_cast<std::uint8_t>(Clamp01(c.y) * 255.0f + 0.5f);
+    texel[2] = static_cast<std::uint8_t>(Clamp01(c.z) * 255.0f + 0.5f);
+    texel[3] = 255;
+  }
+  if (paletteTexture_ == 0) {
+    glGenTextures(1, &paletteTexture_);
+    glBindTexture(GL_TEXTURE_2D, paletteTexture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glActiveTexture(GL_TEXTURE3);
+  glBindTexture(GL_TEXTURE_2D, paletteTexture_);
+  if (strip != paletteStrip_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(kPaletteTexels), 1, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, strip.data());
+    paletteStrip_ = std::move(strip);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  p.Set("uPalette", 3);
+  p.Set("uThermal", Vec2{contrast, f.thermalNoise});
+}
+
+namespace {
+
+// The thermal view's coldest colour, for the sky and the clear.
+Vec3 ColdSky(const RenderFrame& f) {
+  if (f.thermalPalette.empty()) return {0, 0, 0};
+  const Color c = f.thermalPalette.front().color;
+  return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
 void SceneRenderer::DrawShadowMap(const RenderFrame& f,
                                   const std::vector<const MeshInstance*>& opaque) {
   shadowActive_ = false;
@@ -607,7 +762,8 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);
-  Color clear = f.effect == ImageEffect::Thermal ? Color{0.03f, 0.03f, 0.14f, 1} : f.clearColor;
+  const Vec3 cold = ColdSky(f);
+  Color clear = f.effect == ImageEffect::Thermal ? Color{cold.x, cold.y, cold.z, 1} : f.clearColor;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -656,6 +812,7 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   sky.Set("uSkyOffset", f.skyOffset);
   sky.Set("uTint", f.skyTint);
   sky.Set("uNightGain", f.nightGain);
+  sky.Set("uColdSky", ColdSky(f));
   sky.Set("uTexture", 0);
   sky.Set("uSurface", 2);
   sky.Set("uTime", f.time);
@@ -731,12 +888,33 @@ void SceneRenderer::DrawMeshes(const RenderFrame& f, const std::vector<const Mes
     depth_.Use();
     depth_.Set("uViewProjection", f.shadow.lightViewProjection);
   } else {
-    current = &lit_[EffectIndex(f)][f.quality == 0      ? kLitPlain
-                                    : !shadowActive_    ? kLitDetail
-                                    : f.shadow.filtered ? kLitSoftShadow
-                                                        : kLitShadow];
+    const int variant = f.quality == 0      ? kLitPlain
+                        : !shadowActive_    ? kLitDetail
+                        : f.shadow.filtered ? kLitSoftShadow
+                                            : kLitShadow;
+    const bool points = !f.pointLights.empty() && f.effect != ImageEffect::Thermal;
+    current = &lit_[EffectIndex(f)][variant][points ? 1 : 0];
     ShaderProgram& program = *current;
     SetCommonUniforms(program, f);
+    SetThermalUniforms(program, f);
+    if (points) {
+      const std::size_t count = PointLightsOf(variant);
+      Vec4 where[kMaxPointLights];
+      Vec3 colour[kMaxPointLights];
+      for (std::size_t i = 0; i < count; ++i) {
+        if (i < f.pointLights.size()) {
+          const PointLight& light = f.pointLights[i];
+          const float range = std::max(light.range, 0.01f);
+          where[i] = {light.position.x, light.position.y, light.position.z, 1.0f / (range * range)};
+          colour[i] = {light.color.r, light.color.g, light.color.b};
+        } else {
+          where[i] = {0, 0, 0, 1};
+          colour[i] = {0, 0, 0};
+        }
+      }
+      program.Set("uPointLights", where, static_cast<int>(count));
+      program.Set("uPointColors", colour, static_cast<int>(count));
+    }
     program.Set("uLightDirection", Normalized(f.lightDirection));
     program.Set("uLightColor",
                 Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * f.lightIntensity);
@@ -846,9 +1024,17 @@ void SceneRenderer::DrawParticles(const RenderFrame& f) {
     for (GLuint i = 6; i < 10; ++i) glDisableVertexAttribArray(i);
     ShaderProgram& particle = particle_[EffectIndex(f)];
     SetCommonUniforms(particle, f);
+    SetThermalUniforms(particle, f);
     // Camera axes from the view matrix's rows (world to view).
     particle.Set("uCameraRight", Vec3{f.view.m[0], f.view.m[4], f.view.m[8]});
     particle.Set("uCameraUp", Vec3{f.view.m[1], f.view.m[5], f.view.m[9]});
+    // Lit like a surface facing the sun, half of it.
+    const Vec3 light =
+        Vec3{f.ambient.r, f.ambient.g, f.ambient.b} +
+        Vec3{f.lightColor.r, f.lightColor.g, f.lightColor.b} * (f.lightIntensity * 0.6f);
+    particle.Set("uParticleLight", additive ? Vec3{1, 1, 1}
+                                            : Vec3{std::min(light.x, 1.0f), std::min(light.y, 1.0f),
+                                                   std::min(light.z, 1.0f)});
     glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_CULL_FACE);
     glDrawElementsInstanced(GL_TRIANGLES, quad->second.indexCount, GL_UNSIGNED_INT, nullptr, count);

@@ -71,6 +71,8 @@ class SceneRenderer {
   void ReleaseShadowMap();
   void DrawShadowMap(const RenderFrame& f, const std::vector<const MeshInstance*>& opaque);
   void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
+  // The thermal palette's strip (uploaded when it changes) and settings.
+  void SetThermalUniforms(ShaderProgram& p, const RenderFrame& f);
   void DrawSky(const RenderFrame& f);
   void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items, Pass pass);
   void DrawOutlines(const RenderFrame& f);
@@ -92,10 +94,13 @@ class SceneRenderer {
   // without and with the sun's shadow (one filtered lookup, or four with a
   // finer grain).
   enum LitVariant { kLitPlain, kLitDetail, kLitShadow, kLitSoftShadow, kLitVariants };
+  // The point lights a variant adds up, the nearest first.
+  static std::size_t PointLightsOf(int variant);
   // Each of the scene's shaders once per image effect (none, thermal, night
   // vision), indexed by ImageEffect.
   static constexpr int kEffects = 3;
-  ShaderProgram lit_[kEffects][kLitVariants];
+  // The last index: without (0) and with (1) the point lights.
+  ShaderProgram lit_[kEffects][kLitVariants][2];
   ShaderProgram skies_[kEffects][3];  // the plain strip; with sun and clouds; with moon and stars
   ShaderProgram particle_[kEffects];
   ShaderProgram outline_, line_, depth_;
@@ -103,6 +108,11 @@ class SceneRenderer {
   int shadowSize_ = 0;
   bool shadowActive_ = false;  // this frame's map is drawn
   GLuint surfaceTexture_ = 0;  // MakeSurfaceNoise, mipmapped
+  // The thermal palette as a strip of kPaletteTexels colours, made when a
+  // thermal frame is first drawn and again when its palette changes.
+  static constexpr std::size_t kPaletteTexels = 64;
+  GLuint paletteTexture_ = 0;
+  std::vector<std::uint8_t> paletteStrip_;
   GLuint instanceBuffer_ = 0;
   std::size_t instanceCapacity_ = 0;
   GLuint particleVao_ = 0, particleBuffer_ = 0;

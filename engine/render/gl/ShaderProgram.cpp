@@ -85,6 +85,12 @@ void ShaderProgram::Set(const char* u, int v) { glUniform1i(Location(u), v); }
 void ShaderProgram::Set(const char* u, Vec2 v) { glUniform2f(Location(u), v.x, v.y); }
 void ShaderProgram::Set(const char* u, Vec3 v) { glUniform3f(Location(u), v.x, v.y, v.z); }
 void ShaderProgram::Set(const char* u, Vec4 v) { glUniform4f(Location(u), v.x, v.y, v.z, v.w); }
+void ShaderProgram::Set(const char* u, const Vec3* v, int count) {
+  glUniform3fv(Location(u), count, &v->x);
+}
+void ShaderProgram::Set(const char* u, const Vec4* v, int count) {
+  glUniform4fv(Location(u), count, &v->x);
+}
 void ShaderProgram::Set(const char* u, Color c) { glUniform4f(Location(u), c.r, c.g, c.b, c.a); }
 void ShaderProgram::Set(const char* u, const Mat4& m) {
   glUniformMatrix4fv(Location(u), 1, GL_FALSE, m.m);

@@ -39,6 +39,9 @@ class ShaderProgram {
   void Set(const char* uniform, Vec4 v);
   void Set(const char* uniform, Color c);
   void Set(const char* uniform, const Mat4& m);
+  // A uniform array of `count` elements ("name[0]" or "name").
+  void Set(const char* uniform, const Vec3* values, int count);
+  void Set(const char* uniform, const Vec4* values, int count);
 
  private:
   GLuint program_ = 0;

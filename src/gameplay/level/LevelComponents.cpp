@@ -11,7 +11,7 @@
 #include "gameplay/level/TutorialBaseBehaviour.h"
 #include "gameplay/level/TutorialManager.h"
 
-void RegisterLevelComponents(engine::ComponentRegistry& registry) {
+void RegisterLevelEnums(engine::ComponentRegistry& registry) {
   using Enumerations::LevelTypes;
   registry.RegisterEnum<LevelTypes>("LevelTypes", {{"Tutorial", LevelTypes::Tutorial},
                                                    {"Desert", LevelTypes::Desert},
@@ -21,6 +21,10 @@ void RegisterLevelComponents(engine::ComponentRegistry& registry) {
                                                    {"Island", LevelTypes::Island},
                                                    {"RuinedCity", LevelTypes::RuinedCity},
                                                    {"Rescue", LevelTypes::Rescue}});
+}
+
+void RegisterLevelComponents(engine::ComponentRegistry& registry) {
+  RegisterLevelEnums(registry);
   registry.Register<Behaviours::LevelBehaviour>("LevelBehaviour");
   registry.Register<Behaviours::Level>("Level");
   registry.Register<Behaviours::BonusLevel>("BonusLevel");

@@ -6,3 +6,5 @@ class ComponentRegistry;
 }  // namespace engine
 
 void RegisterLevelComponents(engine::ComponentRegistry& registry);
+// The enumerations alone (LevelTypes), for the tables that name them.
+void RegisterLevelEnums(engine::ComponentRegistry& registry);

@@ -8,6 +8,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MaterialField.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/level/LevelBehaviour.h"
 #include "gameplay/player/PlayerController.h"
 #include "persistence/PlayerData.h"
@@ -19,6 +20,7 @@ void LevelManager::Describe(engine::ComponentType<LevelManager>& type) {
   type.Field("skyDome", &LevelManager::skyDome);
   type.Field("levelNameList", &LevelManager::levelNameList);
   type.Field("loopedLevelNameList", &LevelManager::loopedLevelNameList);
+  type.Field("themeLooks", &LevelManager::themeLooks);
   type.Operation("LoadLevel", &LevelManager::LoadLevel);
 }
 
@@ -72,8 +74,28 @@ Behaviours::LevelBehaviour* LevelManager::CreateLevel(const std::string& name) {
 }
 
 void LevelManager::SetCurrentLevel(Behaviours::LevelBehaviour* level) {
+  ReadThemeLooks();
   CurrentLevel = level;
   Mission::Record::SetLevel(level);
+}
+
+void LevelManager::ReadThemeLooks() {
+  if (themeLookTable_) return;
+  themeLookTable_.emplace();
+  auto* content = GetWorld().GetService<engine::ContentService>();
+  if (themeLooks.empty() || content == nullptr) return;
+  *themeLookTable_ = ThemeLookTable::Load(content->Library().Root() / themeLooks, themeLooks);
+  for (const std::string& e : themeLookTable_->errors) {
+    Extensions::EngineExtensions::LogError(*this, e);
+  }
+}
+
+std::optional<Mission::DayLook> LevelManager::CurrentDayLook() const {
+  const auto* level = dynamic_cast<const Behaviours::Level*>(CurrentLevel.Get());
+  if (level == nullptr || !themeLookTable_) return std::nullopt;
+  const ThemeLook* look = themeLookTable_->Find(level->thisLevelType);
+  if (look == nullptr) return std::nullopt;
+  return look->Look();
 }
 
 engine::Light* LevelManager::EnvironmentLight() const {

@@ -15,6 +15,7 @@
 // outcome). Main thread only.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Handle.h"
 #include "gameplay/level/LevelFinishedArgs.h"
+#include "gameplay/level/ThemeLooks.h"
 #include "gameplay/mission/MissionRecord.h"
 
 namespace engine {
@@ -42,6 +44,9 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
  public:
   engine::Light* EnvironmentLight() const override;
   engine::Material* SkyDome() const override { return skyDome.get(); }
+  // The entry of the current level's theme in the theme looks (a Level's
+  // thisLevelType), or none.
+  std::optional<Mission::DayLook> CurrentDayLook() const override;
 
   static void Describe(engine::ComponentType<LevelManager>& type);
 
@@ -55,6 +60,9 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
   std::shared_ptr<engine::Material> skyDome;
   std::vector<std::string> levelNameList;        // designed levels, in play order
   std::vector<std::string> loopedLevelNameList;  // replayed in a cycle afterwards
+  // The theme looks' table (ThemeLooks.h), a path under the content folder;
+  // read when the first level is set, its problems logged. Empty: none.
+  std::string themeLooks;
   engine::Ref<Behaviours::LevelBehaviour> CurrentLevel;
 
   // The template name for level `number` (see above); empty when there are
@@ -74,6 +82,10 @@ class LevelManager : public Veldmark::Core::SingletonBehaviour<LevelManager>,
 
  private:
   Behaviours::LevelBehaviour* CreateLevel(const std::string& name);
+  // Reads themeLooks once.
+  void ReadThemeLooks();
+
+  std::optional<ThemeLookTable> themeLookTable_;
 };
 
 }  // namespace Managers

@@ -116,16 +116,20 @@ void GameplayCalls::ApplyVisionLighting(Enumerations::Visions vision) {
 
 void GameplayCalls::ApplyVisionLook(Enumerations::Visions vision, engine::Light* light,
                                     engine::RenderSettings& settings) {
-  // The scene's own look is the day look; it is kept the first time a mode
-  // is applied so that a day level after a night one gets it back.
-  if (!dayLook_) {
-    dayLook_ = DayLook{settings.ambientLight, settings.fog.color,
-                       light != nullptr ? light->color : engine::Color::White()};
+  // The scene's own look is kept the first time a mode is applied, so that
+  // a level of no listed theme after a night one gets it back.
+  if (!sceneLook_) {
+    sceneLook_ = Mission::DayLook{settings.ambientLight, settings.fog.color, settings.fog.density,
+                                  light != nullptr ? light->color : engine::Color::White()};
   }
-  const DayLook& day = *dayLook_;
+  Mission::DayLook day = *sceneLook_;
+  if (const auto* levels = GetWorld().FindFirstObjectOfType<Mission::ILevelSource>()) {
+    if (std::optional<Mission::DayLook> theme = levels->CurrentDayLook()) day = *theme;
+  }
   engine::Color ambient = day.ambient;
   engine::Color fog = day.fog;
   engine::Color sun = day.sun;
+  settings.fog.density = day.fogDensity;
   switch (vision) {
     case Enumerations::Visions::Default:
       break;

@@ -31,6 +31,7 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "gameplay/mission/AdPacing.h"
+#include "gameplay/mission/MissionRecord.h"
 #include "ui/framework/IGameplay.h"
 
 namespace engine {
@@ -81,19 +82,15 @@ class GameplayCalls final : public Veldmark::Core::SingletonBehaviour<GameplayCa
  private:
   bool paused_ = false;
   AdPacing ads_;
-  // The scene's look before any vision mode changed it.
-  struct DayLook {
-    engine::Color ambient;
-    engine::Color fog;
-    engine::Color sun;
-  };
-  // Beyond the light and the sky: the night modes darken the ambient light
-  // and the fog; the thermal mode turns them cold.
+  // Beyond the light and the sky: the day look is the level's theme's (the
+  // level source's), else the scene's own; the night modes darken the
+  // ambient light and the fog from it, the thermal mode turns them cold.
   void ApplyVisionLook(Enumerations::Visions vision, engine::Light* light,
                        engine::RenderSettings& settings);
 
   Enumerations::Visions currentVision_ = Enumerations::Visions::Default;
-  std::optional<DayLook> dayLook_;
+  // The scene's look before any vision mode changed it.
+  std::optional<Mission::DayLook> sceneLook_;
   bool gunControl_ = true;
   bool showDistance_ = true;
 };

@@ -14,19 +14,21 @@
 // Two more narrow interfaces serve the gameplay door of the screens
 // (gameplay/links/GameplayCalls.h), which sits at the bottom with the links:
 // IGameFlow (the game manager's pause, ads and replay) and ILevelSource (the
-// level manager's sun); it finds them as components of the current world.
+// level manager's sun and its theme's daylight); it finds them as components of the current world.
 //
 // The record holds generation handles only, so it reads as empty once the
 // level or the player is destroyed, in any world. Main thread only.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Visions.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 
 namespace engine {
@@ -127,12 +129,23 @@ class IGameFlow {
 };
 
 // The level manager's part: the levels' sun and sky dome.
+// A level theme's daylight: what the scene's look becomes for it by day
+// (a night or thermal vision mode darkens or cools it from there).
+struct DayLook {
+  engine::Color ambient{0.36f, 0.38f, 0.41f, 1.0f};
+  engine::Color fog{0.66f, 0.72f, 0.78f, 1.0f};
+  float fogDensity = 0.004f;  // exponential-squared
+  engine::Color sun = engine::Color::White();
+};
+
 class ILevelSource {
  public:
   virtual ~ILevelSource() = default;
   virtual engine::Light* EnvironmentLight() const = 0;
   // The sky material the vision mode scrolls, or null.
   virtual engine::Material* SkyDome() const = 0;
+  // The daylight of the level in play's theme; none keeps the scene's own.
+  virtual std::optional<DayLook> CurrentDayLook() const { return std::nullopt; }
 
  protected:
   ILevelSource() = default;

@@ -3,12 +3,16 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/math/Math.h"
-#include "engine/render/Camera.h"
-#include "engine/render/DrawList.h"
 #include "engine/model/HeightField.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CharacterFigure.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightFlicker.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -193,9 +197,9 @@ TEST(ThermalEffect, PaletteMakesBodiesAndFiresGlowAgainstScenery) {
   EXPECT_TRUE(near(fire, Color::White()));
 
   // Between stops the colour is interpolated; beyond them it holds.
-  const Color mid = thermal->ColorForHeat(0.65f);  // half-way from 0.55 to 0.75
-  EXPECT_NEAR(mid.r, 0.9f, 1e-5f);
-  EXPECT_NEAR(mid.g, 0.3f, 1e-5f);
+  const Color mid = thermal->ColorForHeat(0.635f);  // half-way from 0.55 to 0.72
+  EXPECT_NEAR(mid.r, 0.925f, 1e-5f);
+  EXPECT_NEAR(mid.g, 0.34f, 1e-5f);
   EXPECT_EQ(thermal->ColorForHeat(-3.0f), thermal->palette.front().color);
   EXPECT_EQ(thermal->ColorForHeat(NAN), thermal->palette.front().color);
   EXPECT_EQ(thermal->ColorForHeat(9.0f), Color::White());
@@ -238,13 +242,66 @@ TEST(Light, PointLightFadesToNothingAtItsRange) {
   lamp->type = LightType::Point;
   lamp->range = 10.0f;
   lamp->intensity = 2.0f;
-  EXPECT_NEAR(lamp->ColorAt({0, 3, 5}).r, 2.0f * 0.25f, 1e-5f);
+  EXPECT_NEAR(lamp->ColorAt({0, 3, 5}).r, 2.0f * 0.75f * 0.75f, 1e-5f);
   EXPECT_EQ(lamp->ColorAt({0, 3, 12}).r, 0.0f);
   lamp->type = LightType::Directional;
   EXPECT_EQ(lamp->ColorAt({0, 3, 1000}).g, 2.0f);
   o->GetTransform().SetRotation(Quat::Euler(90, 0, 0));
   ExpectVecNear(lamp->Direction(), Vec3::Down());
   EXPECT_EQ(Light::AllLights(world), std::vector<Light*>{lamp});
+}
+
+TEST(LightFlicker, WaversBetweenItsRestAndTheAmountBelowIt) {
+  World world;
+  auto* fire = world.CreateObject("Fire")->AddComponent<Light>();
+  auto* flicker = fire->Object().AddComponent<LightFlicker>();
+  flicker->intensity = 2.0f;
+  flicker->amount = 0.5f;
+  float low = 2.0f, high = 0.0f;
+  for (int i = 0; i < 240; ++i) {
+    world.StepFrame(1.0 / 60.0);
+    EXPECT_GE(fire->intensity, 1.0f - 1e-5f);
+    EXPECT_LE(fire->intensity, 2.0f + 1e-5f);
+    low = std::min(low, fire->intensity);
+    high = std::max(high, fire->intensity);
+  }
+  EXPECT_GT(high - low, 0.4f) << "it visibly wavers";
+  flicker->amount = 0.0f;
+  world.StepFrame(1.0 / 60.0);
+  EXPECT_FLOAT_EQ(fire->intensity, 2.0f) << "no amount: steady";
+}
+
+// A killed figure falls: upright as the dead pose starts, its head lower and
+// behind its feet part-way, lying at the end and from then on.
+TEST(CharacterFigure, TheDeadPoseFallsBackFromTheFeetThenLies) {
+  World world;
+  auto controller = std::make_shared<AnimatorController>();
+  AnimatorLayer layer;
+  AnimatorState dead;
+  dead.name = "Dead";
+  dead.length = 1.0f;
+  dead.loop = false;
+  dead.pose = PoseKind::Dead;
+  layer.states.push_back(dead);
+  controller->layers.push_back(layer);
+  SceneObject* soldier = world.CreateObject("Soldier");
+  soldier->AddComponent<Animator>(controller);
+  auto* figure = soldier->AddComponent<CharacterFigure>();
+  const auto head = [&] { return figure->Part("Head")->GetTransform().Position(); };
+  world.StepFrame(1.0 / 60.0);
+  EXPECT_GT(head().y, 1.4f) << "still standing as it is struck";
+  std::vector<float> heights;
+  for (int i = 0; i < 60; ++i) {
+    world.StepFrame(1.0 / 60.0);
+    heights.push_back(head().y);
+  }
+  const float quarter = heights[14], half = heights[29];
+  EXPECT_LT(quarter, 1.6f);
+  EXPECT_GT(quarter, half + 0.2f) << "a fall, not a jump to lying";
+  EXPECT_LT(head().z, -0.5f) << "backward, from the feet";
+  for (std::size_t i = 1; i < 29; ++i) EXPECT_LE(heights[i], heights[i - 1] + 1e-4f) << i;
+  EXPECT_LT(half, 0.45f) << "down by half the state";
+  EXPECT_FLOAT_EQ(heights.back(), half) << "and lying still after";
 }
 
 TEST(Fog, VisibilityByMode) {

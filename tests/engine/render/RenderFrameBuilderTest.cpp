@@ -306,6 +306,85 @@ TEST_F(FrameFixture, ParticlesAndLinesAreHandedOverInWorldSpace) {
   EXPECT_FLOAT_EQ(f.lines[0].width, 0.2f);
 }
 
+// Which lamps light a view: those whose reach touches the view's cone,
+// nearest reach first, ties to the brighter, at most the limit.
+TEST(NearestPointLights, KeepsTheNearestReachesInTheViewsCone) {
+  const Color white = Color::White();
+  struct Case {
+    const char* what;
+    gl::PointLight light;
+    int rank;  // place among the chosen with max 3, or -1 when left out
+  };
+  const Case cases[] = {
+      {"ahead, 15 m beyond its reach", {{0, 0, 20}, 5, white}, 2},
+      {"behind, out of the cone", {{0, 0, -20}, 5, white}, -1},
+      {"behind, but the eye is inside its reach", {{0, 0, -3}, 5, white}, 0},
+      {"to the side, its sphere short of the cone", {{30, 0, 10}, 5, white}, -1},
+      {"to the side, its sphere reaching into the cone, 7.6 m off", {{12, 0, 10}, 8, white}, 1},
+      {"far ahead", {{0, 0, 100}, 10, white}, -1},
+      {"no range", {{0, 0, 2}, 0, white}, -1},
+      {"no colour", {{0, 0, 2}, 5, Color::Black()}, -1},
+  };
+  std::vector<gl::PointLight> lights;
+  for (const Case& c : cases) lights.push_back(c.light);
+  const auto chosen = NearestPointLights(lights, {0, 0, 0}, {0, 0, 1}, 30.0f, 3);
+  ASSERT_EQ(chosen.size(), 3u);
+  for (const Case& c : cases) {
+    if (c.rank < 0) continue;
+    EXPECT_EQ(chosen[static_cast<std::size_t>(c.rank)].position, c.light.position) << c.what;
+  }
+  // The far one is next in line once there is room.
+  EXPECT_EQ(NearestPointLights(lights, {0, 0, 0}, {0, 0, 1}, 30.0f, 9).size(), 4u);
+
+  const std::vector<gl::PointLight> twins = {{{0, 0, 10}, 4, {0.5f, 0.5f, 0.5f, 1}},
+                                             {{0, 0, 10}, 4, white}};
+  EXPECT_EQ(NearestPointLights(twins, {}, {0, 0, 1}, 30.0f, 1)[0].color, white)
+      << "at the same reach the brighter wins";
+}
+
+TEST_F(FrameFixture, LampsInViewLightTheFrameAndShowTheirHalo) {
+  SceneObject* lamp = world.CreateObject("Lamp");
+  lamp->GetTransform().SetPosition({0, 4, 12});
+  auto* light = lamp->AddComponent<Light>();
+  light->type = LightType::Point;
+  light->color = {1.0f, 0.5f, 0.25f, 1};
+  light->intensity = 2.0f;
+  light->range = 9.0f;
+  light->halo = 1.2f;
+  SceneObject* behind = world.CreateObject("Behind");
+  behind->GetTransform().SetPosition({0, 4, -40});
+  behind->AddComponent<Light>()->type = LightType::Point;
+
+  gl::RenderFrame f = Build();
+  ASSERT_EQ(f.pointLights.size(), 1u) << "the lamp far behind lights nothing in view";
+  EXPECT_EQ(f.pointLights[0].position, (Vec3{0, 4, 12}));
+  EXPECT_FLOAT_EQ(f.pointLights[0].range, 9.0f);
+  EXPECT_EQ(f.pointLights[0].color, (Color{2.0f, 1.0f, 0.5f, 2.0f}));
+  ASSERT_EQ(f.particles.size(), 1u) << "one halo: the other light has none";
+  EXPECT_EQ(f.particles[0].position, (Vec3{0, 4, 12}));
+  EXPECT_FLOAT_EQ(f.particles[0].size, 1.2f);
+  EXPECT_TRUE(f.particles[0].additive);
+
+  light->intensity = 0.0f;
+  f = Build();
+  EXPECT_TRUE(f.pointLights.empty()) << "a light switched down to nothing";
+  EXPECT_TRUE(f.particles.empty());
+}
+
+TEST_F(FrameFixture, ThermalViewCarriesItsPalette) {
+  auto* thermal = camera->Object().AddComponent<ThermalEffect>();
+  thermal->contrast = 1.5f;
+  gl::RenderFrame f = Build();
+  ASSERT_EQ(f.thermalPalette.size(), thermal->palette.size());
+  EXPECT_EQ(f.thermalPalette.front().color, thermal->palette.front().color);
+  EXPECT_FLOAT_EQ(f.thermalPalette.back().heat, thermal->palette.back().heat);
+  EXPECT_FLOAT_EQ(f.thermalContrast, 1.5f);
+  thermal->palette.resize(12, thermal->palette.back());
+  EXPECT_EQ(Build().thermalPalette.size(), gl::kHeatStops) << "the shader's stops at most";
+  thermal->SetEnabled(false);
+  EXPECT_TRUE(Build().thermalPalette.empty());
+}
+
 // The sun's map: only at high quality and with castShadows; through the
 // scope it covers a few metres round the aim point, from the cover far more.
 TEST_F(FrameFixture, ShadowMapFollowsQualityAndNarrowsWithTheZoom) {

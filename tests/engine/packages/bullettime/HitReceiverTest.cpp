@@ -8,12 +8,16 @@
 
 #include "BulletTimeFixture.h"
 #include "content/TempContent.h"
+#include "engine/EngineComponents.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentService.h"
-#include "engine/EngineComponents.h"
 #include "engine/log/Log.h"
+#include "engine/math/Math.h"
 #include "engine/packages/bullettime/BulletTimeEnvironment.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
 
 namespace engine::testing {
 namespace {
@@ -66,6 +70,54 @@ TEST_F(HitReceiverTest, ImpactEffectsAtThePointAndTheDoubleHitFromTheSecondHitOn
   EXPECT_EQ(Effects(), (std::vector<std::string>{"Spark", "Double"}));
   Frames(60);
   EXPECT_EQ(Effects(), (std::vector<std::string>{"Double"}));  // 0: kept
+}
+
+// A bullet passing through the ground (no receiver) raises dust there, once,
+// in the ground's colour, and flies on to strike what it struck before;
+// unseen colliders raise none, nor does a surface behind what it strikes.
+TEST_F(HitReceiverTest, TheGroundAShotPassesThroughRaisesDustAndTheShotStrikesAsBefore) {
+  content.Write("templates/Effects/Dust.json", R"({"objects": [{"name": "Dust", "tag": "Effect",
+    "components": [{"type": "ParticleEffect", "fields": {"settings": {
+      "startColor": [1, 1, 1, 0.8], "endColor": [1, 1, 1, 0]}}}]}]})");
+  auto* environment = world.CreateObject("Environment")->AddComponent<BulletTimeEnvironment>();
+  environment->surfaceStrike = {Template("Effects/Dust"), 0};
+  environment->surfaceTint = 0.5f;
+  SceneObject* ground = world.CreateObject("Ground");
+  ground->GetTransform().SetPosition({0, -0.5f, 30});
+  ground->AddComponent<BoxCollider>()->SetSize({10, 1, 40});
+  auto sand = std::make_shared<Material>("Sand");
+  sand->color = {0.8f, 0.6f, 0.4f, 1};
+  ground->AddComponent<MeshRenderer>(PrimitiveShape::Box, Vec3{10, 1, 40})->SetMaterial(sand);
+  SceneObject* unseen = world.CreateObject("Unseen");
+  unseen->GetTransform().SetPosition({0, 1.6f, 8});
+  unseen->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+  RecordingReceiver* buried = Target("Buried", {0, -3, 50}, kDefaultLayer);
+
+  Bullet* bullet = Fire({0, 2, 0});
+  bullet->GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -5, 50}));
+  RunUntil(2, [&] { return Landed(bullet); });
+  ASSERT_EQ(buried->points.size(), 1u) << "the ground does not stop the shot";
+  ASSERT_EQ(Effects(), (std::vector<std::string>{"Dust"}));
+  SceneObject* dust = world.FindObjectsWithTag("Effect").front();
+  const Vec3 at = dust->GetTransform().Position();
+  EXPECT_NEAR(at.y, 0.0f, 1e-3f) << "on the ground's top";
+  EXPECT_NEAR(at.z, 20.0f, 0.05f);
+  EXPECT_TRUE(Approximately(dust->GetTransform().Forward(), Vec3::Up(), 1e-3f));
+  const ParticleEffectSettings& tinted = dust->GetComponent<ParticleEffect>()->settings;
+  EXPECT_NEAR(tinted.startColor.r, 0.9f, 1e-5f);
+  EXPECT_NEAR(tinted.startColor.b, 0.7f, 1e-5f);
+  EXPECT_FLOAT_EQ(tinted.startColor.a, 0.8f) << "the effect's own opacity";
+
+  // A receiver in front of the ground takes the shot, and the ground behind
+  // raises nothing.
+  world.Destroy(dust);
+  world.StepFrame(1.0 / 60.0);
+  RecordingReceiver* wall = Target("Wall", {0, 0.5f, 6}, kDefaultLayer);
+  Bullet* second = Fire({0, 1, 0});
+  second->GetTransform().SetRotation(Quat::LookRotation(Vec3{0, -1, 10}));
+  RunUntil(2, [&] { return Landed(second); });
+  EXPECT_EQ(wall->points.size(), 1u);
+  EXPECT_TRUE(Effects().empty());
 }
 
 class HitSoundTest : public BulletTimeFixture {

@@ -202,9 +202,15 @@ TEST_F(Rifle, TheScopeShowsTheLevelsThermalOrNightImage) {
   engine::SceneObject* view = rig->FindChild("Main/View");
   auto* thermal = view->GetComponent<engine::ThermalEffect>();
   auto* night = view->GetComponent<engine::NightVisionEffect>();
+  // Thermal is seen from the cover too; night vision only through the scope.
+  engine::SceneObject* world = block->FindChild("TpsCamera/Main Camera");
+  ASSERT_NE(world, nullptr);
+  auto* worldThermal = world->GetComponent<engine::ThermalEffect>();
+  ASSERT_NE(worldThermal, nullptr);
+  EXPECT_EQ(world->GetComponent<engine::NightVisionEffect>(), nullptr);
   auto* visions = block->GetComponent<Weapons::VisionController>();
   ASSERT_NE(visions, nullptr);
-  EXPECT_EQ(visions->listVision.size(), 2u);
+  EXPECT_EQ(visions->listVision.size(), 3u);
   BuildLevel(1);
   using Enumerations::Visions;
   struct Case {
@@ -218,6 +224,7 @@ TEST_F(Rifle, TheScopeShowsTheLevelsThermalOrNightImage) {
     Managers::LevelManager::LevelLoaded.Invoke();
     EXPECT_EQ(thermal->Enabled(), c.thermal) << static_cast<int>(c.vision);
     EXPECT_EQ(night->Enabled(), c.night) << static_cast<int>(c.vision);
+    EXPECT_EQ(worldThermal->Enabled(), c.thermal) << static_cast<int>(c.vision);
   }
 }
 
