@@ -396,6 +396,35 @@ def clear_spot(x, z, groups, lines):
         x += 2 * side
 
 
+# Night levels are lit: a street lamp along the route at each cover in the
+# town themes, and beside each group a lamp (towns) or a campfire
+# (elsewhere), behind it and off every line of fire, as Props/StreetLamp and
+# Props/Campfire draw them.
+NIGHT_VISIONS = ("NightDefaultMode", "VulcanMGNight")
+STREET_THEMES = ("City", "RuinedCity")
+
+
+def night_lights(theme, waypoints, points, fire_lines):
+    lights = []
+    town = theme in STREET_THEMES
+    if town:
+        for w, wp in enumerate(waypoints[:-1]):
+            side = -1 if wp[0] > 0 else 1
+            x, z = clear_spot(wp[0] + side * 6.5, wp[2] + 3, points, fire_lines)
+            lights.append({"template": "Props/StreetLamp", "name": f"RouteLamp{w}",
+                           "position": [x, 0, z], "rotation": [0, 90 * side, 0]})
+    for g, (gx, gz) in enumerate(points):
+        side = 1 if g % 2 == 0 else -1
+        x, z = clear_spot(gx + side * 5, gz + 4, points, fire_lines)
+        if town:
+            lights.append({"template": "Props/StreetLamp", "name": f"GroupLamp{g}",
+                           "position": [x, 0, z], "rotation": [0, -90 * side, 0]})
+        else:
+            lights.append({"template": "Props/Campfire", "name": f"Campfire{g}",
+                           "position": [x, 0, z]})
+    return lights
+
+
 def route_points(groups, step=WAYPOINT_STEP):
     """The route: waypoint i is where group i is faced from; the last one
     closes the route."""
@@ -485,6 +514,8 @@ def level(name, theme, vision, bonus, soldiers, placements, hazards=(), step=WAY
         else:
             children.append(box(f"Prop{g}a", [a[0], 1.2, a[1]], [3, 2.4, 3], PROP[theme], "Props"))
             children.append(box(f"Prop{g}b", [b[0], 1.0, b[1]], [5, 2, 2], PROP[theme], "Props"))
+    if vision in NIGHT_VISIONS:
+        children.extend(night_lights(theme, waypoints, points, fire_lines))
     for template, object_name, (hx, hz), turn, *at in hazards:
         gx, gz = points[at[0] if at else 0]
         children.append({"template": template, "name": object_name,
