@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameFloor.h"
+#include "engine/render/gl/FramePipeline.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
@@ -122,6 +123,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                                                : options.quality == "low"  ? engine::RenderQuality::Low
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
+  engine::RenderSettings::In(*world).renderScaleOverride = options.renderScale;
   if (!options.benchLevel.empty()) {
     auto number = BenchLevelNumber(ContentDir(options), ProjectConstants::SceneNames::kGameScene, options.benchLevel);
     if (const std::string* problem = std::get_if<std::string>(&number)) {
@@ -165,6 +167,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
 
   engine::GlRenderResources resources(renderer);
   InterfaceDrawing interface(renderer);
+  engine::gl::FramePipeline pipeline(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
   double updateMs = 0, buildMs = 0;  // totals, to say where the time goes
@@ -193,7 +196,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       frame.time = static_cast<float>(world->GetTime().RealTime());
     }
     const auto built = Clock::now();
-    renderer.Draw(frame, window.Width(), window.Height());
+    pipeline.Draw(frame, window.Width(), window.Height());
     if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
       interface.Draw(*canvas, window.Width(), window.Height());
     }

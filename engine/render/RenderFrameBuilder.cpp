@@ -43,6 +43,8 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
   frame.time = static_cast<float>(world.GetTime().RealTime());
 
   const RenderSettings& settings = RenderSettings::In(world);
+  frame.renderScale = settings.RenderScale();
+  frame.grade = settings.grade;
   frame.sky = camera.clearWithSky && settings.skybox != nullptr;
   if (frame.sky) {
     frame.skyTexture = resources.Texture(settings.skybox->MainTexture());

@@ -24,6 +24,18 @@ float Fog::Visibility(float distance) const {
   return 1.0f;
 }
 
+float DefaultRenderScale(RenderQuality quality) {
+  switch (quality) {
+    case RenderQuality::Low:
+      return 0.6f;
+    case RenderQuality::Medium:
+      return 0.75f;
+    case RenderQuality::High:
+      return 1.0f;
+  }
+  return 1.0f;
+}
+
 RenderSettings& RenderSettings::In(World& world) {
   if (auto* settings = world.GetService<RenderSettings>()) return *settings;
   return world.AddService(std::make_unique<RenderSettings>());

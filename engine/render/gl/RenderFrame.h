@@ -10,6 +10,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/gl/ColorGrade.h"
 
 #include <cstdint>
 #include <vector>
@@ -103,6 +104,11 @@ struct RenderFrame {
   // 0 low: flat surfaces and the plain sky; from 1 (medium) on surface
   // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
   int quality = 1;
+
+  // The finished picture: the share of the window's size the scene is drawn
+  // at, and its colour grading (drawn by PostPass).
+  float renderScale = 1;
+  ColorGrade grade;
 
   ImageEffect effect = ImageEffect::None;
   float nightGain = 2.5f;

@@ -7,6 +7,7 @@ target_sources(game PRIVATE
   gameplay/level/LevelManager.cpp
   gameplay/level/ReplayButton.cpp
   gameplay/level/SniperTutorialBehaviour.cpp
+  gameplay/level/ThemeGrading.cpp
   gameplay/level/TutorialBaseBehaviour.cpp
   gameplay/level/TutorialManager.cpp
 )

@@ -21,6 +21,8 @@
 
 #include <string>
 
+#include "engine/math/Color.h"
+
 #include "ui/framework/ViewModel.h"
 #include "ui/screens/dailyreward/DailyRewardModel.h"
 #include "ui/screens/dailyreward/DailyRewardView.h"

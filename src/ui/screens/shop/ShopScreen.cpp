@@ -4,6 +4,7 @@
 #include "catalogue/ItemData.h"
 #include "catalogue/ShopItemModel.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/reflect/ComponentRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasSystem.h"
