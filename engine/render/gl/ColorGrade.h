@@ -1,14 +1,16 @@
 #pragma once
 // ColorGrade: how the finished picture's colours are graded before it
-// reaches the window, a plain value. Applied per channel in this order:
-//   lift   raises the shadows:     c + lift * (1 - c)
-//   gain   scales the highlights:  c * gain
-//   gamma  bends the mid-tones:    about c ^ (1 / gamma) (a curve through
-//          0, 1/2 and 1 that meets it there; gammas 0.5..2, beyond
-//          that held at 0.5 or 2)
-// then saturation round the pixel's luminance (0 grey, 1 as drawn), contrast
-// round mid-grey (1 as drawn), and a vignette that darkens the corners by up
-// to `vignette` (0 none, 1 black corners). The defaults leave the picture as
+// reaches the window, a plain value. Applied in this order:
+//   lift        raises the shadows:     c + lift * (1 - c)
+//   gain        scales the highlights:  c * gain
+//   saturation  round the pixel's luminance (0 grey, 1 as drawn)
+//   contrast    round mid-grey (1 as drawn)
+//   gamma       bends the mid-tones, about c ^ (1 / gamma): a curve through
+//               0, 1/2 and 1 that meets it there (gammas 0.5..2; beyond,
+//               held at 0.5 or 2)
+//   vignette    darkens the corners by up to `vignette` (0 none, 1 black
+//               corners), nothing within a third of the half-diagonal
+// per channel where a value has three. The defaults leave the picture as
 // drawn.
 
 #include "engine/math/Vec3.h"
