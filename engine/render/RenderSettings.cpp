@@ -27,7 +27,9 @@ float Fog::Visibility(float distance) const {
 float DefaultRenderScale(RenderQuality quality) {
   switch (quality) {
     case RenderQuality::Low:
-      return 0.6f;
+      // Flat surfaces cost less per pixel than the pass that would scale a
+      // smaller picture up.
+      return 1.0f;
     case RenderQuality::Medium:
       return 0.75f;
     case RenderQuality::High:

@@ -51,7 +51,7 @@ class RenderSettings final : public WorldService {
   RenderQuality quality = RenderQuality::Medium;
   // Set for a run (--render-scale): replaces the quality's render scale.
   std::optional<float> renderScaleOverride;
-  // The finished picture's colour grading (the level's theme sets it).
+  // The picture's colour grading (the level's theme sets it).
   gl::ColorGrade grade;
 
   // The override when set, else the quality's scale.

@@ -5,20 +5,24 @@
 namespace engine::gl {
 
 void FramePipeline::Draw(const RenderFrame& frame, int width, int height) {
+  const PixelSize size = ScaledTargetSize(width, height, frame.renderScale);
+  const bool smooth = frame.quality >= kSmoothedQuality;
+  // At the window's own size and unsmoothed, the pass would only copy:
+  // the scene goes straight to the window.
+  const bool direct = size == PixelSize{width, height} && !smooth;
   GLint window = 0;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
-  const PixelSize size = ScaledTargetSize(width, height, frame.renderScale);
-  if (!post_.Ready() || !target_.Bind(size.width, size.height)) {
+  if (direct || !post_.Ready() || !target_.Bind(size.width, size.height)) {
     lastScene_ = {width, height};
+    lastPath_ = FramePath::Direct;
     scene_.Draw(frame, width, height);
     return;
   }
   lastScene_ = size;
+  lastPath_ = FramePath::OffScreen;
   scene_.Draw(frame, size.width, size.height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(window));
-  // The thermal and night-vision looks are graded by their own palettes.
-  const ColorGrade grade = frame.effect == ImageEffect::None ? frame.grade : ColorGrade{};
-  post_.Draw(target_, grade, /*antiAlias=*/frame.quality >= kSmoothedQuality, width, height);
+  post_.Draw(target_, smooth, width, height);
 }
 
 }  // namespace engine::gl

@@ -1,7 +1,6 @@
 #include "engine/render/gl/PostPass.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace engine::gl {
@@ -28,10 +27,6 @@ precision mediump float;
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec2 uTexel;
-uniform vec3 uCurve;
-uniform mat3 uColorMatrix;
-uniform vec3 uColorOffset;
-uniform float uVignette;
 out vec4 outColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 vec3 Smoothed(vec2 uv) {
@@ -60,55 +55,9 @@ vec3 Smoothed(vec2 uv) {
 #endif
 }
 void main() {
-  vec3 c = Smoothed(vUv);
-  // Lift, gain, saturation and contrast as one matrix and offset, then
-  // the mid-tone curve, a quadratic through 0, 1/2 and 1 (uCurve from the
-  // gamma), and the vignette, nothing inside a third of the half-diagonal
-  // and `uVignette` darker in the corners: a software rasteriser pays for
-  // every operation on every pixel of the window.
-  c = uColorMatrix * c + uColorOffset;
-  c += uCurve * c * (1.0 - c);
-  vec2 d = vUv - 0.5;
-  c *= min(1.0, 1.0 - uVignette * (dot(d, d) * 2.6 - 0.3));
-  outColor = vec4(c, 1.0);
+  outColor = vec4(Smoothed(vUv), 1.0);
 }
 )";
-
-// The grading as the shader applies it (see its main()).
-struct GradeTerms {
-  float matrix[9];  // column by column
-  Vec3 offset, curve;
-};
-
-GradeTerms GradeTermsOf(const ColorGrade& g) {
-  GradeTerms t{};
-  // Lift and gain per channel: c a + b, with a = (1 - lift) gain and
-  // b = lift gain. Saturation mixes each channel with the luminance, and
-  // contrast scales round mid-grey: k (s x + (1 - s) L(x)) + (1 - k) / 2.
-  // Both together: M (a c + b) + o, one matrix and offset.
-  const float lift[3] = {g.lift.x, g.lift.y, g.lift.z};
-  const float gain[3] = {g.gain.x, g.gain.y, g.gain.z};
-  const float luma[3] = {0.299f, 0.587f, 0.114f};
-  const float s = g.saturation, k = g.contrast;
-  float offset[3] = {};
-  for (int row = 0; row < 3; ++row) {
-    offset[row] = 0.5f * (1 - k);
-    for (int column = 0; column < 3; ++column) {
-      const float m = k * ((row == column ? s : 0.0f) + (1 - s) * luma[column]);
-      t.matrix[column * 3 + row] = m * (1 - lift[column]) * gain[column];
-      offset[row] += m * lift[column] * gain[column];
-    }
-  }
-  t.offset = Vec3{offset[0], offset[1], offset[2]};
-  // c + k c (1 - c) meets c ^ (1 / gamma) at 0, 1/2 and 1; |k| <= 1 keeps
-  // it rising (gammas 0.5..2; beyond, the curve is held there).
-  auto bend = [](float gamma) {
-    const float x = std::max(gamma, 0.01f);
-    return std::clamp(4.0f * (std::pow(0.5f, 1.0f / x) - 0.5f), -1.0f, 1.0f);
-  };
-  t.curve = Vec3{bend(g.gamma.x), bend(g.gamma.y), bend(g.gamma.z)};
-  return t;
-}
 
 std::string WithSmoothing(int smooth) {
   return "#define SMOOTH " + std::to_string(smooth) + "\n" + kPostFragment;
@@ -126,8 +75,7 @@ PostPass::~PostPass() {
   glDeleteVertexArrays(1, &vao_);
 }
 
-void PostPass::Draw(const FrameTarget& source, const ColorGrade& grade, bool antiAlias, int width,
-                    int height) {
+void PostPass::Draw(const FrameTarget& source, bool antiAlias, int width, int height) {
   ShaderProgram& program = antiAlias ? smoothed_ : plain_;
   if (!program.Valid() || source.ColorTexture() == 0) return;
   glViewport(0, 0, width, height);
@@ -139,11 +87,6 @@ void PostPass::Draw(const FrameTarget& source, const ColorGrade& grade, bool ant
   program.Set("uScene", 0);
   program.Set("uTexel", Vec2{1.0f / static_cast<float>(std::max(source.Width(), 1)),
                              1.0f / static_cast<float>(std::max(source.Height(), 1))});
-  const GradeTerms t = GradeTermsOf(grade);
-  program.Set("uCurve", t.curve);
-  glUniformMatrix3fv(program.Location("uColorMatrix"), 1, GL_FALSE, t.matrix);
-  program.Set("uColorOffset", t.offset);
-  program.Set("uVignette", std::clamp(grade.vignette, 0.0f, 1.0f));
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, source.ColorTexture());
   glBindVertexArray(vao_);

@@ -1,14 +1,12 @@
 #pragma once
 // PostPass: puts the scene's off-screen picture (FrameTarget) on the window
 // in one full-screen pass — scaled up to the window's size with bilinear
-// filtering, its edges smoothed (a fast approximate anti-aliasing that finds
-// edges by luminance and blends along them; optional), and its colours
-// graded (ColorGrade). The interface is drawn after it, at the window's own
-// resolution.
+// filtering and, optionally, its edges smoothed (a fast approximate
+// anti-aliasing that finds edges by luminance and blends along them). The
+// interface is drawn after it, at the window's own resolution.
 //
 // Needs a current GL 3.3 context for its whole life. Main thread only.
 
-#include "engine/render/gl/ColorGrade.h"
 #include "engine/render/gl/FrameTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
 
@@ -25,8 +23,7 @@ class PostPass {
   bool Ready() const { return plain_.Valid() && smoothed_.Valid(); }
 
   // Draws `source` over the whole `width` × `height` framebuffer bound now.
-  void Draw(const FrameTarget& source, const ColorGrade& grade, bool antiAlias, int width,
-            int height);
+  void Draw(const FrameTarget& source, bool antiAlias, int width, int height);
 
  private:
   // Compiled once without and once with the anti-aliasing: a software

@@ -105,8 +105,8 @@ struct RenderFrame {
   // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
   int quality = 1;
 
-  // The finished picture: the share of the window's size the scene is drawn
-  // at, and its colour grading (drawn by PostPass).
+  // The picture: the share of the window's size the scene is drawn at
+  // (FramePipeline), and its colour grading (the scene's shaders).
   float renderScale = 1;
   ColorGrade grade;
 

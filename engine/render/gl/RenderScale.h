@@ -1,8 +1,9 @@
 #pragma once
 // The render scale: the share of the window's width and height the scene is
-// drawn at. The scene goes to an off-screen picture of that size, which one
-// full-screen pass scales up to the window; the interface is drawn after,
-// at the window's own size. Plain arithmetic, no GL.
+// drawn at. Below 1 the scene goes to an off-screen picture of that size,
+// which one full-screen pass scales up to the window (FramePipeline); the
+// interface is drawn after, at the window's own size. Plain arithmetic, no
+// GL.
 
 namespace engine::gl {
 

@@ -59,6 +59,22 @@ void main() {
 }
 )";
 
+// The picture's colour grade (ColorGrade.h: GradeTerms), applied as each
+// pixel is written; the vignette from the pixel's place in the viewport.
+constexpr const char* kGrade = R"(
+uniform mat3 uGradeMatrix;
+uniform vec3 uGradeOffset;
+uniform vec3 uGradeCurve;
+uniform float uVignette;
+uniform vec4 uViewportPixels;
+vec3 Graded(vec3 c) {
+  c = uGradeMatrix * c + uGradeOffset;
+  c += uGradeCurve * c * (1.0 - c);
+  vec2 d = (gl_FragCoord.xy - uViewportPixels.xy) / uViewportPixels.zw - 0.5;
+  return c * min(1.0, 1.0 - uVignette * (dot(d, d) * 2.6 - 0.3));
+}
+)";
+
 // The looks shared by every scene shader: thermal palette, night vision, fog.
 // EFFECT is compiled in (0 none, 1 thermal, 2 night vision): a software
 // rasteriser runs every side of a run-time branch, so each pixel would pay
@@ -71,6 +87,7 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform vec3 uCameraPosition;
+GRADE
 #if EFFECT == 1
 vec3 ThermalPalette(float h) {
   h = clamp(h, 0.0, 1.0);
@@ -96,7 +113,7 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world) {
   float g = Grain(gl_FragCoord.xy) - 0.5;
   return clamp(vec3(0.12, 1.0, 0.22) * lum * uNightGain + g * uNightGrain, 0.0, 1.0);
 #else
-  return color;
+  return Graded(color);
 #endif
 #endif
 }
@@ -282,6 +299,7 @@ uniform float uTime;
 uniform vec3 uToSun;
 uniform vec3 uHaze;
 out vec4 outColor;
+GRADE
 void main() {
   vec3 c = texture(uTexture, vUv).rgb * uTint.rgb;
   vec3 d = normalize(vDirection);
@@ -308,6 +326,8 @@ void main() {
   c = vec3(0.03, 0.03, 0.14);
 #elif EFFECT == 2
   c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
+#else
+  c = Graded(c);
 #endif
   outColor = vec4(c, 1.0);
 }
@@ -325,10 +345,13 @@ void main() {
 }
 )";
 
+// The shared looks and the grade put in for their placeholders.
 std::string WithLooks(const char* source) {
   std::string s(source);
   auto at = s.find("LOOKS");
   if (at != std::string::npos) s.replace(at, 5, kLooks);
+  at = s.find("GRADE");
+  if (at != std::string::npos) s.replace(at, 5, kGrade);
   return s;
 }
 
@@ -477,7 +500,7 @@ void SceneRenderer::BuildShaders() {
              std::to_string(taps) + "\n" + WithLooks(kLitFragment);
     };
     auto sky = [&effect](int kind) {
-      return effect + "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment);
+      return effect + "#define SKY " + std::to_string(kind) + "\n" + WithLooks(kSkyFragment);
     };
     ShaderProgram* l = lit_[e];
     ShaderProgram* k = skies_[e];
@@ -554,6 +577,15 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uFogColor", Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b});
   p.Set("uFogRange", Vec2{f.fogStart, std::max(f.fogEnd, f.fogStart + 1)});
   p.Set("uCameraPosition", f.cameraPosition);
+  SetGradeUniforms(p);
+}
+
+void SceneRenderer::SetGradeUniforms(ShaderProgram& p) {
+  glUniformMatrix3fv(p.Location("uGradeMatrix"), 1, GL_FALSE, grade_.matrix);
+  p.Set("uGradeOffset", grade_.offset);
+  p.Set("uGradeCurve", grade_.curve);
+  p.Set("uVignette", grade_.vignette);
+  p.Set("uViewportPixels", viewportPixels_);
 }
 
 void SceneRenderer::DrawShadowMap(const RenderFrame& f,
@@ -607,7 +639,15 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);
+  // The thermal and night-vision looks keep their own palettes ungraded.
+  grade_ = GradeTermsOf(f.effect == ImageEffect::None ? f.grade : ColorGrade{});
+  viewportPixels_ = Vec4{static_cast<float>(vx), static_cast<float>(vy),
+                         static_cast<float>(std::max(vw, 1)), static_cast<float>(std::max(vh, 1))};
   Color clear = f.effect == ImageEffect::Thermal ? Color{0.03f, 0.03f, 0.14f, 1} : f.clearColor;
+  if (f.effect == ImageEffect::None) {
+    const Vec3 graded = Graded(grade_, {clear.r, clear.g, clear.b});
+    clear = {graded.x, graded.y, graded.z, 1};
+  }
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -660,6 +700,7 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   sky.Set("uSurface", 2);
   sky.Set("uTime", f.time);
   sky.Set("uToSun", -Normalized(f.lightDirection));
+  SetGradeUniforms(sky);
   sky.Set("uHaze", f.fog ? Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b}
                          : Vec3{f.clearColor.r, f.clearColor.g, f.clearColor.b});
   glActiveTexture(GL_TEXTURE2);

@@ -1,4 +1,5 @@
 target_sources(engine PRIVATE
+  render/gl/ColorGrade.cpp
   render/gl/FrameFloor.cpp
   render/gl/FramePipeline.cpp
   render/gl/FrameTarget.cpp

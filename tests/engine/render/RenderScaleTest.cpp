@@ -36,7 +36,7 @@ TEST(RenderScale, TheScenesPictureSizeForAWindowAndAScale) {
 TEST(RenderScale, EachQualityHasItsScaleAndARunsOverrideWins) {
   RenderSettings settings;
   settings.quality = RenderQuality::Low;
-  EXPECT_FLOAT_EQ(settings.RenderScale(), 0.6f);
+  EXPECT_FLOAT_EQ(settings.RenderScale(), 1.0f);
   settings.quality = RenderQuality::Medium;
   EXPECT_FLOAT_EQ(settings.RenderScale(), 0.75f);
   settings.quality = RenderQuality::High;

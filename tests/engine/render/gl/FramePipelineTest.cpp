@@ -71,6 +71,7 @@ TEST_F(FramePipelineTest, TheSceneDrawnAtHalfScaleFillsTheWholeWindow) {
   pipeline->Draw(f, W(), H());
 
   EXPECT_EQ(pipeline->LastSceneSize(), (PixelSize{160, 90}));
+  EXPECT_EQ(pipeline->LastPath(), FramePath::OffScreen);
   GLint bound = -1;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
   EXPECT_EQ(bound, 0) << "the window's framebuffer is bound again for the interface";
@@ -92,8 +93,9 @@ TEST_F(FramePipelineTest, TheSceneDrawnAtHalfScaleFillsTheWholeWindow) {
 }
 
 TEST_F(FramePipelineTest, TheGradeChangesTheColoursOfTheWholePicture) {
-  // The clear colour (0.6, 0.3, 0.2) graded; read in the middle (no
-  // vignette there) and in a corner.
+  // A flat unlit wall of (0.6, 0.3, 0.2) filling the view, graded; read in
+  // the middle (no vignette there). The clear colour, which no shader draws,
+  // is graded alike.
   struct Case {
     const char* name;
     ColorGrade grade;
@@ -117,28 +119,43 @@ TEST_F(FramePipelineTest, TheGradeChangesTheColoursOfTheWholePicture) {
       {"contrast", contrast, ImageEffect::None, {179, 26, 0}},
       {"lift", lift, ImageEffect::None, {204, 166, 153}},
       {"gamma", brighter, ImageEffect::None, {204, 121, 85}},
-      {"thermal keeps its palette", grey, ImageEffect::Thermal, {8, 8, 36}},
   };
-  for (const Case& c : cases) {
-    RenderFrame f = Frame();
-    f.clearColor = {0.6f, 0.3f, 0.2f, 1};
-    f.grade = c.grade;
-    f.effect = c.effect;
-    pipeline->Draw(f, W(), H());
-    const Pixel p = ReadPixel(W() / 2, H() / 2, H());
-    EXPECT_NEAR(p.r, c.middle.r, 6) << c.name;
-    EXPECT_NEAR(p.g, c.middle.g, 6) << c.name;
-    EXPECT_NEAR(p.b, c.middle.b, 6) << c.name;
+  const Color paint{0.6f, 0.3f, 0.2f, 1};
+  MeshInstance wall;
+  wall.mesh = static_cast<std::uint32_t>(BuiltinMesh::Box);
+  wall.model = Mat4::TRS({0, 1, 0}, Quat::Identity(), {60, 60, 1});
+  wall.color = paint;
+  wall.unlit = true;
+  for (const bool cleared : {false, true}) {
+    for (const Case& c : cases) {
+      RenderFrame f = Frame();
+      f.quality = 0;  // flat surfaces: the wall's own colour
+      f.clearColor = paint;
+      if (!cleared) f.meshes.push_back(wall);
+      f.grade = c.grade;
+      pipeline->Draw(f, W(), H());
+      const Pixel p = ReadPixel(W() / 2, H() / 2, H());
+      EXPECT_NEAR(p.r, c.middle.r, 6) << c.name << (cleared ? " (clear colour)" : "");
+      EXPECT_NEAR(p.g, c.middle.g, 6) << c.name << (cleared ? " (clear colour)" : "");
+      EXPECT_NEAR(p.b, c.middle.b, 6) << c.name << (cleared ? " (clear colour)" : "");
+    }
   }
 
+  // The vignette darkens the corners only; the thermal look keeps its own
+  // palette, ungraded.
   RenderFrame f = Frame();
-  f.clearColor = {0.6f, 0.3f, 0.2f, 1};
+  f.quality = 0;
+  f.meshes.push_back(wall);
   f.grade.vignette = 0.8f;
   pipeline->Draw(f, W(), H());
-  const Pixel middle = ReadPixel(W() / 2, H() / 2, H());
-  const Pixel corner = ReadPixel(1, 1, H());
-  EXPECT_NEAR(middle.r, 153, 3) << "the middle is left as drawn";
-  EXPECT_LT(corner.r, 60) << "the corners darken";
+  EXPECT_NEAR(ReadPixel(W() / 2, H() / 2, H()).r, 153, 3) << "the middle is left as drawn";
+  EXPECT_LT(ReadPixel(1, 1, H()).r, 60) << "the corners darken";
+  f.grade = grey;
+  f.effect = ImageEffect::Thermal;
+  f.meshes.clear();
+  pipeline->Draw(f, W(), H());
+  const Pixel thermal = ReadPixel(W() / 2, H() / 2, H());
+  EXPECT_GT(thermal.b, thermal.r + 20) << "the thermal background stays blue, not grey";
 }
 
 // A white box turned on black: its slanted edges step from white to black
@@ -165,7 +182,9 @@ TEST_F(FramePipelineTest, EdgesAreSmoothedAtHighQualityOnly) {
     return soft;
   };
   const int medium = softPixels(1);
+  EXPECT_EQ(pipeline->LastPath(), FramePath::Direct) << "at the window's size, nothing to scale";
   const int high = softPixels(2);
+  EXPECT_EQ(pipeline->LastPath(), FramePath::OffScreen);
   EXPECT_LE(medium, 2) << "as drawn, without smoothing";
   EXPECT_GT(high, 20) << "smoothed edges";
 }
