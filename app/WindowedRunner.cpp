@@ -256,6 +256,11 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                renderer.LastDrawCalls(), interface.LastDrawCalls(),
                frame.meshes.size() + frame.outlines.size() + frame.particles.size(),
                interface.LastQuads());
+    const engine::gl::PixelSize scene = pipeline.LastSceneSize();
+    fmt::print("scene picture: {} x {} ({})\n", scene.width, scene.height,
+               pipeline.LastPath() == engine::gl::FramePath::Direct
+                   ? "straight to the window"
+                   : "off-screen, then one pass to the window");
   }
   return status;
 }

@@ -61,7 +61,10 @@ void main() {
 
 // The picture's colour grade (ColorGrade.h: GradeTerms), applied as each
 // pixel is written; the vignette from the pixel's place in the viewport.
+// GRADED is compiled in: the low quality's flat variants leave it out, as
+// for their few operations a pixel the grade's would weigh most.
 constexpr const char* kGrade = R"(
+#if GRADED == 1
 uniform mat3 uGradeMatrix;
 uniform vec3 uGradeOffset;
 uniform vec3 uGradeCurve;
@@ -73,6 +76,9 @@ vec3 Graded(vec3 c) {
   vec2 d = (gl_FragCoord.xy - uViewportPixels.xy) / uViewportPixels.zw - 0.5;
   return c * min(1.0, 1.0 - uVignette * (dot(d, d) * 2.6 - 0.3));
 }
+#else
+vec3 Graded(vec3 c) { return c; }
+#endif
 )";
 
 // The looks shared by every scene shader: thermal palette, night vision, fog.
@@ -496,11 +502,13 @@ void SceneRenderer::BuildShaders() {
   for (int e = 0; e < kEffects && ready_; ++e) {
     const std::string effect = "#define EFFECT " + std::to_string(e) + "\n";
     auto lit = [&effect](int detail, int taps) {
-      return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
-             std::to_string(taps) + "\n" + WithLooks(kLitFragment);
+      return effect + "#define GRADED " + (detail > 0 ? "1" : "0") + "\n#define DETAIL " +
+             std::to_string(detail) + "\n#define SHADOW_TAPS " + std::to_string(taps) + "\n" +
+             WithLooks(kLitFragment);
     };
     auto sky = [&effect](int kind) {
-      return effect + "#define SKY " + std::to_string(kind) + "\n" + WithLooks(kSkyFragment);
+      return effect + "#define GRADED " + (kind > 0 ? "1" : "0") + "\n#define SKY " +
+             std::to_string(kind) + "\n" + WithLooks(kSkyFragment);
     };
     ShaderProgram* l = lit_[e];
     ShaderProgram* k = skies_[e];
@@ -510,7 +518,8 @@ void SceneRenderer::BuildShaders() {
              l[kLitSoftShadow].Build("lit soft shadow", kLitVertex, lit(2, 4)) &&
              k[0].Build("sky", kSkyVertex, sky(0)) && k[1].Build("sky day", kSkyVertex, sky(1)) &&
              k[2].Build("sky night", kSkyVertex, sky(2)) &&
-             particle_[e].Build("particle", kParticleVertex, effect + WithLooks(kParticleFragment));
+             particle_[e].Build("particle", kParticleVertex,
+                                effect + "#define GRADED 1\n" + WithLooks(kParticleFragment));
   }
 }
 
@@ -640,11 +649,12 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);
   // The thermal and night-vision looks keep their own palettes ungraded.
-  grade_ = GradeTermsOf(f.effect == ImageEffect::None ? f.grade : ColorGrade{});
+  // So do the low quality's flat surfaces and plain sky (GRADED).
+  grade_ = GradeTermsOf(f.effect == ImageEffect::None && f.quality >= 1 ? f.grade : ColorGrade{});
   viewportPixels_ = Vec4{static_cast<float>(vx), static_cast<float>(vy),
                          static_cast<float>(std::max(vw, 1)), static_cast<float>(std::max(vh, 1))};
   Color clear = f.effect == ImageEffect::Thermal ? Color{0.03f, 0.03f, 0.14f, 1} : f.clearColor;
-  if (f.effect == ImageEffect::None) {
+  if (f.effect == ImageEffect::None && f.quality >= 1) {
     const Vec3 graded = Graded(grade_, {clear.r, clear.g, clear.b});
     clear = {graded.x, graded.y, graded.z, 1};
   }

@@ -93,13 +93,11 @@ TEST_F(FramePipelineTest, TheSceneDrawnAtHalfScaleFillsTheWholeWindow) {
 }
 
 TEST_F(FramePipelineTest, TheGradeChangesTheColoursOfTheWholePicture) {
-  // A flat unlit wall of (0.6, 0.3, 0.2) filling the view, graded; read in
-  // the middle (no vignette there). The clear colour, which no shader draws,
-  // is graded alike.
+  // The clear colour (0.6, 0.3, 0.2), which no shader draws, graded on the
+  // CPU as the shaders grade what they draw; read in the middle.
   struct Case {
     const char* name;
     ColorGrade grade;
-    ImageEffect effect;
     Pixel middle;
   };
   ColorGrade grey;
@@ -113,44 +111,52 @@ TEST_F(FramePipelineTest, TheGradeChangesTheColoursOfTheWholePicture) {
   ColorGrade brighter;
   brighter.gamma = {2, 2, 2};  // c + 0.83 c (1 - c): 0.5 ^ (1 / 2) at mid-grey
   const Case cases[] = {
-      {"as drawn", ColorGrade{}, ImageEffect::None, {153, 77, 51}},
-      {"grey", grey, ImageEffect::None, {95, 95, 95}},
-      {"half gain", half, ImageEffect::None, {77, 38, 26}},
-      {"contrast", contrast, ImageEffect::None, {179, 26, 0}},
-      {"lift", lift, ImageEffect::None, {204, 166, 153}},
-      {"gamma", brighter, ImageEffect::None, {204, 121, 85}},
+      {"as drawn", ColorGrade{}, {153, 77, 51}}, {"grey", grey, {95, 95, 95}},
+      {"half gain", half, {77, 38, 26}},         {"contrast", contrast, {179, 26, 0}},
+      {"lift", lift, {204, 166, 153}},           {"gamma", brighter, {204, 121, 85}},
   };
   const Color paint{0.6f, 0.3f, 0.2f, 1};
+  for (const Case& c : cases) {
+    RenderFrame f = Frame();
+    f.clearColor = paint;
+    f.grade = c.grade;
+    pipeline->Draw(f, W(), H());
+    const Pixel p = ReadPixel(W() / 2, H() / 2, H());
+    EXPECT_NEAR(p.r, c.middle.r, 3) << c.name;
+    EXPECT_NEAR(p.g, c.middle.g, 3) << c.name;
+    EXPECT_NEAR(p.b, c.middle.b, 3) << c.name;
+  }
+
+  // A wall of that paint filling the view: the shader grades it (grey stays
+  // grey whatever the surface grain), the vignette darkens only the corners,
+  // and the low quality's flat surfaces and the thermal look are left as
+  // drawn.
   MeshInstance wall;
   wall.mesh = static_cast<std::uint32_t>(BuiltinMesh::Box);
   wall.model = Mat4::TRS({0, 1, 0}, Quat::Identity(), {60, 60, 1});
   wall.color = paint;
   wall.unlit = true;
-  for (const bool cleared : {false, true}) {
-    for (const Case& c : cases) {
-      RenderFrame f = Frame();
-      f.quality = 0;  // flat surfaces: the wall's own colour
-      f.clearColor = paint;
-      if (!cleared) f.meshes.push_back(wall);
-      f.grade = c.grade;
-      pipeline->Draw(f, W(), H());
-      const Pixel p = ReadPixel(W() / 2, H() / 2, H());
-      EXPECT_NEAR(p.r, c.middle.r, 6) << c.name << (cleared ? " (clear colour)" : "");
-      EXPECT_NEAR(p.g, c.middle.g, 6) << c.name << (cleared ? " (clear colour)" : "");
-      EXPECT_NEAR(p.b, c.middle.b, 6) << c.name << (cleared ? " (clear colour)" : "");
-    }
-  }
-
-  // The vignette darkens the corners only; the thermal look keeps its own
-  // palette, ungraded.
   RenderFrame f = Frame();
-  f.quality = 0;
   f.meshes.push_back(wall);
+  f.grade = grey;
+  pipeline->Draw(f, W(), H());
+  const Pixel greyWall = ReadPixel(W() / 2, H() / 2, H());
+  EXPECT_NEAR(greyWall.r, greyWall.g, 3);
+  EXPECT_NEAR(greyWall.g, greyWall.b, 3);
+  f.grade = ColorGrade{};
   f.grade.vignette = 0.8f;
   pipeline->Draw(f, W(), H());
-  EXPECT_NEAR(ReadPixel(W() / 2, H() / 2, H()).r, 153, 3) << "the middle is left as drawn";
-  EXPECT_LT(ReadPixel(1, 1, H()).r, 60) << "the corners darken";
+  const Pixel middle = ReadPixel(W() / 2, H() / 2, H());
+  const Pixel corner = ReadPixel(1, 1, H());
+  EXPECT_GT(middle.r, 100);
+  EXPECT_LT(corner.r * 2, middle.r) << "the corners darken";
   f.grade = grey;
+  f.quality = 0;
+  pipeline->Draw(f, W(), H());
+  const Pixel flat = ReadPixel(W() / 2, H() / 2, H());
+  EXPECT_NEAR(flat.r, 153, 3) << "low quality: as drawn";
+  EXPECT_NEAR(flat.b, 51, 3);
+  f.quality = 1;
   f.effect = ImageEffect::Thermal;
   f.meshes.clear();
   pipeline->Draw(f, W(), H());
