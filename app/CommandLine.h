@@ -65,6 +65,7 @@ struct Options {
   bool benchScene = false;                    // the renderer's built-in benchmark scene
   std::string benchLevel;                     // a campaign level to start in (by name)
   std::string quality;                        // low, medium or high; empty: the stored setting
+  std::optional<float> renderScale;           // 0.25..1; empty: the quality's
 };
 
 // The content folder to use: --content-dir, else the one found beside the

@@ -40,6 +40,7 @@
 #include "gameplay/enemies/EnemySpawner.h"
 #include "gameplay/enemies/LiveTarget.h"
 #include "gameplay/hazards/ExplosionObjects.h"
+#include "gameplay/level/ThemeGrading.h"
 #include "gameplay/hits/Hit_Bonus.h"
 #include "gameplay/hits/Hit_Chest.h"
 #include "gameplay/hits/Hit_Head.h"
@@ -154,6 +155,7 @@ std::vector<ContentError> ContentRules::Check() {
   CheckLevels(errors);
   CheckLevelLists(errors);
   CheckProgress(errors);
+  CheckThemeGrades(errors);
   // A soldier template used by several spawners is reported once.
   std::vector<ContentError> unique;
   for (ContentError& e : errors) {
@@ -164,6 +166,24 @@ std::vector<ContentError> ContentRules::Check() {
 
 // --- Ranks, leagues and the daily calendar ------------------------------------
 
+namespace {
+
+// A parser's error lines, which read "file: entry: problem", as errors.
+void AddParsedLines(const char* file, const std::vector<std::string>& lines,
+                    std::vector<ContentError>& errors) {
+  for (const std::string& line : lines) {
+    std::string rest = line.substr(std::min(line.size(), std::strlen(file) + 2));
+    const std::size_t colon = rest.find(": ");
+    if (colon == std::string::npos) {
+      errors.push_back({file, "", rest});
+    } else {
+      errors.push_back({file, rest.substr(0, colon), rest.substr(colon + 2)});
+    }
+  }
+}
+
+}  // namespace
+
 void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
   const fs::path root = library_.Root();
   auto read = [&](const char* file) -> std::optional<std::string> {
@@ -171,17 +191,8 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
     if (!text) errors.push_back({file, "", "cannot be read"});
     return text;
   };
-  // The parsers' lines read "file: entry: problem".
   auto report = [&](const char* file, const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) {
-      std::string rest = line.substr(std::min(line.size(), std::strlen(file) + 2));
-      const std::size_t colon = rest.find(": ");
-      if (colon == std::string::npos) {
-        errors.push_back({file, "", rest});
-      } else {
-        errors.push_back({file, rest.substr(0, colon), rest.substr(colon + 2)});
-      }
-    }
+    AddParsedLines(file, lines, errors);
   };
   constexpr const char* kRanks = "progress/ranks.json";
   constexpr const char* kLeagues = "progress/leagues.json";
@@ -209,6 +220,13 @@ void ContentRules::CheckProgress(std::vector<ContentError>& errors) {
       }
     }
   }
+}
+
+// --- The themes' colour grading ------------------------------------------------
+
+void ContentRules::CheckThemeGrades(std::vector<ContentError>& errors) {
+  AddParsedLines(Behaviours::kThemeGradesFile, Behaviours::LoadThemeGrades(library_.Root()).errors,
+                 errors);
 }
 
 // --- Tags ----------------------------------------------------------------

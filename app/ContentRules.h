@@ -93,6 +93,8 @@ class ContentRules {
   // (rifles in a weapon box, armours in an armour box, both sold by the
   // shop, the ad item costing more than the plain one).
   void CheckLootBoxes(std::vector<engine::ContentError>& errors);
+  // The colour grading of each level theme.
+  void CheckThemeGrades(std::vector<engine::ContentError>& errors);
 
   engine::ContentLibrary& library_;
   std::shared_ptr<const DefaultRifle> rifle_;  // read at the first level

@@ -17,6 +17,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
 #include "engine/render/gl/FrameFloor.h"
+#include "engine/render/gl/FramePipeline.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/ui/CanvasSystem.h"
@@ -122,6 +123,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                                                : options.quality == "low"  ? engine::RenderQuality::Low
                                                : options.quality == "high" ? engine::RenderQuality::High
                                                                            : engine::RenderQuality::Medium;
+  engine::RenderSettings::In(*world).renderScaleOverride = options.renderScale;
   if (std::optional<int> status = StoreBenchLevel(ContentDir(options), options.benchLevel))
     return *status;
   // The bot plays in the window as it does headless, at the window's pace.
@@ -160,6 +162,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
 
   engine::GlRenderResources resources(renderer);
   InterfaceDrawing interface(renderer);
+  engine::gl::FramePipeline pipeline(renderer);
   engine::gl::RenderFrame frame;
   std::vector<double> frameMs;
   double updateMs = 0, buildMs = 0;  // totals, to say where the time goes
@@ -188,7 +191,7 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
       frame.time = static_cast<float>(world->GetTime().RealTime());
     }
     const auto built = Clock::now();
-    renderer.Draw(frame, window.Width(), window.Height());
+    pipeline.Draw(frame, window.Width(), window.Height());
     if (auto* canvas = world->GetService<engine::ui::CanvasSystem>()) {
       interface.Draw(*canvas, window.Width(), window.Height());
     }
@@ -248,6 +251,11 @@ int RunWindowed(const Options& options, const engine::DataFolder& folder) {
                renderer.LastDrawCalls(), interface.LastDrawCalls(),
                frame.meshes.size() + frame.outlines.size() + frame.particles.size(),
                interface.LastQuads());
+    const engine::gl::PixelSize scene = pipeline.LastSceneSize();
+    fmt::print("scene picture: {} x {} ({})\n", scene.width, scene.height,
+               pipeline.LastPath() == engine::gl::FramePath::Direct
+                   ? "straight to the window"
+                   : "off-screen, then one pass to the window");
   }
   return status;
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Vec4.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CharacterFigure.h"
 #include "engine/render/DrawList.h"
@@ -44,6 +45,8 @@ void FillCamera(World& world, const Camera& camera, RenderResources& resources,
   frame.time = static_cast<float>(world.GetTime().RealTime());
 
   const RenderSettings& settings = RenderSettings::In(world);
+  frame.renderScale = settings.RenderScale();
+  frame.grade = settings.grade;
   frame.sky = camera.clearWithSky && settings.skybox != nullptr;
   if (frame.sky) {
     frame.skyTexture = resources.Texture(settings.skybox->MainTexture());
@@ -247,8 +250,45 @@ void AddFarGround(const gl::MeshInstance& field, const MeshRenderer& r, const Ca
   frame.meshes.push_back(far);
 }
 
+// Whether any of `box` can show through `viewProjection`: false only when
+// its eight corners all lie beyond one side of the clip volume (a
+// conservative test: a box off a corner of the view may still pass).
+bool BoxInView(const Bounds& box, const Mat4& viewProjection) {
+  int beyond[6] = {};
+  const Vec3 lo = box.Min(), hi = box.Max();
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 p{(i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z};
+    const Vec4 c = viewProjection * Vec4{p.x, p.y, p.z, 1};
+    beyond[0] += c.x < -c.w;
+    beyond[1] += c.x > c.w;
+    beyond[2] += c.y < -c.w;
+    beyond[3] += c.y > c.w;
+    beyond[4] += c.z < -c.w;
+    beyond[5] += c.z > c.w;
+  }
+  for (const int n : beyond) {
+    if (n == 8) return false;
+  }
+  return true;
+}
+
+// Frustum culling: a renderer is drawn when its box (with a margin for
+// parts posed away from their rest) is in the camera's view, or, with the
+// sun's map on, in the map's view when it casts — a caster off screen can
+// still shadow what is on it. The scope's narrow view leaves out most of
+// the level.
+bool InFrame(const Renderer& r, bool castsShadow, const gl::RenderFrame& frame) {
+  Bounds box = r.WorldBounds();
+  box.extents = box.extents * 1.1f + Vec3{0.5f, 0.5f, 0.5f};
+  if (BoxInView(box, frame.projection * frame.view)) return true;
+  return castsShadow && frame.shadow.enabled && BoxInView(box, frame.shadow.lightViewProjection);
+}
+
 void AddMesh(const MeshRenderer& r, const DrawItem& item, int order, const Camera& camera,
              RenderResources& resources, gl::RenderFrame& frame) {
+  const bool ground = r.shape == PrimitiveShape::HeightField || r.shape == PrimitiveShape::Plane;
+  // The ground is always drawn: a height field brings the far ground with it.
+  if (!ground && !InFrame(r, /*castsShadow=*/true, frame)) return;
   Mat4 local;
   const std::optional<std::uint32_t> mesh = MeshFor(r, resources, local);
   if (!mesh) return;
@@ -292,6 +332,7 @@ void AddModel(const ModelRenderer& r, const DrawItem& item, int order, const Cam
   float reach = camera.farClipPlane;
   if (r.cullDistance > 0.0f) reach = std::min(reach, r.cullDistance);
   if (r.WorldBounds().SqrDistance(camera.GetTransform().Position()) > reach * reach) return;
+  if (!InFrame(r, /*castsShadow=*/true, frame)) return;
   const ModelMeshes* meshes = resources.MeshesOf(r.model.model);
   if (meshes == nullptr) return;
   gl::MeshInstance base;

@@ -24,6 +24,20 @@ float Fog::Visibility(float distance) const {
   return 1.0f;
 }
 
+float DefaultRenderScale(RenderQuality quality) {
+  switch (quality) {
+    case RenderQuality::Low:
+      // Flat surfaces cost less per pixel than the pass that would scale a
+      // smaller picture up.
+      return 1.0f;
+    case RenderQuality::Medium:
+      return 0.75f;
+    case RenderQuality::High:
+      return 1.0f;
+  }
+  return 1.0f;
+}
+
 RenderSettings& RenderSettings::In(World& world) {
   if (auto* settings = world.GetService<RenderSettings>()) return *settings;
   return world.AddService(std::make_unique<RenderSettings>());

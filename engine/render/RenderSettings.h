@@ -4,9 +4,11 @@
 // (a level's vision mode scrolls the sky texture; a selector swaps skies).
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/WorldService.h"
 #include "engine/math/Color.h"
+#include "engine/render/gl/ColorGrade.h"
 
 namespace engine {
 
@@ -33,6 +35,9 @@ struct Fog {
   float Visibility(float distance) const;
 };
 
+// The render scale (gl/RenderScale.h) of each quality.
+float DefaultRenderScale(RenderQuality quality);
+
 class RenderSettings final : public WorldService {
  public:
   // The world's settings, added with these defaults when it has none.
@@ -44,6 +49,15 @@ class RenderSettings final : public WorldService {
   // Drawn behind everything when a camera clears with the sky; may be empty.
   std::shared_ptr<Material> skybox;
   RenderQuality quality = RenderQuality::Medium;
+  // Set for a run (--render-scale): replaces the quality's render scale.
+  std::optional<float> renderScaleOverride;
+  // The picture's colour grading (the level's theme sets it).
+  gl::ColorGrade grade;
+
+  // The override when set, else the quality's scale.
+  float RenderScale() const {
+    return renderScaleOverride ? *renderScaleOverride : DefaultRenderScale(quality);
+  }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/render/gl/ColorGrade.h"
 
 namespace engine::gl {
 
@@ -126,6 +127,11 @@ struct RenderFrame {
   // 0 low: flat surfaces and the plain sky; from 1 (medium) on surface
   // grain, sun, clouds, moon and stars (the shadow is the ShadowView's).
   int quality = 1;
+
+  // The picture: the share of the window's size the scene is drawn at
+  // (FramePipeline), and its colour grading (the scene's shaders).
+  float renderScale = 1;
+  ColorGrade grade;
 
   ImageEffect effect = ImageEffect::None;
   // The thermal look: kHeatStops stops from cold to hot (fewer repeat the

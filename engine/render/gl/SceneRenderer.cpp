@@ -59,6 +59,28 @@ void main() {
 }
 )";
 
+// The picture's colour grade (ColorGrade.h: GradeTerms), applied as each
+// pixel is written; the vignette from the pixel's place in the viewport.
+// GRADED is compiled in: the low quality's flat variants leave it out, as
+// for their few operations a pixel the grade's would weigh most.
+constexpr const char* kGrade = R"(
+#if GRADED == 1
+uniform mat3 uGradeMatrix;
+uniform vec3 uGradeOffset;
+uniform vec3 uGradeCurve;
+uniform float uVignette;
+uniform vec4 uViewportPixels;
+vec3 Graded(vec3 c) {
+  c = uGradeMatrix * c + uGradeOffset;
+  c += uGradeCurve * c * (1.0 - c);
+  vec2 d = (gl_FragCoord.xy - uViewportPixels.xy) / uViewportPixels.zw - 0.5;
+  return c * min(1.0, 1.0 - uVignette * (dot(d, d) * 2.6 - 0.3));
+}
+#else
+vec3 Graded(vec3 c) { return c; }
+#endif
+)";
+
 // The looks shared by every scene shader: thermal palette, night vision, fog.
 // EFFECT is compiled in (0 none, 1 thermal, 2 night vision): a software
 // rasteriser runs every side of a run-time branch, so each pixel would pay
@@ -71,6 +93,7 @@ uniform int uFog;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 uniform highp vec3 uCameraPosition;
+GRADE
 #if EFFECT == 1
 // The palette as a strip of colours from heat 0 to 1 (one lookup a pixel:
 // adding up the stops in the shader costs a software rasteriser several
@@ -111,7 +134,7 @@ vec3 ApplyLooks(vec3 color, float heat, vec3 world, float relief) {
   vec3 green = mix(vec3(0.12, 1.0, 0.22) * v, vec3(0.82, 1.0, 0.82), smoothstep(0.9, 1.8, v));
   return clamp(green + g * uNightGrain, 0.0, 1.0);
 #else
-  return color;
+  return Graded(color);
 #endif
 #endif
 }
@@ -338,6 +361,7 @@ uniform vec3 uToSun;
 uniform vec3 uHaze;
 uniform vec3 uColdSky;
 out vec4 outColor;
+GRADE
 void main() {
   vec3 c = texture(uTexture, vUv).rgb * uTint.rgb;
   vec3 d = normalize(vDirection);
@@ -367,6 +391,8 @@ void main() {
   c = uColdSky * (1.15 - 0.45 * up);
 #elif EFFECT == 2
   c = vec3(0.12, 1.0, 0.22) * dot(c, vec3(0.299, 0.587, 0.114)) * uNightGain;
+#else
+  c = Graded(c);
 #endif
   outColor = vec4(c, 1.0);
 }
@@ -384,10 +410,13 @@ void main() {
 }
 )";
 
+// The shared looks and the grade put in for their placeholders.
 std::string WithLooks(const char* source) {
   std::string s(source);
   auto at = s.find("LOOKS");
   if (at != std::string::npos) s.replace(at, 5, kLooks);
+  at = s.find("GRADE");
+  if (at != std::string::npos) s.replace(at, 5, kGrade);
   return s;
 }
 
@@ -538,12 +567,14 @@ void SceneRenderer::BuildShaders() {
         std::to_string((texels - 1.0f) / texels) + "\n#define PALETTE_OFFSET " +
         std::to_string(0.5f / texels) + "\n";
     auto lit = [&effect](int detail, int taps, std::size_t points) {
-      return effect + "#define DETAIL " + std::to_string(detail) + "\n#define SHADOW_TAPS " +
-             std::to_string(taps) + "\n#define POINT_LIGHTS " + std::to_string(points) + "\n" +
+      return effect + "#define GRADED " + (detail > 0 ? "1" : "0") + "\n#define DETAIL " +
+             std::to_string(detail) + "\n#define SHADOW_TAPS " + std::to_string(taps) +
+             "\n#define POINT_LIGHTS " + std::to_string(points) + "\n" +
              WithLooks(kLitFragment);
     };
     auto sky = [&effect](int kind) {
-      return effect + "#define SKY " + std::to_string(kind) + "\n" + std::string(kSkyFragment);
+      return effect + "#define GRADED " + (kind > 0 ? "1" : "0") + "\n#define SKY " +
+             std::to_string(kind) + "\n" + WithLooks(kSkyFragment);
     };
     ShaderProgram* k = skies_[e];
     for (std::size_t p = 0; p < 2 && ready_; ++p) {
@@ -558,7 +589,8 @@ void SceneRenderer::BuildShaders() {
     ready_ = ready_ && k[0].Build("sky", kSkyVertex, sky(0)) &&
              k[1].Build("sky day", kSkyVertex, sky(1)) &&
              k[2].Build("sky night", kSkyVertex, sky(2)) &&
-             particle_[e].Build("particle", kParticleVertex, effect + WithLooks(kParticleFragment));
+             particle_[e].Build("particle", kParticleVertex,
+                                effect + "#define GRADED 1\n" + WithLooks(kParticleFragment));
   }
 }
 
@@ -625,6 +657,15 @@ void SceneRenderer::SetCommonUniforms(ShaderProgram& p, const RenderFrame& f) {
   p.Set("uFogColor", Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b});
   p.Set("uFogRange", Vec2{f.fogStart, std::max(f.fogEnd, f.fogStart + 1)});
   p.Set("uCameraPosition", f.cameraPosition);
+  SetGradeUniforms(p);
+}
+
+void SceneRenderer::SetGradeUniforms(ShaderProgram& p) {
+  glUniformMatrix3fv(p.Location("uGradeMatrix"), 1, GL_FALSE, grade_.matrix);
+  p.Set("uGradeOffset", grade_.offset);
+  p.Set("uGradeCurve", grade_.curve);
+  p.Set("uVignette", grade_.vignette);
+  p.Set("uViewportPixels", viewportPixels_);
 }
 
 // Point lights a lit variant adds up per pixel: one flat (low), two with
@@ -762,8 +803,17 @@ void SceneRenderer::Draw(const RenderFrame& f, int width, int height) {
   glViewport(vx, vy, vw, vh);
   glEnable(GL_SCISSOR_TEST);
   glScissor(vx, vy, vw, vh);
+  // The thermal and night-vision looks keep their own palettes ungraded.
+  // So do the low quality's flat surfaces and plain sky (GRADED).
+  grade_ = GradeTermsOf(f.effect == ImageEffect::None && f.quality >= 1 ? f.grade : ColorGrade{});
+  viewportPixels_ = Vec4{static_cast<float>(vx), static_cast<float>(vy),
+                         static_cast<float>(std::max(vw, 1)), static_cast<float>(std::max(vh, 1))};
   const Vec3 cold = ColdSky(f);
   Color clear = f.effect == ImageEffect::Thermal ? Color{cold.x, cold.y, cold.z, 1} : f.clearColor;
+  if (f.effect == ImageEffect::None && f.quality >= 1) {
+    const Vec3 graded = Graded(grade_, {clear.r, clear.g, clear.b});
+    clear = {graded.x, graded.y, graded.z, 1};
+  }
   glClearColor(clear.r, clear.g, clear.b, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -817,6 +867,7 @@ void SceneRenderer::DrawSky(const RenderFrame& f) {
   sky.Set("uSurface", 2);
   sky.Set("uTime", f.time);
   sky.Set("uToSun", -Normalized(f.lightDirection));
+  SetGradeUniforms(sky);
   sky.Set("uHaze", f.fog ? Vec3{f.fogColor.r, f.fogColor.g, f.fogColor.b}
                          : Vec3{f.clearColor.r, f.clearColor.g, f.clearColor.b});
   glActiveTexture(GL_TEXTURE2);

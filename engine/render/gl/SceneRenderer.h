@@ -2,8 +2,8 @@
 // Draws a RenderFrame with OpenGL: the sky dome, opaque meshes (instanced:
 // one draw call per mesh and texture), outlines, transparent meshes,
 // particles and line strips, with one directional light and its shadow map,
-// ambient light from the sky, linear fog, and the thermal and night-vision looks applied in the
-// shaders.
+// ambient light from the sky, linear fog, the picture's colour grade, and the thermal and
+// night-vision looks applied in the shaders.
 //
 // Needs a current GL 3.3 context for its whole life (create it after the
 // window, destroy it before). Main thread only.
@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/gl/ColorGrade.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/MeshData.h"
 #include "engine/render/gl/RenderFrame.h"
@@ -73,6 +74,8 @@ class SceneRenderer {
   void SetCommonUniforms(ShaderProgram& p, const RenderFrame& f);
   // The thermal palette's strip (uploaded when it changes) and settings.
   void SetThermalUniforms(ShaderProgram& p, const RenderFrame& f);
+  // This frame's grade and viewport (set at the start of Draw).
+  void SetGradeUniforms(ShaderProgram& p);
   void DrawSky(const RenderFrame& f);
   void DrawMeshes(const RenderFrame& f, const std::vector<const MeshInstance*>& items, Pass pass);
   void DrawOutlines(const RenderFrame& f);
@@ -119,6 +122,8 @@ class SceneRenderer {
   GLuint lineVao_ = 0, lineBuffer_ = 0;
   std::vector<float> scratch_;
   int drawCalls_ = 0;
+  GradeTerms grade_;
+  Vec4 viewportPixels_{0, 0, 1, 1};
 };
 
 // The sky strip: a 64 × 32 RGBA image whose columns hold day colours for

@@ -1,6 +1,11 @@
 target_sources(engine PRIVATE
+  render/gl/ColorGrade.cpp
   render/gl/FrameFloor.cpp
+  render/gl/FramePipeline.cpp
+  render/gl/FrameTarget.cpp
   render/gl/MeshData.cpp
+  render/gl/PostPass.cpp
+  render/gl/RenderScale.cpp
   render/gl/SceneRenderer.cpp
   render/gl/SurfaceNoise.cpp
   render/gl/ShaderProgram.cpp

@@ -16,7 +16,9 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/enemies/EnemyAdvanced.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/ThemeGrading.h"
 #include "gameplay/links/InterfaceLinks.h"
 #include "gameplay/route/WPController.h"
 #include "persistence/InventoryManager.h"
@@ -74,6 +76,13 @@ void LevelBehaviour::LevelInitiate() {
   }
   // 8. The rifle and armour of the shop's selection.
   InitializePlayer();
+  // The picture's colour grading is the theme's; a level without a theme
+  // is drawn ungraded.
+  if (const auto* themed = dynamic_cast<const Level*>(this)) {
+    ApplyThemeGrade(world, themed->thisLevelType);
+  } else {
+    engine::RenderSettings::In(world).grade = {};
+  }
 }
 
 void LevelBehaviour::DayModeState() {

@@ -8,6 +8,7 @@ target_sources(game PRIVATE
   gameplay/level/ReplayButton.cpp
   gameplay/level/SniperTutorialBehaviour.cpp
   gameplay/level/ThemeLooks.cpp
+  gameplay/level/ThemeGrading.cpp
   gameplay/level/TutorialBaseBehaviour.cpp
   gameplay/level/TutorialManager.cpp
 )

@@ -227,6 +227,55 @@ TEST_F(FrameFixture, ModelsBeyondTheFarPlaneOrTheirCullDistanceAreNotDrawn) {
   }
 }
 
+// Frustum culling: a box wholly outside the camera's view is left out, the
+// ground never is, and with the sun's map a caster outside the view but in
+// the map's stays (its shadow may fall in view).
+TEST_F(FrameFixture, OnlyWhatTheViewOrTheSunsMapSeesIsDrawn) {
+  MeshRenderer* box = Mesh("Crate", PrimitiveShape::Box, {1, 1, 1}, {0, 0, 10});
+  Mesh("Ground", PrimitiveShape::Plane, {10, 1, 10}, {0, 0, -40});
+  struct Case {
+    Vec3 at;
+    float fieldOfView;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {{0, 0, 10}, 60, true},    // ahead
+      {{0, 0, -10}, 60, false},  // behind
+      {{30, 0, 10}, 60, false},  // far to the right
+      {{5, 0, 10}, 60, true},    // at the view's edge
+      {{0, 20, 10}, 60, false},  // overhead
+      {{6, 0, 40}, 6, false},    // beside the scope's narrow view
+      {{0.3f, 0, 40}, 6, true},  // in it
+  };
+  auto crates = [&] {
+    int n = 0;
+    for (const gl::MeshInstance& m : Build().meshes)
+      n += m.mesh == static_cast<std::uint32_t>(gl::BuiltinMesh::Box);
+    return n;
+  };
+  for (const Case& c : cases) {
+    box->GetTransform().SetPosition(c.at);
+    camera->fieldOfView = c.fieldOfView;
+    EXPECT_EQ(crates(), c.drawn ? 1 : 0) << c.at.x << " " << c.at.y << " " << c.at.z;
+    EXPECT_EQ(Build().meshes.size(), c.drawn ? 2u : 1u) << "the ground is always drawn";
+  }
+
+  // The sun's map at high quality covers the ground ahead of the camera:
+  // a caster just outside a narrow view but on that ground stays.
+  camera->GetTransform().SetPositionAndRotation({0, 2, 0}, Quat::Euler(4, 0, 0));
+  camera->fieldOfView = 6;
+  SceneObject* sunObject = world.CreateObject("Sun");
+  sunObject->GetTransform().SetRotation(Quat::Euler(50, -30, 0));
+  Light* sun = sunObject->AddComponent<Light>();
+  sun->castShadows = true;
+  box->GetTransform().SetPosition({6, 0, 28});
+  RenderSettings::In(world).quality = RenderQuality::Medium;
+  EXPECT_EQ(crates(), 0);
+  RenderSettings::In(world).quality = RenderQuality::High;
+  ASSERT_TRUE(Build().shadow.enabled);
+  EXPECT_EQ(crates(), 1);
+}
+
 TEST_F(FrameFixture, GroundComesFromTheResourcesCentredOnItsGrid) {
   MeshRenderer* ground = Mesh("Ground", PrimitiveShape::HeightField, {}, {-50, 0, 0});
   ground->heightField = HeightField::Flat(11, 21, 10.0f);  // 100 x 200

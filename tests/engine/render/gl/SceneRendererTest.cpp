@@ -7,6 +7,8 @@
 #include "engine/render/gl/SceneRenderer.h"
 #include "engine/render/gl/UiRenderer.h"
 
+#include "PixelRead.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,16 +16,6 @@
 
 namespace engine::gl {
 namespace {
-
-struct Pixel {
-  int r, g, b;
-};
-
-Pixel ReadPixel(int x, int yFromTop, int height) {
-  unsigned char p[4] = {};
-  glReadPixels(x, height - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
-  return {p[0], p[1], p[2]};
-}
 
 class SceneRendererTest : public ::testing::Test {
  protected:
