@@ -158,10 +158,11 @@ TEST_F(FramePipelineTest, TheGradeChangesTheColoursOfTheWholePicture) {
   EXPECT_NEAR(flat.b, 51, 3);
   f.quality = 1;
   f.effect = ImageEffect::Thermal;
+  f.thermalPalette = {{0.0f, Color{0.03f, 0.03f, 0.14f, 1}}, {1.0f, Color::White()}};
   f.meshes.clear();
   pipeline->Draw(f, W(), H());
   const Pixel thermal = ReadPixel(W() / 2, H() / 2, H());
-  EXPECT_GT(thermal.b, thermal.r + 20) << "the thermal background stays blue, not grey";
+  EXPECT_GT(thermal.b, thermal.r + 20) << "the thermal background stays its palette's coldest blue, not grey";
 }
 
 // A white box turned on black: its slanted edges step from white to black
