@@ -26,12 +26,12 @@ float Fog::Visibility(float distance) const {
 
 float DefaultRenderScale(RenderQuality quality) {
   switch (quality) {
+    // On a software rasteriser the pass that scales a smaller picture up
+    // costs about what the smaller picture saves (measured side by side at
+    // medium: 0.75 no faster than 1), so every quality draws at the window's
+    // size and a smaller scale is a run's choice (--render-scale).
     case RenderQuality::Low:
-      // Flat surfaces cost less per pixel than the pass that would scale a
-      // smaller picture up.
-      return 1.0f;
     case RenderQuality::Medium:
-      return 0.75f;
     case RenderQuality::High:
       return 1.0f;
   }

@@ -38,7 +38,7 @@ TEST(RenderScale, EachQualityHasItsScaleAndARunsOverrideWins) {
   settings.quality = RenderQuality::Low;
   EXPECT_FLOAT_EQ(settings.RenderScale(), 1.0f);
   settings.quality = RenderQuality::Medium;
-  EXPECT_FLOAT_EQ(settings.RenderScale(), 0.75f);
+  EXPECT_FLOAT_EQ(settings.RenderScale(), 1.0f);
   settings.quality = RenderQuality::High;
   EXPECT_FLOAT_EQ(settings.RenderScale(), 1.0f);
   settings.renderScaleOverride = 0.5f;
