@@ -86,8 +86,7 @@ std::optional<int> ParseCommandLine(int argc, char** argv, Options& options) {
       ->check(CLI::IsMember({"low", "medium", "high"}));
   cli.add_option("--render-scale", options.renderScale,
                  "Draw the scene at S times the window's width and height (0.25 to 1), scaled up "
-                 "to the window, for this run; without it, the quality's scale (low 1, medium "
-                 "0.75, high 1)")
+                 "to the window, for this run (without it, the window's size)")
       ->check(CLI::Range(0.25f, 1.0f));
   cli.add_option("--bench-level", options.benchLevel,
                  "Start the game in the campaign level NAME (e.g. CityNight); stored as the "
