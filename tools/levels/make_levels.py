@@ -514,14 +514,16 @@ def level(name, theme, vision, bonus, soldiers, placements, hazards=(), step=WAY
         else:
             children.append(box(f"Prop{g}a", [a[0], 1.2, a[1]], [3, 2.4, 3], PROP[theme], "Props"))
             children.append(box(f"Prop{g}b", [b[0], 1.0, b[1]], [5, 2, 2], PROP[theme], "Props"))
-    if vision in NIGHT_VISIONS:
-        children.extend(night_lights(theme, waypoints, points, fire_lines))
     for template, object_name, (hx, hz), turn, *at in hazards:
         gx, gz = points[at[0] if at else 0]
         children.append({"template": template, "name": object_name,
                          "position": [gx + hx, 0, gz + hz], "rotation": [0, turn, 0]})
     prop_spots = [[c["position"][0], c["position"][2]] for c in children]
     children.insert(0, ground(theme, points, prop_spots, len(name)))
+    # The lights stand on the ground as it lies: they ask for no level spot,
+    # so the ground (and every run over it) is the same by night as by day.
+    if vision in NIGHT_VISIONS:
+        children.extend(night_lights(theme, waypoints, points, fire_lines))
     children.append(route)
     children.append({"name": "Navigation", "components": [
         {"type": "NavSurface", "fields": {"settings": {
