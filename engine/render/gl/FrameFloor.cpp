@@ -1,16 +1,9 @@
 #include "engine/render/gl/FrameFloor.h"
 
+#include "engine/render/gl/FullScreenTriangle.h"
+
 namespace engine::gl {
 namespace {
-
-constexpr const char* kFloorVertex = R"(
-out vec2 vUv;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 constexpr const char* kFloorFragment = R"(
 precision mediump float;
@@ -25,7 +18,7 @@ void main() {
 }  // namespace
 
 FrameFloor::FrameFloor() {
-  program_.Build("floor", kFloorVertex, kFloorFragment);
+  program_.Build("floor", kFullScreenTriangleVertex, kFloorFragment);
   glGenVertexArrays(1, &vao_);
 }
 

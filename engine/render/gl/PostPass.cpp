@@ -3,19 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/gl/FullScreenTriangle.h"
+
 namespace engine::gl {
 namespace {
-
-// One triangle over the whole window; its texture coordinates run 0..1
-// across the window.
-constexpr const char* kPostVertex = R"(
-out vec2 vUv;
-void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vUv = p;
-  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
-}
-)";
 
 // SMOOTH (0 or 1) is compiled in. The edge search reads the picture's four
 // diagonal neighbours and the pixel itself, takes the edge's direction from
@@ -66,8 +57,8 @@ std::string WithSmoothing(int smooth) {
 }  // namespace
 
 PostPass::PostPass() {
-  plain_.Build("post", kPostVertex, WithSmoothing(0));
-  smoothed_.Build("post (smoothed)", kPostVertex, WithSmoothing(1));
+  plain_.Build("post", kFullScreenTriangleVertex, WithSmoothing(0));
+  smoothed_.Build("post (smoothed)", kFullScreenTriangleVertex, WithSmoothing(1));
   glGenVertexArrays(1, &vao_);
 }
 
