@@ -34,10 +34,12 @@ struct BotRun {
 };
 
 // Runs the game headless with `options` from a fresh data folder (ended
-// after two minutes, so a run that never ends fails instead of hanging).
+// after ten minutes, so a run that never ends fails instead of hanging; a
+// dozen of the campaign's minute-long missions take a sanitizer build on a
+// loaded machine past two).
 BotRun RunHeadless(const std::string& options) {
   engine::testing::TempFolder folder;
-  const std::string command = std::string("timeout 120 '") + SNIPER_BINARY + "' " + options +
+  const std::string command = std::string("timeout 600 '") + SNIPER_BINARY + "' " + options +
                               " --headless --data-dir '" + folder.Path().string() + "' >'" +
                               folder.File("out").string() + "' 2>'" +
                               folder.File("err").string() + "'";
